@@ -1,0 +1,214 @@
+// Free-format line reading with the fixed-column fallback of the written layouts.
+#include "lines.hpp"
+
+#include "error.hpp"
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace model {
+
+std::string_view LineReader::text() const {
+    std::string_view t = raw;
+    while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.remove_suffix(1);
+    return t;
+}
+
+bool LineReader::next() {
+    raw.clear();
+    // A record continues the physical line when the previous one was cut.
+    if (!cut) ++line;
+    cut = false;
+    int c;
+    while ((c = std::getc(file)) != EOF) {
+        raw.push_back(static_cast<char>(c));
+        if (c == '\n') return true;
+        if (raw.size() == static_cast<std::size_t>(max_record)) {
+            // Keep a line end that follows at once with this record.
+            int d = std::getc(file);
+            if (d == '\n') {
+                raw.push_back('\n');
+            } else if (d == '\r') {
+                raw.push_back('\r');
+                int e = std::getc(file);
+                if (e == '\n') raw.push_back('\n');
+                else if (e != EOF) std::ungetc(e, file);
+            } else if (d != EOF) {
+                std::ungetc(d, file);
+                cut = true;
+            }
+            return true;
+        }
+    }
+    if (raw.empty()) {
+        --line;
+        return false;
+    }
+    return true;
+}
+
+void LineReader::expect(std::string_view what) {
+    if (!next())
+        model::fail("%s: the file ends after line %d, before %.*s", name.c_str(), line,
+                    static_cast<int>(what.size()), what.data());
+}
+
+void LineReader::fail(std::string_view message) const {
+    model::fail("%s, line %d: %.*s", name.c_str(), line, static_cast<int>(message.size()),
+                message.data());
+}
+
+std::vector<std::string_view> split(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        std::size_t j = i;
+        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        if (j > i) tokens.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return tokens;
+}
+
+bool parse_int(std::string_view token, int& value) {
+    if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+    if (token.empty()) return false;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    return ec == std::errc() && end == token.data() + token.size();
+}
+
+bool parse_real(std::string_view token, double& value) {
+    if (token.empty() || token.size() > 64) return false;
+    char buf[65];
+    token.copy(buf, token.size());
+    buf[token.size()] = '\0';
+    // Fortran-style exponents ("1.5D+03") are read as ordinary ones.
+    for (char& ch : buf)
+        if (ch == 'd' || ch == 'D') ch = 'e';
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(buf, &end);
+    if (end != buf + token.size() || !std::isfinite(v)) return false;
+    // strtod also takes "nan", "inf" and hexadecimal forms; a model file holds decimals.
+    for (std::size_t k = 0; k < token.size(); ++k) {
+        char ch = buf[k];
+        if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == 'e' ||
+              ch == 'E' || ch == '+' || ch == '-'))
+            return false;
+    }
+    value = v;
+    return true;
+}
+
+namespace {
+
+struct Attempt {
+    bool ok = true;
+    std::string message;
+};
+
+std::string quoted(std::string_view token) {
+    std::string q(1, '"');
+    q.append(token.substr(0, 40));
+    q.push_back('"');
+    return q;
+}
+
+// Converts one token as kind 'i' or 'r'.
+bool convert(std::string_view token, char kind, double& out, std::string& message) {
+    if (std::tolower(static_cast<unsigned char>(kind)) == 'i') {
+        int v = 0;
+        if (!parse_int(token, v)) {
+            double r = 0;
+            message = parse_real(token, r) ? quoted(token) + " is not an integer"
+                                           : quoted(token) + " is not a number";
+            return false;
+        }
+        out = v;
+        return true;
+    }
+    double v = 0;
+    if (!parse_real(token, v)) {
+        message = quoted(token) + " is not a number";
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+std::size_t required_count(std::string_view kinds) {
+    std::size_t n = 0;
+    for (char k : kinds)
+        if (std::islower(static_cast<unsigned char>(k))) ++n;
+    return n;
+}
+
+Attempt by_white_space(std::string_view text, std::string_view what, std::string_view kinds,
+                       std::span<double> out) {
+    Attempt a;
+    auto tokens = split(text);
+    std::size_t need = required_count(kinds);
+    if (tokens.size() < need) {
+        a.ok = false;
+        a.message = std::string(what) + " needs " + std::to_string(need) + " values, found " +
+                    std::to_string(tokens.size());
+        return a;
+    }
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        out[k] = 0;
+        if (k >= tokens.size()) continue;
+        std::string message;
+        if (!convert(tokens[k], kinds[k], out[k], message)) {
+            a.ok = false;
+            a.message = std::string(what) + ": " + message;
+            return a;
+        }
+    }
+    return a;
+}
+
+bool by_columns(std::string_view text, std::string_view kinds, std::span<const int> widths,
+                std::span<double> out) {
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        std::size_t w = static_cast<std::size_t>(widths[k]);
+        bool optional = std::isupper(static_cast<unsigned char>(kinds[k]));
+        out[k] = 0;
+        if (pos >= text.size()) {
+            if (!optional) return false;
+            pos += w;
+            continue;
+        }
+        std::string_view field = text.substr(pos, w);
+        pos += w;
+        auto tokens = split(field);
+        if (tokens.empty() && optional) continue;
+        if (tokens.size() != 1) return false;
+        std::string message;
+        if (!convert(tokens[0], kinds[k], out[k], message)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void convert_record(const LineReader& in, std::string_view what, std::string_view kinds,
+                    std::span<double> out, std::span<const int> widths) {
+    Attempt a = by_white_space(in.text(), what, kinds, out);
+    if (a.ok) return;
+    if (widths.size() == kinds.size() && by_columns(in.text(), kinds, widths, out)) return;
+    in.fail(a.message);
+}
+
+void read_record(LineReader& in, std::string_view what, std::string_view kinds,
+                 std::span<double> out, std::span<const int> widths) {
+    in.expect(what);
+    convert_record(in, what, kinds, out, widths);
+}
+
+} // namespace model

@@ -1,0 +1,58 @@
+// Free-format line reading of model and size files: one record per line of at
+// most 255 characters, values separated by white space, with a fallback to the
+// fixed columns of the written layouts for integers that run together.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+constexpr int max_record = 255; // characters of one record; the rest of a longer line is the next record
+
+// Reads records from an open text file, tracking the physical line number
+// for messages. Does not own the FILE.
+struct LineReader {
+    std::FILE* file = nullptr;
+    std::string name;   // file name as opened, for messages
+    std::string raw;    // the current record, line end included when it had one
+    std::string_view text() const; // the current record without its line end
+    int line = 0;       // physical line of the current record, from 1
+    bool cut = false;   // the previous record was cut at max_record characters
+
+    LineReader(std::FILE* f, std::string file_name) : file(f), name(std::move(file_name)) {}
+
+    // Reads the next record; false at end of file.
+    bool next();
+    // Reads the next record; at end of file fails with "<file>: the file ends
+    // after line <n>, before <what>".
+    void expect(std::string_view what);
+    // Fails with "<file>, line <n>: <message>".
+    [[noreturn]] void fail(std::string_view message) const;
+};
+
+// Splits a record at white space.
+std::vector<std::string_view> split(std::string_view text);
+
+// Strict conversions of one value: the whole token must be the number, and a
+// real must be finite.
+bool parse_int(std::string_view token, int& value);
+bool parse_real(std::string_view token, double& value);
+
+// Reads the next record as `kinds`, one letter per value: 'i' integer, 'r'
+// real; an upper-case letter marks an optional trailing value (0 when
+// missing). Values beyond those named are ignored. When the values do not
+// split at white space and `widths` is given (the fixed field widths of the
+// written layout, one per value), the record is read at those columns.
+// Fails naming the file, the line and `what`.
+void read_record(LineReader& in, std::string_view what, std::string_view kinds,
+                 std::span<double> out, std::span<const int> widths = {});
+
+// The same conversion for the record already in `in`.
+void convert_record(const LineReader& in, std::string_view what, std::string_view kinds,
+                    std::span<double> out, std::span<const int> widths = {});
+
+} // namespace model

@@ -1,0 +1,256 @@
+// Reading a model file: head, nodes, elements, materials, restraints, the
+// load list and node strings, checked as they are read.
+#include "read.hpp"
+
+#include "error.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace model {
+
+std::string ask_project(std::FILE* console) {
+    std::printf("Enter the input file (.dat assumed)\n");
+    std::fflush(stdout);
+    std::string line;
+    int c;
+    while ((c = std::getc(console)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
+    return line;
+}
+
+int load_list_length(const std::vector<Load>& loads, int nn) {
+    int n = 0;
+    for (const Load& l : loads) {
+        ++n;
+        if (ends_load_list(l, nn)) break;
+    }
+    return n;
+}
+
+namespace {
+
+// Field widths of the two written layouts, used when integers run together.
+constexpr int w5[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr int counts_mesh[] = {6, 6, 5, 5, 5, 5, 5, 5, 5, 5, 5}; // 57 columns
+constexpr int counts_renumbered[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}; // 55 columns
+
+std::string record_name(const char* kind, int k) { return std::string(kind) + " " + std::to_string(k); }
+
+template <class T> void reserve_or_fail(std::vector<T>& v, long long n, const char* name) {
+    try {
+        v.reserve(static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+        fail(" out of core for %s", name);
+    } catch (const std::length_error&) {
+        fail(" out of core for %s", name);
+    }
+}
+
+void check_node(const LineReader& in, const std::string& what, const char* role, int node, int nn) {
+    if (node < 1 || node > nn)
+        in.fail(format("%s: %s %d is outside 1..%d", what.c_str(), role, node, nn));
+}
+
+void skip(LineReader& in, const char* kind, int count) {
+    for (int k = 1; k <= count; ++k) in.expect(record_name(kind, k));
+}
+
+void read_nodes(LineReader& in, Model& m) {
+    reserve_or_fail(m.cord, 2LL * m.nn, "cord");
+    reserve_or_fail(m.z, m.nn, "cord");
+    double v[4];
+    for (int i = 1; i <= m.nn; ++i) {
+        read_record(in, record_name("node record", i), "irrR", v);
+        m.cord.push_back(v[1]);
+        m.cord.push_back(v[2]);
+        m.z.push_back(v[3]);
+    }
+}
+
+void read_elements(LineReader& in, Model& m) {
+    reserve_or_fail(m.nod, 4LL * m.ne, "nod");
+    double v[5];
+    for (int e = 1; e <= m.ne; ++e) {
+        std::string what = record_name("element record", e);
+        read_record(in, what, "iiiii", v, w5);
+        int c[3] = {static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+        int mat = static_cast<int>(v[4]);
+        for (int k = 0; k < 3; ++k) check_node(in, what, "corner node", c[k], m.nn);
+        if (mat < 1 || mat > m.nm)
+            in.fail(format("%s: material %d is outside 1..%d", what.c_str(), mat, m.nm));
+        const double* x = m.cord.data();
+        double xi = x[2 * (c[0] - 1)], yi = x[2 * (c[0] - 1) + 1];
+        double xj = x[2 * (c[1] - 1)], yj = x[2 * (c[1] - 1) + 1];
+        double xk = x[2 * (c[2] - 1)], yk = x[2 * (c[2] - 1) + 1];
+        double a = signed_area(xi, yi, xj, yj, xk, yk);
+        // Degenerate: the area vanishes against the square of the longest side.
+        double l2 = std::max({(xj - xi) * (xj - xi) + (yj - yi) * (yj - yi),
+                              (xk - xj) * (xk - xj) + (yk - yj) * (yk - yj),
+                              (xi - xk) * (xi - xk) + (yi - yk) * (yi - yk)});
+        if (std::fabs(a) <= 1e-12 * l2)
+            in.fail(format("element %d (nodes %d %d %d) has zero area", e, c[0], c[1], c[2]));
+        if (a < 0)
+            in.fail(format("element %d (nodes %d %d %d) runs clockwise; corners must run "
+                           "counterclockwise",
+                           e, c[0], c[1], c[2]));
+        m.nod.insert(m.nod.end(), {c[0], c[1], c[2], mat});
+    }
+}
+
+void read_links(LineReader& in, Model& m, bool keep_all) {
+    if (!keep_all) return skip(in, "link record", m.nl);
+    double v[4];
+    for (int l = 1; l <= m.nl; ++l) {
+        std::string what = record_name("link record", l);
+        read_record(in, what, "iiii", v, w5);
+        for (int k = 1; k <= 2; ++k) check_node(in, what, "node", static_cast<int>(v[k]), m.nn);
+        m.nodl.insert(m.nodl.end(), {static_cast<int>(v[1]), static_cast<int>(v[2]),
+                                     static_cast<int>(v[3])});
+    }
+}
+
+void read_quadrilaterals(LineReader& in, Model& m, bool keep_all) {
+    if (!keep_all) return skip(in, "quadrilateral record", m.nq);
+    double v[6];
+    for (int q = 1; q <= m.nq; ++q) {
+        std::string what = record_name("quadrilateral record", q);
+        read_record(in, what, "iiiiii", v, w5);
+        for (int k = 1; k <= 4; ++k) check_node(in, what, "corner node", static_cast<int>(v[k]), m.nn);
+        for (int k = 1; k <= 5; ++k) m.nodq.push_back(static_cast<int>(v[k]));
+    }
+}
+
+// Reads the materials and checks those that elements use.
+void read_materials(LineReader& in, Model& m) {
+    reserve_or_fail(m.amat, m.nm, "amat");
+    std::vector<int> lines;
+    double v[7];
+    for (int k = 1; k <= m.nm; ++k) {
+        read_record(in, record_name("material record", k), "iirrrRR", v);
+        m.amat.push_back({static_cast<int>(v[1]), v[2], v[3], v[4], v[5], v[6]});
+        lines.push_back(in.line);
+    }
+    for (int e = 1; e <= m.ne; ++e) {
+        int k = m.nod[4 * (e - 1) + 3];
+        const Material& mt = m.amat[k - 1];
+        const char* why = nullptr;
+        if (!(mt.e > 0)) why = "Young's modulus E must be > 0";
+        else if (!(mt.t > 0)) why = "thickness t must be > 0";
+        else if (!(std::fabs(mt.nu) < 1)) why = "Poisson's ratio must lie between -1 and 1";
+        if (why)
+            fail("%s, line %d: material %d (used by element %d): %s", in.name.c_str(),
+                 lines[k - 1], k, e, why);
+    }
+}
+
+void read_restraints(LineReader& in, Model& m) {
+    reserve_or_fail(m.nco, m.nb, "nco");
+    double v[4];
+    for (int k = 1; k <= m.nb; ++k) {
+        std::string what = record_name("restraint record", k);
+        read_record(in, what, "iiiI", v, w5);
+        int node = static_cast<int>(v[0]);
+        check_node(in, what, "node", node, m.nn);
+        m.nco.push_back({node, static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])});
+    }
+}
+
+// The load list: records up to and including the first whose node is >= nn.
+void read_loads(LineReader& in, Model& m) {
+    if (m.iln <= 0) return;
+    double v[4];
+    for (int k = 1;; ++k) {
+        std::string what = record_name("load record", k);
+        if (!in.next())
+            fail("%s: the file ends after line %d, before the load list ends (a load record "
+                 "for node %d or above)",
+                 in.name.c_str(), in.line, m.nn);
+        convert_record(in, what, "irrR", v);
+        Load l{static_cast<int>(v[0]), v[1], v[2], v[3]};
+        if (l.node < 1) in.fail(format("%s: node %d is outside 1..%d", what.c_str(), l.node, m.nn));
+        m.ncload.push_back(l);
+        if (ends_load_list(l, m.nn)) break;
+    }
+    m.iln = static_cast<int>(m.ncload.size());
+}
+
+void read_strings(LineReader& in, Model& m, bool keep_all) {
+    double v[8];
+    for (int s = 1; s <= m.nstr; ++s) {
+        std::string what = record_name("node string", s);
+        if (!keep_all) {
+            in.expect(what);
+            in.expect(what + " nodes");
+            continue;
+        }
+        read_record(in, what, "i", v, w5);
+        int k = static_cast<int>(v[0]);
+        if (k < 0 || k > 7) in.fail(format("%s: %d links; a string has 0 to 7", what.c_str(), k));
+        std::string kinds(8, 'I');
+        for (int j = 0; j <= k; ++j) kinds[j] = 'i';
+        read_record(in, what + " nodes", kinds, v, w5);
+        std::array<int, 8> nodes{};
+        for (int j = 0; j <= k; ++j) {
+            nodes[j] = static_cast<int>(v[j]);
+            check_node(in, what, "node", nodes[j], m.nn);
+        }
+        m.ngs.push_back(k);
+        m.nsnod.push_back(nodes);
+    }
+}
+
+} // namespace
+
+void read_head(LineReader& in, Model& m) {
+    in.expect("the title line");
+    m.title = in.raw;
+    std::fputs(m.title.c_str(), stdout);
+    double v[11];
+    read_record(in, "the time-step line", "rr", v);
+    m.dt = v[0];
+    m.damp = v[1];
+    std::printf("%f %f \n", m.dt, m.damp);
+    in.expect("the counts line");
+    std::span<const int> widths = counts_mesh;
+    if (in.text().size() == 55) widths = counts_renumbered;
+    convert_record(in, "the counts line", "iiiiiiiiiii", v, widths);
+    int* counts[] = {&m.nn, &m.ne, &m.nb, &m.nm, &m.nl, &m.ndime, &m.nstr, &m.nbe, &m.kmax, &m.nmax, &m.iln};
+    for (int k = 0; k < 11; ++k) *counts[k] = static_cast<int>(v[k]);
+    read_record(in, "the quadrilateral count", "i", v, counts_mesh);
+    m.nq = static_cast<int>(v[0]);
+    const char* names[] = {"nn", "ne", "nb", "nm", "nl", "nstr", "nq"};
+    int values[] = {m.nn, m.ne, m.nb, m.nm, m.nl, m.nstr, m.nq};
+    for (int k = 0; k < 7; ++k)
+        if (values[k] < 0) in.fail(format("negative count %s = %d", names[k], values[k]));
+}
+
+void read_body(LineReader& in, Model& m, bool keep_all) {
+    read_nodes(in, m);
+    read_elements(in, m);
+    read_links(in, m, keep_all);
+    read_quadrilaterals(in, m, keep_all);
+    read_materials(in, m);
+    read_restraints(in, m);
+    read_loads(in, m);
+    read_strings(in, m, keep_all);
+}
+
+void rinput(Model& m, const std::string& project) {
+    std::string name = project + ".dat";
+    std::FILE* f = std::fopen(name.c_str(), "r");
+    if (!f) fail("cannot open %s", name.c_str());
+    LineReader in(f, name);
+    try {
+        read_head(in, m);
+        read_body(in, m, false);
+    } catch (...) {
+        std::fclose(f);
+        throw;
+    }
+    std::fclose(f);
+}
+
+} // namespace model

@@ -1,0 +1,40 @@
+// Reading a model file by the free-format line rule, with the checks that
+// every analysing program relies on.
+#pragma once
+
+#include "lines.hpp"
+#include "model.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace model {
+
+// Prints "Enter the input file (.dat assumed)\n" and returns the next
+// console line without its line end (empty at end of input).
+std::string ask_project(std::FILE* console);
+
+// Reads the title, the time-step line, the counts line and the
+// quadrilateral count. Echoes the title as read and "%f %f \n" with dt and
+// damp to standard output. Refuses negative counts of records.
+void read_head(LineReader& in, Model& m);
+
+// Reads the records after the head: nodes, elements, links and
+// quadrilaterals (skipped unless keep_all), materials, restraints, the load
+// list and the node strings (skipped unless keep_all). Refuses what the
+// analysis cannot use: corner, material, restraint and load node numbers out
+// of range, clockwise or degenerate elements, used materials with E <= 0,
+// t <= 0 or |nu| >= 1, a file that ends early.
+void read_body(LineReader& in, Model& m, bool keep_all);
+
+// The reader of the analysis: opens "<project>.dat", reads it whole and
+// closes it. Fails with "cannot open <file>" when it does not open.
+void rinput(Model& m, const std::string& project);
+
+// Signed area of the triangle (xi,yi), (xj,yj), (xk,yk): positive when the
+// corners run counterclockwise.
+inline double signed_area(double xi, double yi, double xj, double yj, double xk, double yk) {
+    return 0.5 * ((xj - xi) * (yk - yi) - (xk - xi) * (yj - yi));
+}
+
+} // namespace model
