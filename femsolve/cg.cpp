@@ -1,0 +1,118 @@
+// Jacobi-preconditioned conjugate gradients on the upper band storage.
+#include "femsolve.hpp"
+
+#include <cmath>
+
+namespace femsolve {
+
+namespace {
+
+// Work vectors of one solve, each of n doubles.
+struct CgWork {
+    std::vector<double> x;    // solution being built, from 0
+    std::vector<double> Minv; // inverse diagonal
+    std::vector<double> p;    // search direction
+    std::vector<double> Ap;   // K p
+    std::vector<double> s;    // preconditioned residual Minv r
+    double rho = 0;           // r . s of the last step
+};
+
+void calc_Minv(const double* ok, int a, std::vector<double>& Minv) {
+    for (std::size_t i = 0; i < Minv.size(); ++i) Minv[i] = 1.0 / ok[i * a];
+}
+
+void calc_s(const std::vector<double>& Minv, const double* r, std::vector<double>& s) {
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = Minv[i] * r[i];
+}
+
+double dotp(const double* x, const double* y, std::size_t n) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i) sum += x[i] * y[i];
+    return sum;
+}
+
+void vec_scale_add_x(double c, const std::vector<double>& p, std::vector<double>& x) {
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = c * p[i] + x[i];
+}
+
+// r += c Ap; returns the squared length of the change, sum (c Ap_i)^2.
+double vec_scale_add_r(double c, const std::vector<double>& Ap, double* r) {
+    double delta = 0.0;
+    for (std::size_t i = 0; i < Ap.size(); ++i) {
+        double step = c * Ap[i];
+        r[i] = step + r[i];
+        delta += step * step;
+    }
+    return delta;
+}
+
+void calc_p_from_s(double c, const std::vector<double>& s, std::vector<double>& p) {
+    for (std::size_t i = 0; i < p.size(); ++i) p[i] = c * p[i] + s[i];
+}
+
+} // namespace
+
+// y = K x from the upper band: the diagonal, then for each offset d the
+// entries right of the diagonal and their mirror images below it.
+void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y) {
+    for (long long i = 0; i < n; ++i) y[i] = ok[i * a] * x[i];
+    for (long long d = 1; d < a; ++d) {
+        for (long long j = 0; j < n - d; ++j) y[j] += ok[j * a + d] * x[j + d];
+        for (long long j = 0; j < n - d; ++j) y[j + d] += ok[j * a + d] * x[j];
+    }
+}
+
+namespace {
+
+void initialize(const double* ok, int a, const double* r, CgWork& w) {
+    calc_Minv(ok, a, w.Minv);
+    calc_s(w.Minv, r, w.s);
+    w.rho = dotp(r, w.s.data(), w.s.size());
+    w.p = w.s;
+}
+
+// Iterates until the residual's last change is below the absolute bound and
+// the residual itself is small against the load, or 2n iterations. Ends
+// early, with x as it stands, when p.Ap or rho vanishes. Returns the count.
+int cg_iterations(const double* ok, int n, int a, double* r, double load_norm, CgWork& w) {
+    const std::size_t size = static_cast<std::size_t>(n);
+    if (w.rho == 0.0 || !std::isfinite(w.rho)) return 0;
+    for (int k = 1; k <= 2 * n; ++k) {
+        mat_vec_mult_modified(ok, n, a, w.p.data(), w.Ap.data());
+        double pap = dotp(w.p.data(), w.Ap.data(), size);
+        if (pap == 0.0 || !std::isfinite(pap)) return k - 1;
+        double alpha = w.rho / pap;
+        vec_scale_add_x(alpha, w.p, w.x);
+        double delta = vec_scale_add_r(-alpha, w.Ap, r);
+        if (delta < cg_change_stop && std::sqrt(dotp(r, r, size)) <= cg_relative_stop * load_norm)
+            return k;
+        calc_s(w.Minv, r, w.s);
+        double rho = dotp(r, w.s.data(), size);
+        if (rho == 0.0 || !std::isfinite(rho)) return k;
+        double beta = rho / w.rho;
+        w.rho = rho;
+        calc_p_from_s(beta, w.s, w.p);
+        if (k % 10 == 0) std::printf("*** cg.iteration.no %d\n", k);
+    }
+    return 2 * n;
+}
+
+} // namespace
+
+void jcclib(Fem& fem) {
+    const int n = fem.nn2, a = fem.nsb;
+    CgWork w;
+    alloc_array(w.x, n, "x");
+    alloc_array(w.Minv, n, "Minv");
+    alloc_array(w.p, n, "p");
+    alloc_array(w.Ap, n, "Ap");
+    alloc_array(w.s, n, "s");
+    double* r = fem.f.data();
+    double load_norm = std::sqrt(dotp(r, r, static_cast<std::size_t>(n)));
+    initialize(fem.ok.data(), a, r, w);
+    int count = cg_iterations(fem.ok.data(), n, a, r, load_norm, w);
+    fem.f = std::move(w.x);
+    fem.iter = count;
+}
+
+} // namespace femsolve

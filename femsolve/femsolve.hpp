@@ -1,0 +1,91 @@
+// Program-wide tables and scalars of the analysis, and its operations.
+#pragma once
+
+#include "model/error.hpp"
+#include "model/model.hpp"
+
+#include <cstdio>
+#include <ctime>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace femsolve {
+
+constexpr double penalty = 1.0e33;        // diagonal of a restrained equation
+constexpr double pivot_ratio = 1.0e-12;   // a pivot below this share of its assembled diagonal vanishes
+constexpr double cg_change_stop = 0.1;    // squared change of the residual that ends the iteration
+constexpr double cg_relative_stop = 1e-10; // and the residual against the load, both required
+
+struct Fem {
+    model::Model model;        // the analysed model; node numbers as renumbered
+    std::string project;       // base of every file name of the run
+    int arg_def = 0;           // 1 when the answers came from the command line
+    int gauss = 0;             // not 0: banded Gaussian elimination, 0: conjugate gradients
+    int renumber = 0;          // not 0: bandwidth-reducing renumbering requested
+    int nsb = 0;               // semi-band width: entries stored per row of ok
+    int nn2 = 0;               // equations, 2*nn; node n owns 2(n-1) (x) and 2(n-1)+1 (y)
+    std::vector<double> ok;    // nn2 x nsb band, row r entry j = K(r, r+j), upper half only
+    std::vector<double> f;     // nn2: loads, then displacements
+    std::vector<double> s;     // 18*ne: stress matrix D*B (3 x 6) of each element
+    std::vector<double> ste;   // 3*ne: sigma_x, sigma_y, tau_xy of each element
+    double est[36] = {};       // 6 x 6 stiffness of the element being assembled
+    std::vector<int> old_node; // nn: number in the model file of each analysed node, from 1
+    int iter = 0;              // conjugate gradient iterations made
+    std::time_t t1 = 0, t2 = 0; // start and end of the timed part, whole seconds
+    std::FILE* fp2 = nullptr;  // result listing <project>.fem
+    std::FILE* fp3 = nullptr;  // stress file <project>.str
+    std::string fp2_name, fp3_name;
+};
+
+// Resizes v to n zero-filled entries or fails with " out of core for <name>".
+template <class T> void alloc_array(std::vector<T>& v, long long n, const char* name) {
+    try {
+        v.assign(static_cast<std::size_t>(n), T{});
+    } catch (const std::bad_alloc&) {
+        model::fail(" out of core for %s", name);
+    } catch (const std::length_error&) {
+        model::fail(" out of core for %s", name);
+    }
+}
+
+// dialogue.cpp: the three answers.
+void take_arguments(Fem& fem, int argc, char** argv);
+void ask_solver(Fem& fem);
+void ask_renumbering(Fem& fem);
+int answer_value(const std::string& text);
+
+// files.cpp: result files, timing and closing lines.
+void openfile_fp2(Fem& fem);
+void openfile_fp3(Fem& fem);
+void write_timing(Fem& fem);
+void close_results(Fem& fem);
+
+// assembly.cpp
+void semi_band(Fem& fem);
+void zero_ok(Fem& fem);
+void fst(Fem& fem, int e);
+void form_ok(Fem& fem);
+
+// loads.cpp
+void aload_f(Fem& fem);
+void bc_ok(Fem& fem);
+
+// gauss.cpp
+void gauss_el(Fem& fem);
+
+// results.cpp
+void fpr_defl(Fem& fem);
+void calc_stress(Fem& fem);
+
+// renumber.cpp
+void setup(Fem& fem);
+
+// cg.cpp
+void jcclib(Fem& fem);
+void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y);
+
+// analysis.cpp: the analysis sequence.
+void elem(Fem& fem);
+
+} // namespace femsolve

@@ -1,0 +1,36 @@
+// Nodal loads into the load vector, restraints onto the band.
+#include "femsolve.hpp"
+
+namespace femsolve {
+
+// Walks the load list up to the first record beyond the last node; later
+// records for a node replace earlier ones.
+void aload_f(Fem& fem) {
+    const model::Model& m = fem.model;
+    if (m.iln <= 0) return;
+    std::printf("iln = %d\n", m.iln);
+    for (int k = 0; k < m.iln && k < static_cast<int>(m.ncload.size()); ++k) {
+        const model::Load& l = m.ncload[k];
+        if (l.node > m.nn) break;
+        fem.f[2 * (l.node - 1)] = l.fx;
+        fem.f[2 * (l.node - 1) + 1] = l.fy;
+    }
+}
+
+// A restrained direction gets the penalty diagonal and a zero right-hand side.
+void bc_ok(Fem& fem) {
+    const long long w = fem.nsb;
+    for (const model::Restraint& r : fem.model.nco) {
+        long long row = 2LL * (r.node - 1);
+        if (r.fx > 0) {
+            fem.ok[row * w] = penalty;
+            fem.f[row] = 0.0;
+        }
+        if (r.fy > 0) {
+            fem.ok[(row + 1) * w] = penalty;
+            fem.f[row + 1] = 0.0;
+        }
+    }
+}
+
+} // namespace femsolve

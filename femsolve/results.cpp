@@ -1,0 +1,51 @@
+// The displacement table, element stresses, the stress table and the stress file.
+#include "femsolve.hpp"
+
+#include <cmath>
+
+namespace femsolve {
+
+void fpr_defl(Fem& fem) {
+    std::FILE* out = fem.fp2;
+    std::fprintf(out, "\n \n        Results \t   \n \n Deflections\n");
+    std::fprintf(out, "   Node   x-def          y-def\n");
+    for (int n = 1; n <= fem.model.nn; ++n) // node, x and y displacement
+        std::fprintf(out, "%5d   %15.8e %15.8e\n", n, fem.f[2 * (n - 1)], fem.f[2 * (n - 1) + 1]);
+}
+
+// For every element: stresses S d, principal stresses and the angle whose
+// complement to 90 degrees is the direction of sigma_max from the x axis.
+void calc_stress(Fem& fem) {
+    const model::Model& m = fem.model;
+    std::fprintf(fem.fp2, " \n \n Stresses \n");
+    std::fprintf(fem.fp2, "Elm  Sx           Sy           Sxy \t  Smax         Smin         Angle\n");
+    for (int e = 0; e < m.ne; ++e) {
+        double* st = &fem.ste[3 * static_cast<std::size_t>(e)];
+        st[0] = st[1] = st[2] = 0.0;
+        double d[6];
+        for (int a = 0; a < 3; ++a) {
+            int node = m.nod[4 * e + a];
+            d[2 * a] = fem.f[2 * (node - 1)];
+            d[2 * a + 1] = fem.f[2 * (node - 1) + 1];
+        }
+        const double* sm = &fem.s[18 * static_cast<std::size_t>(e)];
+        for (int i = 0; i < 3; ++i) {
+            double sum = 0.0;
+            for (int j = 0; j < 6; ++j) sum += sm[6 * i + j] * d[j];
+            st[i] += sum;
+        }
+        double sx = st[0], sy = st[1], txy = st[2];
+        double c = (sx + sy) * 0.5;
+        double r = std::sqrt(std::pow(sx - sy, 2.0) * 0.25 + std::pow(txy, 2.0));
+        double smax = c + r, smin = c - r;
+        double angle = std::fabs(sy - smin) <= std::pow(10.0, -10.0)
+                           ? 90.0
+                           : std::atan(txy / (sy - smin)) * 57.29578;
+        // element, sx, sy, txy, smax, smin, angle
+        std::fprintf(fem.fp2, "%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", e + 1, sx, sy,
+                     txy, smax, smin, angle);
+        std::fprintf(fem.fp3, "%12.5e %12.5e %12.5e %12.5e %12.5e \n", sx, sy, txy, smax, smin);
+    }
+}
+
+} // namespace femsolve
