@@ -1,0 +1,35 @@
+// The command line: a project name and hmin, or nothing (the run then asks).
+#include "adapt.hpp"
+
+#include "model/error.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace adapt {
+
+// Takes the first real number of `text` ("%lf"; the rest is ignored) into
+// hmin. False, leaving hmin as it was, when there is none or it is not a
+// finite size above 0: such an hmin would make every new size 0 or
+// unbounded, which no mesh generator can mesh.
+bool parse_hmin(const std::string& text, double& hmin) {
+    double v = 0;
+    if (std::sscanf(text.c_str(), "%lf", &v) != 1) return false;
+    if (!std::isfinite(v) || !(v > 0)) return false;
+    hmin = v;
+    return true;
+}
+
+// Exactly two arguments give the project (buf_s) and hmin, and set hmin_def;
+// any other count is ignored and hmin_def stays 0. A bad hmin is refused
+// here, before any file is read or created.
+void command_line(Adapt& a, int argc, const char* const* argv) {
+    a.hmin_def = 0;
+    if (argc != 3) return;
+    a.buf_s = argv[1];
+    if (!parse_hmin(argv[2], a.hmin))
+        model::fail("hmin must be a number greater than 0, not \"%s\"", argv[2]);
+    a.hmin_def = 1;
+}
+
+} // namespace adapt
