@@ -80,6 +80,9 @@ void calc_stress(Fem& fem);
 
 // renumber.cpp
 void setup(Fem& fem);
+void identify_bc_load(const model::Model& m, const std::vector<int>& jnt, std::vector<int>& ncoo,
+                      std::vector<int>& ncc);
+void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vector<int>& ncc);
 
 // cg.cpp
 void jcclib(Fem& fem);

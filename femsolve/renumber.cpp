@@ -45,6 +45,8 @@ int build_neighbours(const model::Model& m, Neighbours& nb) {
     return width;
 }
 
+} // namespace
+
 // identify_bc_load over all old nodes at once: every restraint and load record
 // takes the new number of its node; a load on no node of the model gets 0.
 void identify_bc_load(const model::Model& m, const std::vector<int>& jnt, std::vector<int>& ncoo,
@@ -74,8 +76,6 @@ void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vect
     m.ncload = std::move(kept);
     m.iln = static_cast<int>(m.ncload.size());
 }
-
-} // namespace
 
 void setup(Fem& fem) {
     model::Model& m = fem.model;
@@ -144,8 +144,9 @@ void setup(Fem& fem) {
         for (int q = 1; q <= nn; ++q) z[jnt[q - 1] - 1] = m.z[q - 1];
         m.z = std::move(z);
     }
-    std::vector<int> old(fem.old_node.size());
-    for (int q = 1; q <= nn; ++q) old[jnt[q - 1] - 1] = fem.old_node[q - 1];
+    std::vector<int> old(static_cast<std::size_t>(nn));
+    for (int q = 1; q <= nn; ++q)
+        old[jnt[q - 1] - 1] = static_cast<int>(fem.old_node.size()) == nn ? fem.old_node[q - 1] : q;
     fem.old_node = std::move(old);
     load_bc_load(m, ncoo, ncc);
 }

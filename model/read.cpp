@@ -219,12 +219,13 @@ void read_head(LineReader& in, Model& m) {
     convert_record(in, "the counts line", "iiiiiiiiiii", v, widths);
     int* counts[] = {&m.nn, &m.ne, &m.nb, &m.nm, &m.nl, &m.ndime, &m.nstr, &m.nbe, &m.kmax, &m.nmax, &m.iln};
     for (int k = 0; k < 11; ++k) *counts[k] = static_cast<int>(v[k]);
+    const char* names[] = {"nn", "ne", "nb", "nm", "nl", "nstr"};
+    int values[] = {m.nn, m.ne, m.nb, m.nm, m.nl, m.nstr};
+    for (int k = 0; k < 6; ++k)
+        if (values[k] < 0) in.fail(format("negative count %s = %d", names[k], values[k]));
     read_record(in, "the quadrilateral count", "i", v, counts_mesh);
     m.nq = static_cast<int>(v[0]);
-    const char* names[] = {"nn", "ne", "nb", "nm", "nl", "nstr", "nq"};
-    int values[] = {m.nn, m.ne, m.nb, m.nm, m.nl, m.nstr, m.nq};
-    for (int k = 0; k < 7; ++k)
-        if (values[k] < 0) in.fail(format("negative count %s = %d", names[k], values[k]));
+    if (m.nq < 0) in.fail(format("negative count nq = %d", m.nq));
 }
 
 void read_body(LineReader& in, Model& m, bool keep_all) {
