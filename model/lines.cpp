@@ -125,8 +125,9 @@ bool convert(std::string_view token, char kind, double& out, std::string& messag
         int v = 0;
         if (!parse_int(token, v)) {
             double r = 0;
-            message = parse_real(token, r) ? quoted(token) + " is not an integer"
-                                           : quoted(token) + " is not a number";
+            if (!parse_real(token, r)) message = quoted(token) + " is not a number";
+            else if (r == std::floor(r)) message = quoted(token) + " is out of range";
+            else message = quoted(token) + " is not an integer";
             return false;
         }
         out = v;
@@ -201,7 +202,7 @@ void convert_record(const LineReader& in, std::string_view what, std::string_vie
                     std::span<double> out, std::span<const int> widths) {
     Attempt a = by_white_space(in.text(), what, kinds, out);
     if (a.ok) return;
-    if (widths.size() == kinds.size() && by_columns(in.text(), kinds, widths, out)) return;
+    if (widths.size() >= kinds.size() && by_columns(in.text(), kinds, widths, out)) return;
     in.fail(a.message);
 }
 

@@ -46,7 +46,7 @@ bool parse_real(std::string_view token, double& value);
 // real; an upper-case letter marks an optional trailing value (0 when
 // missing). Values beyond those named are ignored. When the values do not
 // split at white space and `widths` is given (the fixed field widths of the
-// written layout, one per value), the record is read at those columns.
+// written layout, at least one per value), the record is read at those columns.
 // Fails naming the file, the line and `what`.
 void read_record(LineReader& in, std::string_view what, std::string_view kinds,
                  std::span<double> out, std::span<const int> widths = {});

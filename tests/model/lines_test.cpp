@@ -1,0 +1,105 @@
+// The free-format line rule: record length, conversions, and the fixed
+// columns read when integers of the written layouts run together.
+#include "model/error.hpp"
+#include "model/lines.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A LineReader over the given text.
+struct TextFile {
+    std::FILE* f;
+    model::LineReader in;
+    explicit TextFile(const std::string& text) : f(std::tmpfile()), in(f, "t.dat") {
+        std::fputs(text.c_str(), f);
+        std::rewind(f);
+    }
+    ~TextFile() { std::fclose(f); }
+};
+
+std::string message_of(const std::string& text, const char* kinds, std::span<const int> widths = {}) {
+    TextFile t(text);
+    double v[12];
+    try {
+        model::read_record(t.in, "rec", kinds, std::span<double>(v, std::string(kinds).size()), widths);
+    } catch (const model::Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(LineRule, LongLineIsCutAt255AndItsRestIsTheNextRecord) {
+    std::string head(255, 'a');
+    TextFile t(head + "12 34\n" + std::string(255, 'b') + "\nlast");
+    ASSERT_TRUE(t.in.next());
+    EXPECT_EQ(t.in.text(), head);
+    EXPECT_EQ(t.in.line, 1);
+    ASSERT_TRUE(t.in.next());
+    EXPECT_EQ(t.in.text(), "12 34");
+    EXPECT_EQ(t.in.line, 1);
+    // Exactly 255 characters is one whole record.
+    ASSERT_TRUE(t.in.next());
+    EXPECT_EQ(t.in.text().size(), 255u);
+    EXPECT_EQ(t.in.line, 2);
+    ASSERT_TRUE(t.in.next());
+    EXPECT_EQ(t.in.text(), "last");
+    EXPECT_FALSE(t.in.next());
+}
+
+TEST(LineRule, CrLfAndTrailingValuesDoNotMatter) {
+    TextFile t("7 1.5 2.5 9.0 extra words\r\n");
+    double v[3];
+    model::read_record(t.in, "node", "irr", v);
+    EXPECT_EQ(v[0], 7);
+    EXPECT_EQ(v[1], 1.5);
+    EXPECT_EQ(v[2], 2.5);
+}
+
+TEST(LineRule, OptionalValuesDefaultToZero) {
+    TextFile t("3 1.0 2.0\n");
+    double v[4] = {9, 9, 9, 9};
+    model::read_record(t.in, "node", "irrR", v);
+    EXPECT_EQ(v[3], 0.0);
+}
+
+TEST(LineRule, ConversionsAreStrict) {
+    struct Case { const char* text; const char* kinds; const char* message; };
+    for (const Case& c : {
+             Case{"1 2\n", "iii", "t.dat, line 1: rec needs 3 values, found 2"},
+             Case{"1 2.5\n", "ii", "t.dat, line 1: rec: \"2.5\" is not an integer"},
+             Case{"1 x\n", "ir", "t.dat, line 1: rec: \"x\" is not a number"},
+             Case{"1 inf\n", "ir", "t.dat, line 1: rec: \"inf\" is not a number"},
+             Case{"1 1e999\n", "ir", "t.dat, line 1: rec: \"1e999\" is not a number"},
+             Case{"99999999999 1\n", "ii", "t.dat, line 1: rec: \"99999999999\" is out of range"},
+             Case{"", "i", "t.dat: the file ends after line 0, before rec"},
+             Case{"1 2 3\n", "iii", ""},
+             Case{"+4 -1.5E+02 2.5D-01\n", "irr", ""}}) {
+        EXPECT_EQ(message_of(c.text, c.kinds), c.message) << c.text;
+    }
+}
+
+TEST(LineRule, IntegersRunTogetherAreReadAtTheLayoutColumns) {
+    const int w5[] = {5, 5, 5, 5, 5};
+    // Element 10000 with corners 10001 10002 10003, material 1, side lengths after.
+    TextFile t("10000100011000210003    1     1.00000000     1.00000000     1.41421356\n"
+               "    910000 1234   12    1\n"
+               "12345 1 2\n");
+    double v[5];
+    model::read_record(t.in, "element", "iiiii", v, w5);
+    EXPECT_EQ(v[0], 10000);
+    EXPECT_EQ(v[1], 10001);
+    EXPECT_EQ(v[3], 10003);
+    EXPECT_EQ(v[4], 1);
+    model::read_record(t.in, "element", "iiiii", v, w5);
+    EXPECT_EQ(v[0], 9);
+    EXPECT_EQ(v[1], 10000);
+    EXPECT_EQ(v[2], 1234);
+    // A hand-written line that is merely short is still refused.
+    EXPECT_THROW(model::read_record(t.in, "element", "iiiii", v, w5), model::Error);
+}

@@ -1,0 +1,157 @@
+// Reading model files and writing both layouts: the load-list rule, record
+// positions, and read-back of everything the writers put out.
+#include "model/error.hpp"
+#include "model/read.hpp"
+#include "model/write.hpp"
+#include "support/grid_model.hpp"
+#include "support/run_program.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+// Reads `text` as <dir>/m.dat with the analysis' reader (its echo captured).
+model::Model read_text(const TempDir& dir, const std::string& text) {
+    write_file(dir / "m.dat", text);
+    model::Model m;
+    testing::internal::CaptureStdout();
+    try {
+        model::rinput(m, (dir / "m").string());
+    } catch (...) {
+        testing::internal::GetCapturedStdout();
+        throw;
+    }
+    testing::internal::GetCapturedStdout();
+    return m;
+}
+
+std::string two_elements(const std::string& counts, const std::string& loads,
+                         const std::string& nodes_numbered = "1 2 3 4") {
+    int n[4];
+    std::sscanf(nodes_numbered.c_str(), "%d %d %d %d", &n[0], &n[1], &n[2], &n[3]);
+    return "title\n0 0\n" + counts + "\n0\n" + std::to_string(n[0]) + " 0 0 0\n" +
+           std::to_string(n[1]) + " 1 0 0\n" + std::to_string(n[2]) + " 1 1 0\n" +
+           std::to_string(n[3]) + " 0 1 0\n1 1 2 3 1\n2 1 3 4 1\n1 1 0.3 1000 1 0 0\n1 1 1 0\n" +
+           loads;
+}
+
+} // namespace
+
+TEST(ModelFile, RecordsAreTakenByPositionNotByTheirNumbers) {
+    TempDir dir;
+    model::Model m = read_text(dir, two_elements("4 2 1 1 0 2 0 0 0 0 1", "4 0 -1 0\n", "10 20 30 40"));
+    EXPECT_EQ(m.cord, (std::vector<double>{0, 0, 1, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(m.nod, (std::vector<int>{1, 2, 3, 1, 1, 3, 4, 1}));
+}
+
+TEST(ModelFile, LoadListEndsAtTheFirstRecordOnTheLastNodeOrBeyond) {
+    TempDir dir;
+    // iln = 7 only says a list follows; three records are read, the third on node nn.
+    model::Model m = read_text(dir, two_elements("4 2 1 1 0 2 0 0 0 0 7",
+                                                 "2 1 0 0\n3 0 2 0\n4 0 5 0\n1\n2 3\n"));
+    EXPECT_EQ(m.iln, 3);
+    EXPECT_EQ(m.ncload.back().fy, 5.0);
+    // A terminating record beyond nn ends the list too.
+    m = read_text(dir, two_elements("4 2 1 1 0 2 0 0 0 0 1", "2 1 0 0\n9 0 0 0\n"));
+    EXPECT_EQ(m.iln, 2);
+    EXPECT_EQ(m.ncload.back().node, 9);
+    // iln = 0: no load list; the lines after the restraints are node strings.
+    m = read_text(dir, two_elements("4 2 1 1 0 2 1 0 0 0 0", "1\n1 2\n"));
+    EXPECT_EQ(m.iln, 0);
+    EXPECT_TRUE(m.ncload.empty());
+}
+
+TEST(ModelFile, RenumberedFileNames) {
+    EXPECT_EQ(model::renumbered_name("plate1"), "plate_.dat");
+    EXPECT_EQ(model::renumbered_name("a1"), "a_.dat");
+    EXPECT_EQ(model::renumbered_name("x"), "_.dat");
+}
+
+TEST(ModelFile, MeshLayoutOfMoreThan10000NodesReadsBack) {
+    // 150 x 80 squares: 12 231 nodes and 24 000 elements, so five-digit
+    // numbers run together in the written element records.
+    TempDir dir;
+    model::Model m = grid_model(150, 80, 15.0, 8.0);
+    m.amat.push_back({2, 0.25, 2.1e5, 0.5, 1.0, 2.0});
+    m.nm = 2;
+    m.nod[4 * 7 + 3] = 2;
+    m.nl = 1;
+    m.nodl = {1, 2, 1};
+    m.nq = 1;
+    m.nodq = {1, 2, 3, 4, 1};
+    m.nstr = 1;
+    m.ngs = {2};
+    m.nsnod = {{1, 2, 3, 0, 0, 0, 0, 0}};
+    std::FILE* f = std::fopen((dir / "mesh.dat").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    model::write_mesh_head(f, m.title, 0.5, 0.25);
+    model::write_mesh_body(f, m);
+    model::close_written(f, "mesh.dat");
+
+    std::string text = read_file(dir / "mesh.dat");
+    EXPECT_NE(text.find("\n 12231 24000   81    2    1    2    1    0    0    0"), std::string::npos);
+    EXPECT_NE(text.find("\n    1    1    2    3    4    1\n"), std::string::npos);   // the quadrilateral
+    EXPECT_NE(text.find("\n    2    2 2.50000e-01 2.10000e+05 5.00000e-01 1.00000e+00 2.00000e+00\n"),
+              std::string::npos);
+
+    model::Model back;
+    testing::internal::CaptureStdout();
+    try {
+        model::rinput(back, (dir / "mesh").string());
+    } catch (const model::Error& e) {
+        testing::internal::GetCapturedStdout();
+        FAIL() << e.what();
+    }
+    std::string echo = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(echo, "grid\n0.500000 0.250000 \n");
+    EXPECT_EQ(back.nn, m.nn);
+    EXPECT_EQ(back.ne, m.ne);
+    EXPECT_EQ(back.nod, m.nod);
+    ASSERT_EQ(back.cord.size(), m.cord.size());
+    for (std::size_t i = 0; i < m.cord.size(); ++i) EXPECT_NEAR(back.cord[i], m.cord[i], 5e-6);
+    EXPECT_EQ(back.nco.size(), m.nco.size());
+    EXPECT_EQ(back.iln, m.iln);
+    EXPECT_EQ(back.ncload.back().node, m.nn);
+    EXPECT_EQ(back.amat[1].e, 2.1e5);
+}
+
+TEST(ModelFile, RenumberedLayoutReadsBackWithTheSameModel) {
+    TempDir dir;
+    model::Model m = grid_model(120, 90, 12.0, 9.0); // 11 011 nodes
+    m.amat[0].nu = 0.3;
+    testing::internal::CaptureStdout();
+    model::routput(m, (dir / "r_.dat").string());
+    std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("*** renumbered input data file "), std::string::npos);
+    std::string text = read_file(dir / "r_.dat");
+    EXPECT_EQ(text.rfind("out.dat\n   0.00000   0.00000\n11011", 0), 0u);
+    EXPECT_NE(text.find(" 3.00000e-01"), std::string::npos);
+    model::Model back;
+    testing::internal::CaptureStdout();
+    model::rinput(back, (dir / "r_").string());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(back.nod, m.nod);
+    EXPECT_EQ(back.nn, m.nn);
+    EXPECT_EQ(back.iln, m.iln);
+    ASSERT_EQ(back.nco.size(), m.nco.size());
+    EXPECT_EQ(back.nco.back().node, m.nco.back().node);
+}
+
+TEST(ModelFile, UnwritableOutputIsReportedNotSwallowed) {
+    model::Model m = grid_model(2, 1, 2.0, 1.0);
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    EXPECT_THROW(
+        {
+            testing::internal::CaptureStdout();
+            try {
+                model::routput(m, "/dev/full");
+            } catch (...) {
+                testing::internal::GetCapturedStdout();
+                throw;
+            }
+            testing::internal::GetCapturedStdout();
+        },
+        model::Error);
+}
