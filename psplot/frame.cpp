@@ -1,0 +1,56 @@
+// The page file of a view: its name, the opening lines with the title, and
+// the closing lines.
+#include "error.hpp"
+#include "psplot.hpp"
+
+namespace psplot {
+
+void opench(Plot& p, int view) {
+    p.page_name = "pltf" + std::to_string(view) + ".plt";
+    p.area_width = plot_width;
+    p.area_height = plot_height;
+}
+
+// Creates or replaces the page file, writes the opening lines, asks the
+// title and writes the title and scale lines.
+void openg(Plot& p) {
+    p.page = std::fopen(p.page_name.c_str(), "w");
+    if (!p.page) fail("cannot open %s", p.page_name.c_str());
+    put_line(p, "%!ps-adobe-2.0 epsf-2.0");
+    put_line(p, " %%boundingbox: 0 0 580        829");
+    put_line(p, " /l {lineto} def /m {moveto}                              def 577 14 "
+                "translate 90 rotate ");
+    pborder(p, ask_title(p.con, "enter the title"));
+}
+
+// The title in 20-point Helvetica at (370, 500) of the landscape page, then
+// the page unit of 1/300 inch. Parentheses and backslashes of the title are
+// escaped so that its string stays one PostScript string.
+void pborder(Plot& p, const std::string& title) {
+    put_line(p, "  /helvetica findfont 20 scalefont setfont 370 500     m");
+    std::string s = " (";
+    for (char c : title) {
+        if (c == '(' || c == ')' || c == '\\') s.push_back('\\');
+        s.push_back(c);
+    }
+    s += ") show 2 setlinewidth stroke";
+    put_line(p, s);
+    put_line(p, " .24 .24 scale newpath");
+}
+
+// A field plot ends with showpage alone; a plain one strokes what is still
+// open (the strings, the links) first.
+void closing(Plot& p) {
+    if (p.error_plot || p.stress_plot) {
+        put_line(p, "  showpage");
+    } else {
+        put_line(p, "   stroke 4.2 4.2 scale");
+        put_line(p, " showpage ");
+    }
+    bool bad = std::ferror(p.page) != 0;
+    if (std::fclose(p.page) != 0) bad = true;
+    p.page = nullptr;
+    if (bad) fail("cannot write %s", p.page_name.c_str());
+}
+
+} // namespace psplot
