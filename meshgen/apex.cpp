@@ -1,0 +1,156 @@
+// Apex selection: candidate lists, the clearance and conflict tests, the
+// first choice and the fallback, in the order the front relies on.
+#include "apex.hpp"
+
+#include "geometry.hpp"
+
+#include <cmath>
+
+namespace meshgen {
+
+namespace {
+
+constexpr double factor = 1.5; // a listed node is taken first when nearer than 1.5 delta to A and B
+
+// Ten passes; each appends the front node nearest p0 that is not a, b or
+// listed. Front nodes are met in front order, and only a strictly nearer
+// node replaces the best so far, so the first of equally near nodes wins.
+bool candidates(const Mesh& m, const Base& s, bool limited, Candidates& list) {
+    list.fill(0);
+    int count = 0;
+    for (int pass = 0; pass < 10; ++pass) {
+        int best = 0;
+        double best_d = 0;
+        for (int i = 0; i < m.nsgt; ++i)
+            for (int j = 0; j < 2; ++j) {
+                int n = m.seg[i][j];
+                if (n == s.a || n == s.b) continue;
+                bool listed = false;
+                for (int k = 0; k < count; ++k)
+                    if (list[k] == n) listed = true;
+                if (listed) continue;
+                double d = seglen(s.p[0], local(m, n));
+                if (limited && !(d - s.delta <= 1e-8)) continue;
+                if (best == 0 || d < best_d) {
+                    best = n;
+                    best_d = d;
+                }
+            }
+        if (best == 0) break;
+        list[count++] = best;
+    }
+    return count > 0;
+}
+
+// p lies on segment q1 q2 strictly between its ends (relative 1e-9).
+bool on_segment(Point p, Point q1, Point q2) {
+    double l2 = (q2.x - q1.x) * (q2.x - q1.x) + (q2.y - q1.y) * (q2.y - q1.y);
+    if (!(l2 > 0)) return false;
+    double cross = (q2.x - q1.x) * (p.y - q1.y) - (q2.y - q1.y) * (p.x - q1.x);
+    double t = ((p.x - q1.x) * (q2.x - q1.x) + (p.y - q1.y) * (q2.y - q1.y)) / l2;
+    return std::fabs(cross) <= 1e-9 * l2 && t > 1e-9 && t < 1 - 1e-9;
+}
+
+// Makes local node bdn1+1 at p; returns its number.
+int new_node(Mesh& m, Point p) {
+    m.cordx[2 * m.bdn1] = p.x;
+    m.cordx[2 * m.bdn1 + 1] = p.y;
+    return ++m.bdn1;
+}
+
+} // namespace
+
+bool nearnode(const Mesh& m, const Base& s, Candidates& list) { return candidates(m, s, true, list); }
+
+void nearnode_ult(const Mesh& m, const Base& s, Candidates& list) { candidates(m, s, false, list); }
+
+int pt_dist(const Mesh& m, const Base& s, Point q) {
+    double d0 = seglen(s.M, s.p[4]);
+    for (int i = 1; i < m.nsgt; ++i) {
+        Point p = local(m, m.seg[i][0]), r = local(m, m.seg[i][1]);
+        SegFlags f;
+        if (interseg(s.M, q, p, r, f) == 1) return 1;
+        if (dirnode(p, r, q) != -1) continue;
+        // foot of the perpendicular from q: p + t (r - p)
+        double t = dot(p.x, p.y, q.x, q.y, p.x, p.y, r.x, r.y) / dot(p.x, p.y, r.x, r.y, p.x, p.y, r.x, r.y);
+        if (std::fabs(t) <= 1e-10) t = 0;
+        if (std::fabs(t - 1) <= 1e-10) t = 1;
+        if (t < 0 || t > 1) continue;
+        Point foot{p.x + t * (r.x - p.x), p.y + t * (r.y - p.y)};
+        if (seglen(q, foot) < d0) return 1;
+    }
+    return -1;
+}
+
+int inter(const Mesh& m, const Base& s, Point p, bool trial) {
+    double tmax = trial ? 1.0 : 0.999;
+    for (int i = 0; i < m.nsgt; ++i) {
+        int n1 = m.seg[i][0], n2 = m.seg[i][1];
+        Point q1 = local(m, n1), q2 = local(m, n2);
+        bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
+        SegFlags f1, f2;
+        int r1 = interseg(s.A, p, q1, q2, f1, tmax);
+        int r2 = interseg(s.B, p, q1, q2, f2, tmax);
+        if (!base) {
+            if (r1 == 1 || r2 == 1) return 1;                                     // a new side crosses it
+            if ((f1.oa == 0 && f2.oa == 1) || (f1.oa == 1 && f2.oa == 0)) return 1; // through both its ends
+            if (f1.ob == 1 || f2.ob == 1) return 1;                               // it lies along a new side
+            if (r1 == -1 && r2 == -1) return 1;                                   // both sides parallel to it
+        } else if (r1 == -1 && r2 == -1) {
+            return 1; // the apex lies on the line of the base
+        }
+        if (f1.oc == 1 && f2.oc == 1) return 1; // both sides nearly parallel to it
+        if (trial && on_segment(p, q1, q2)) return 1;
+    }
+    return -1;
+}
+
+int selnode(Mesh& m, const Base& s, const Candidates& list, bool empty) {
+    int first_valid = 0;
+    if (!empty) {
+        for (int n : list) {
+            if (n == 0) break;
+            Point q = local(m, n);
+            if (dirnode(s.A, s.B, q) != -1 || inter(m, s, q, false) != -1) continue;
+            if (first_valid == 0) first_valid = n;
+            if (seglen(s.A, q) < factor * s.delta && seglen(s.B, q) < factor * s.delta) return n;
+        }
+    }
+    int k = 0;
+    while (k < 5 && inter(m, s, s.p[k], true) != -1) ++k;
+    if (k == 5) return -1;
+    // climb down the normal while too tight, testing p0..p2; p3 reached from p2 is untested
+    int tight = pt_dist(m, s, s.p[k]);
+    while (tight == 1 && k <= 2) {
+        ++k;
+        if (k <= 2) tight = pt_dist(m, s, s.p[k]);
+    }
+    if (tight == 1 && first_valid != 0) return first_valid;
+    return new_node(m, s.p[k]);
+}
+
+int selnode_drs(Mesh& m, const Base& s, const Candidates& list) {
+    for (int n : list) {
+        if (n == 0) break;
+        Point q = local(m, n);
+        if (dirnode(s.A, s.B, q) == -1 && inter(m, s, q, false) == -1) return n;
+    }
+    for (int k = 0; k < 5; ++k)
+        if (inter(m, s, s.p[k], true) == -1) return new_node(m, s.p[k]);
+    return -1;
+}
+
+int choose_apex(Mesh& m, const Base& s) {
+    Candidates list;
+    bool empty = !nearnode(m, s, list);
+    if (empty && pt_dist(m, s, s.p[4]) == 1) {
+        nearnode_ult(m, s, list);
+        empty = false;
+    }
+    int e = selnode(m, s, list, empty);
+    if (e != -1) return e;
+    nearnode_ult(m, s, list);
+    return selnode_drs(m, s, list);
+}
+
+} // namespace meshgen

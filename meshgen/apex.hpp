@@ -1,0 +1,54 @@
+// Apex selection: the third corner of the triangle on a base segment, an
+// existing front node or a new node at one of the trial points.
+#pragma once
+
+#include "tables.hpp"
+
+#include <array>
+
+namespace meshgen {
+
+// Candidate list: up to ten local node numbers, nearest first, 0 after the last.
+using Candidates = std::array<int, 10>;
+
+// The base segment (a, b) of one front step and its trial points.
+struct Base {
+    int a = 0, b = 0;  // local node numbers
+    Point A, B, M;     // end points and midpoint
+    double delta = 0;  // wanted distance from the apex to A and B
+    Point p[5];        // trial points, p[0] the ideal point, then lower on the normal
+};
+
+// Ten nearest front nodes to p0 (not a, not b), within delta + 1e-8 of p0;
+// returns false when none was found (the list is empty).
+bool nearnode(const Mesh& m, const Base& s, Candidates& list);
+
+// The ten nearest front nodes to p0 (not a, not b), at any distance.
+void nearnode_ult(const Mesh& m, const Base& s, Candidates& list);
+
+// Clearance test of q: 1 when M -> q crosses a front segment other than the
+// base, or a front segment having q strictly on its left with its foot of
+// perpendicular inside lies nearer than d0 = |M p4|; -1 when q is clear.
+int pt_dist(const Mesh& m, const Base& s, Point q);
+
+// Conflict test of the triangle (A, B, p) with the front: 1 conflict, -1
+// admissible. `trial` marks p as a new point: then a crossing counts up to
+// the very end of a new side, and p may not lie on a front segment strictly
+// between its ends.
+int inter(const Mesh& m, const Base& s, Point p, bool trial);
+
+// First choice with the factor 1.5: an admissible listed node near A and B,
+// else a new node at the highest admissible and clear trial point (or the
+// first valid listed node when no trial point is clear). -1 when none.
+int selnode(Mesh& m, const Base& s, const Candidates& list, bool empty);
+
+// Fallback: the first admissible listed node, however far, else a new node
+// at the first admissible trial point. -1 when none.
+int selnode_drs(Mesh& m, const Base& s, const Candidates& list);
+
+// The choice in its order: radius list, the clearance of p4, the first
+// choice, then the fallback with the unrestricted list. A new apex is local
+// node bdn1 (after the call). -1 when no apex is found.
+int choose_apex(Mesh& m, const Base& s);
+
+} // namespace meshgen

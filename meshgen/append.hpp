@@ -1,0 +1,23 @@
+// The triangle appender: moves a finished triangle into the generated mesh,
+// merging its corners with generated nodes that are already there.
+#pragma once
+
+#include "tables.hpp"
+
+namespace meshgen {
+
+// Merge tolerance for a background element whose smallest corner size is h:
+// min(1e-4, 1e-3 h), so that fine meshes keep their distinct nodes.
+double merge_tolerance(double h);
+
+// Appends the triangle of cord_st (counterclockwise) with the material
+// nod_st[3] as element ne1+1. A corner within tol_st in x and in y of a
+// generated node reuses the first such node (lowest number); otherwise it
+// becomes node nn1+1 with z = 0. Fails when the generated mesh would pass
+// max_nodes or max_elems, naming background element ab.num.
+void stack(Mesh& m);
+
+// Forgets the generated mesh: nn1 = ne1 = 0 and empty cord, nod and node cells.
+void clear_generated(Mesh& m);
+
+} // namespace meshgen

@@ -1,0 +1,124 @@
+// Diagonal exchange. The neighbour across a side is looked up through the
+// elements around its two nodes (kept up to date as diagonals change), which
+// finds the same element as a scan of all elements in ascending order.
+#include "exchange.hpp"
+
+#include "geometry.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace meshgen {
+
+namespace {
+
+using Around = std::vector<std::vector<int>>; // per node (from 1): elements (index from 0), ascending
+
+void add_to(Around& around, int n, int e) {
+    auto& row = around[n];
+    row.insert(std::lower_bound(row.begin(), row.end(), e), e);
+}
+
+void remove_from(Around& around, int n, int e) {
+    auto& row = around[n];
+    auto it = std::lower_bound(row.begin(), row.end(), e);
+    if (it != row.end() && *it == e) row.erase(it);
+}
+
+// Neighbour test of element f across the side p0 p1: rotates f's corners so
+// that its side joining p0 and p1 comes first; false when f has no such side.
+bool comp(const Mesh& m, int f, int p0, int p1, int fc[3]) {
+    for (int j = 0; j < 3; ++j) fc[j] = m.nod[4 * f + j];
+    for (int j = 0; j < 3; ++j) {
+        int u = fc[j], v = fc[(j + 1) % 3];
+        if ((u == p0 && v == p1) || (u == p1 && v == p0)) {
+            lenod(j, fc);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The exchange of e = (p0, p1, p2) and f = (f0, f1, q) for (q, p1, p2) and
+// (p2, f1, q) when that raises the smallest angle strictly.
+bool swap(Mesh& m, int e, const int ec[3], int f, const int fc[3], Around& around) {
+    auto pt = [&](int n) { return nodecord(m, n); };
+    Point te[3] = {pt(ec[0]), pt(ec[1]), pt(ec[2])};
+    Point tf[3] = {pt(fc[0]), pt(fc[1]), pt(fc[2])};
+    int ne_[3] = {fc[2], ec[1], ec[2]};
+    int nf_[3] = {ec[2], fc[1], fc[2]};
+    Point ue[3] = {pt(ne_[0]), pt(ne_[1]), pt(ne_[2])};
+    Point uf[3] = {pt(nf_[0]), pt(nf_[1]), pt(nf_[2])};
+    if (!(minang(te, tf) < minang(uf, ue))) return false;
+    for (int j = 0; j < 3; ++j) {
+        remove_from(around, m.nod[4 * e + j], e);
+        remove_from(around, m.nod[4 * f + j], f);
+    }
+    for (int j = 0; j < 3; ++j) {
+        m.nod[4 * e + j] = ne_[j];
+        m.nod[4 * f + j] = nf_[j];
+    }
+    for (int j = 0; j < 3; ++j) {
+        add_to(around, ne_[j], e);
+        add_to(around, nf_[j], f);
+    }
+    return true;
+}
+
+} // namespace
+
+void calcang(const Point t[3], double ang[3]) {
+    for (int j = 0; j < 3; ++j) {
+        const Point& c = t[j];
+        const Point& p = t[(j + 1) % 3];
+        const Point& q = t[(j + 2) % 3];
+        double r = dot(c.x, c.y, p.x, p.y, c.x, c.y, q.x, q.y) / (seglen(c, p) * seglen(c, q));
+        ang[j] = std::acos(std::clamp(r, -1.0, 1.0));
+    }
+}
+
+double minang(const Point p[3], const Point q[3]) {
+    double least = 1e10, a[3];
+    calcang(p, a);
+    for (double v : a) least = std::min(least, v);
+    calcang(q, a);
+    for (double v : a) least = std::min(least, v);
+    return least;
+}
+
+void interdiag(Mesh& m) {
+    Around around(static_cast<std::size_t>(m.nn) + 1);
+    for (int e = 0; e < m.ne; ++e)
+        for (int j = 0; j < 3; ++j) {
+            auto& row = around[m.nod[4 * e + j]];
+            if (row.empty() || row.back() != e) row.push_back(e);
+        }
+    for (int e = 0; e < m.ne; ++e) {
+        int ec[3];
+        double x[3], y[3], len[3];
+        elemcord(m, e, ec, x, y);
+        sidelen(x, y, len);
+        double longest = 0;
+        int k = -1;
+        maxlen(len, 3, longest, k);
+        if (k < 0) continue;
+        lenod(k, ec);
+        int p0 = ec[0], p1 = ec[1], p2 = ec[2];
+        std::vector<int> shared;
+        std::set_intersection(around[p0].begin(), around[p0].end(), around[p1].begin(),
+                              around[p1].end(), std::back_inserter(shared));
+        for (int f : shared) {
+            if (f == e) continue;
+            int fc[3];
+            if (!comp(m, f, p0, p1, fc)) continue;
+            SegFlags flags;
+            if (interseg(nodecord(m, p0), nodecord(m, p1), nodecord(m, p2), nodecord(m, fc[2]), flags) != 1)
+                continue;
+            swap(m, e, ec, f, fc, around);
+            break;
+        }
+    }
+}
+
+} // namespace meshgen

@@ -1,0 +1,207 @@
+// The advancing front of one background element, with its retry in a scaled
+// local frame when the front fails in model units (the classifier's
+// thresholds are absolute, so small elements fail where scaled copies mesh).
+#include "front.hpp"
+
+#include "append.hpp"
+#include "geometry.hpp"
+#include "training.hpp"
+
+#include "model/error.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace meshgen {
+
+void renum(Mesh& m) {
+    double least = 1e33;
+    int first = 0;
+    for (int i = 0; i < m.nsgt; ++i) {
+        double len = seglen(local(m, m.seg[i][0]), local(m, m.seg[i][1]));
+        if (len < least && std::fabs(len - least) > 1e-10) {
+            least = len;
+            first = i;
+        }
+    }
+    std::rotate(m.seg.begin(), m.seg.begin() + first, m.seg.begin() + m.nsgt);
+}
+
+double search_elbg1(const Mesh& m, Point p) {
+    double l[3];
+    areacord(local(m, 1), local(m, 2), local(m, 3), p, l);
+    return l[0] * m.hhix[0] + l[1] * m.hhix[1] + l[2] * m.hhix[2];
+}
+
+double seldel(double h, double len) {
+    if (h < 0.55 * len) return 0.55 * len;
+    if (h > 2 * len) return 2 * len;
+    return h;
+}
+
+Base perpcord(const Mesh& m, int a, int b, double delta) {
+    static constexpr double f[5] = {1, 0.8, 0.6, 0.4, 0.2};
+    Base s;
+    s.a = a;
+    s.b = b;
+    s.A = local(m, a);
+    s.B = local(m, b);
+    s.M = {(s.A.x + s.B.x) / 2, (s.A.y + s.B.y) / 2};
+    s.delta = delta;
+    double len = seglen(s.A, s.B);
+    double h = delta * std::sin(std::acos(len / (2 * delta))); // sqrt(delta^2 - len^2 / 4)
+    double nx = -(s.B.y - s.A.y) / len, ny = (s.B.x - s.A.x) / len;
+    for (int k = 0; k < 5; ++k) s.p[k] = {s.M.x + f[k] * h * nx, s.M.y + f[k] * h * ny};
+    return s;
+}
+
+bool addsegment(Mesh& m, int p, int q) {
+    for (int i = 0; i < m.nsgt; ++i)
+        if ((m.seg[i][0] == p && m.seg[i][1] == q) || (m.seg[i][0] == q && m.seg[i][1] == p))
+            return true;
+    if (m.nsgt >= max_front) return false;
+    m.seg[m.nsgt++] = {p, q};
+    return true;
+}
+
+bool prune(Mesh& m, int a, int b, int e) {
+    if (!addsegment(m, a, e) || !addsegment(m, e, b)) return false;
+    Point t0 = local(m, a), t1 = local(m, b), t2 = local(m, e);
+    int kept = 0;
+    for (int i = 0; i < m.nsgt; ++i) {
+        Point p = incord(local(m, m.seg[i][0]), local(m, m.seg[i][1]));
+        double l[3];
+        areacord(t0, t1, t2, p, l);
+        bool inside = true;
+        for (double& c : l) {
+            if (std::fabs(c) <= 1e-10) c = 0;
+            if (std::fabs(c - 1) <= 1e-10) c = 1;
+            if (c < 0 || c > 1) inside = false;
+        }
+        if (!inside) m.bseg[kept++] = m.seg[i];
+    }
+    std::copy(m.bseg.begin(), m.bseg.begin() + kept, m.seg.begin());
+    m.nsgt = kept;
+    return true;
+}
+
+FrontEnd advance(Mesh& m) {
+    m.en = 0;
+    renum(m);
+    while (m.nsgt > 0) {
+        int a = m.seg[0][0], b = m.seg[0][1];
+        Point A = local(m, a), B = local(m, b);
+        Point M{(A.x + B.x) / 2, (A.y + B.y) / 2};
+        double delta = seldel(search_elbg1(m, M), seglen(A, B));
+        Base s = perpcord(m, a, b, delta);
+        int nodes = m.bdn1;
+        int e = choose_apex(m, s);
+        if (m.bdn1 > iix - 1 || m.en > jjx - 1) return FrontEnd::memory;
+        if (e < 0) return FrontEnd::no_apex;
+        if (m.bdn1 > nodes) {
+            // a front that leaves its element cannot close
+            double l[3];
+            areacord(local(m, 1), local(m, 2), local(m, 3), local(m, e), l);
+            if (l[0] < -1e-9 || l[1] < -1e-9 || l[2] < -1e-9) return FrontEnd::left;
+        }
+        int* t = &m.nodx[4 * m.en];
+        t[0] = a;
+        t[1] = b;
+        t[2] = e;
+        t[3] = m.mats;
+        ++m.en;
+        if (!prune(m, a, b, e)) return FrontEnd::front_full;
+        if (m.nsgt == 0) break;
+        renum(m);
+    }
+    return FrontEnd::closed;
+}
+
+namespace {
+
+// The boundary state of the local mesh, to start an advance again from.
+struct Boundary {
+    std::vector<double> cordx;            // 2 per boundary node, model units
+    std::vector<std::array<int, 2>> seg;  // the initial front
+    double hhix[3];
+};
+
+void restore(Mesh& m, const Boundary& bd) {
+    std::copy(bd.cordx.begin(), bd.cordx.end(), m.cordx.begin());
+    std::copy(bd.seg.begin(), bd.seg.end(), m.seg.begin());
+    m.nsgt = static_cast<int>(bd.seg.size());
+    std::copy(bd.hhix, bd.hhix + 3, m.hhix);
+    m.bdn1 = m.bdn;
+    m.en = 0;
+}
+
+// Local frame: translated to the first vertex, scaled so that the smallest
+// vertex size is 1.
+void scale_frame(Mesh& m) {
+    m.frame0 = local(m, 1);
+    m.frame_s = std::min({m.hhix[0], m.hhix[1], m.hhix[2]});
+    m.scaled = true;
+    for (int k = 0; k < m.bdn; ++k) {
+        m.cordx[2 * k] = (m.cordx[2 * k] - m.frame0.x) / m.frame_s;
+        m.cordx[2 * k + 1] = (m.cordx[2 * k + 1] - m.frame0.y) / m.frame_s;
+    }
+    for (double& h : m.hhix) h /= m.frame_s;
+}
+
+// Model coordinates of local node k: side nodes exactly as placed, new
+// nodes mapped back from the local frame.
+Point model_point(const Mesh& m, const Boundary& bd, int k) {
+    if (k <= m.bdn) return {bd.cordx[2 * (k - 1)], bd.cordx[2 * (k - 1) + 1]};
+    Point p = local(m, k);
+    if (!m.scaled) return p;
+    return {m.frame0.x + m.frame_s * p.x, m.frame0.y + m.frame_s * p.y};
+}
+
+[[noreturn]] void fail_front(const Mesh& m, FrontEnd how) {
+    switch (how) {
+    case FrontEnd::memory:
+        model::fail("\n ran out of specified memory at nn=%d ne=%d increase IIX or/and JJX ", m.bdn1,
+                    m.en);
+    case FrontEnd::front_full:
+        model::fail("background element %d: the front needs more than %d segments", m.ab.num,
+                    max_front);
+    case FrontEnd::left:
+        model::fail("front left bg elem no.%d curr nn %d curr ne %d", m.ab.num, m.bdn1, m.en);
+    default:
+        model::fail("non-selection of apex node for bg elem no.%d curr nn %d curr ne %d", m.ab.num,
+                    m.bdn1, m.en);
+    }
+}
+
+} // namespace
+
+void trian(Mesh& m, int /*e*/) {
+    Boundary bd;
+    bd.cordx.assign(m.cordx.begin(), m.cordx.begin() + 2 * m.bdn);
+    bd.seg.assign(m.seg.begin(), m.seg.begin() + m.nsgt);
+    std::copy(m.hhix, m.hhix + 3, bd.hhix);
+
+    FrontEnd how = advance(m);
+    if (how != FrontEnd::closed) {
+        restore(m, bd);
+        scale_frame(m);
+        how = advance(m);
+        if (how != FrontEnd::closed) fail_front(m, how);
+    }
+    for (int k = 0; k < m.en; ++k) {
+        const int* t = &m.nodx[4 * k];
+        for (int j = 0; j < 3; ++j) {
+            Point p = model_point(m, bd, t[j]);
+            m.cord_st[2 * j] = p.x;
+            m.cord_st[2 * j + 1] = p.y;
+        }
+        m.nod_st[3] = t[3];
+        stack(m);
+    }
+    std::printf("Coarse BG mesh elem no.%d resulted in --> nn = %d and ne = %d\n", m.ab.num, m.bdn1,
+                m.en);
+    write_info(m, m.ab, m.en);
+}
+
+} // namespace meshgen

@@ -1,0 +1,54 @@
+// Advancing-front triangulation of one background element whose local mesh
+// and initial front the side subdivision has prepared.
+#pragma once
+
+#include "apex.hpp"
+#include "tables.hpp"
+
+namespace meshgen {
+
+// How one advance of the front ended.
+enum class FrontEnd {
+    closed,      // the front is empty: the element is meshed
+    no_apex,     // no apex was found for a base segment
+    memory,      // more than iix - 1 local nodes or jjx - 1 local triangles
+    left,        // a new node fell outside the element
+    front_full,  // the front would need more than max_front segments
+};
+
+// Triangulates background element e (index from 0): advances the front; when
+// that fails, advances it again from the same side nodes in a local frame
+// (translated to the first vertex, scaled so that the smallest vertex size
+// is 1) and maps the new nodes back. Appends the triangles to the generated
+// mesh, prints the element's summary line and writes its training record.
+// Fails with the message of the retry's failure.
+void trian(Mesh& m, int e);
+
+// One advance of the front from the boundary state, in the current frame:
+// the local triangles go to nodx, en of them.
+FrontEnd advance(Mesh& m);
+
+// Rotates the front so that its shortest segment comes first; of segments
+// equally short within 1e-10 the first in front order.
+void renum(Mesh& m);
+
+// Size field at p: the vertex sizes hhix weighted by p's area coordinates.
+double search_elbg1(const Mesh& m, Point p);
+
+// Wanted apex distance: h clamped to [0.55 L, 2 L].
+double seldel(double h, double len);
+
+// Base segment a -> b with its trial points p_k = M + f_k H n, n the unit
+// left normal, H the height of the isosceles triangle with legs delta.
+Base perpcord(const Mesh& m, int a, int b, double delta);
+
+// Front update after triangle (a, b, e): new sides (a, e), (e, b) unless
+// already in the front, then removal of every segment whose inner test
+// point lies in the closed triangle. False when the front would overflow.
+bool prune(Mesh& m, int a, int b, int e);
+
+// Appends segment (p, q) unless the front joins p and q in either
+// direction. False when the front is full.
+bool addsegment(Mesh& m, int p, int q);
+
+} // namespace meshgen

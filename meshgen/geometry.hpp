@@ -1,0 +1,68 @@
+// Geometric primitives shared by the phases of the mesh generator. Every
+// tolerance is an absolute value in model units unless it is a ratio.
+#pragma once
+
+#include "tables.hpp"
+
+namespace meshgen {
+
+// Flags of the segment classifier; a caller that reads oa or ob sets them
+// to -1000 first so that an untouched flag is recognisable.
+struct SegFlags {
+    int oa = -1000; // where the line of P1P2 meets Q1Q2: 0 through Q1, 1 through Q2, -1 elsewhere
+    int ob = -1000; // parallel segments: 1 when Q1Q2 lies on P1P2, inside it, -1 otherwise
+    int oc = -1000; // 1 when the two are nearly parallel (|d| <= 0.0009), -1 otherwise
+};
+
+double seglen(double x1, double y1, double x2, double y2);
+inline double seglen(Point p, Point q) { return seglen(p.x, p.y, q.x, q.y); }
+
+// len[j] = distance from corner j to corner (j+1) mod 3.
+void sidelen(const double x[3], const double y[3], double len[3]);
+
+// Running maximum over v[0..n): a value replaces it only when strictly
+// greater, so with vmax = 0, index = -1 the first of equal maxima wins.
+void maxlen(const double* v, int n, double& vmax, int& index);
+
+// Rotates the corner list cyclically so that position k comes first.
+void lenod(int k, int corners[3]);
+
+// (x2-x1)(x4-x3) + (y2-y1)(y4-y3).
+double dot(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+
+// Area coordinates of p in the triangle t0, t1, t2 (signed; each in [0, 1]
+// for a point of the closed triangle, whatever the triangle's orientation).
+void areacord(Point t0, Point t1, Point t2, Point p, double l[3]);
+
+// Segment classifier of P1P2 against Q1Q2: 1 when they cross (0 < t < tmax
+// and 0 < u < 0.999), -1 when parallel (|d| <= 1e-4, ob set by `parallel`),
+// 0 otherwise with oa set. oc is set on every call. The front's conflict
+// test passes tmax = 1 for the sides to a new point; 0.999 otherwise.
+int interseg(Point p1, Point p2, Point q1, Point q2, SegFlags& f, double tmax = 0.999);
+
+// 1 when Q1Q2 lies on P1P2, inside it and shorter than it; -1 otherwise.
+int parallel(Point q1, Point q2, Point p1, Point p2);
+
+// -1 when p lies strictly to the left of the directed line a -> b, 1 otherwise
+// (also on the line).
+int dirnode(Point a, Point b, Point p);
+
+// Inner test point of the directed segment p1 -> p2: its midpoint moved to
+// the left by a thousandth of its length.
+Point incord(Point p1, Point p2);
+
+// Twice the signed area of p0, p1, p2: positive when counterclockwise.
+inline double area2(Point p0, Point p1, Point p2) {
+    return (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+}
+
+// Coordinates of node n (from 1) of cord.
+Point nodecord(const Mesh& m, int n);
+
+// Corners of element e (index from 0) of nod and their coordinates.
+void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]);
+
+// Local node k (from 1) of the element being meshed, in the front's frame.
+inline Point local(const Mesh& m, int k) { return {m.cordx[2 * (k - 1)], m.cordx[2 * (k - 1) + 1]}; }
+
+} // namespace meshgen

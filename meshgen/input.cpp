@@ -1,0 +1,81 @@
+// The background model file, read with the shared reader and its checks.
+#include "input.hpp"
+
+#include "model/error.hpp"
+#include "model/read.hpp"
+#include "model/write.hpp"
+
+#include <cstdio>
+
+namespace meshgen {
+
+namespace {
+
+void take_model(Mesh& m, const model::Model& bg) {
+    m.title = bg.title;
+    m.dt = bg.dt;
+    m.damp = bg.damp;
+    m.nn = bg.nn;
+    m.ne = bg.ne;
+    m.nb = bg.nb;
+    m.nm = bg.nm;
+    m.nl = bg.nl;
+    m.ndime = bg.ndime;
+    m.nstr = bg.nstr;
+    m.nbe = bg.nbe;
+    m.kmax = bg.kmax;
+    m.nmax = bg.nmax;
+    m.iln = bg.iln;
+    m.nq = bg.nq;
+    m.cord.resize(3 * static_cast<std::size_t>(bg.nn));
+    for (int n = 0; n < bg.nn; ++n) {
+        m.cord[3 * n] = bg.cord[2 * n];
+        m.cord[3 * n + 1] = bg.cord[2 * n + 1];
+        m.cord[3 * n + 2] = bg.z[n];
+    }
+    m.nod = bg.nod;
+    m.nodl = bg.nodl;
+    m.nodq = bg.nodq;
+    m.amat = bg.amat;
+    m.nco = bg.nco;
+    m.nc.clear();
+    m.aload.clear();
+    for (const model::Load& l : bg.ncload) {
+        m.nc.push_back(l.node);
+        m.aload.push_back({l.fx, l.fy, l.f3});
+    }
+    m.ngs = bg.ngs;
+    m.nsnod = bg.nsnod;
+}
+
+} // namespace
+
+void read_background(Mesh& m, const std::string& project, const std::string& output) {
+    std::string name = project + ".dat";
+    std::FILE* in = std::fopen(name.c_str(), "r");
+    if (!in) model::fail("cannot open %s", name.c_str());
+    std::FILE* out = std::fopen(output.c_str(), "w");
+    if (!out) {
+        std::fclose(in);
+        model::fail("cannot open %s", output.c_str());
+    }
+    model::Model bg;
+    model::LineReader lines(in, name);
+    try {
+        model::read_head(lines, bg);
+        model::write_mesh_head(out, bg.title, bg.dt, bg.damp);
+        if (bg.nn > max_nodes || bg.ne > max_elems)
+            model::fail("%s: %d nodes and %d elements; a background mesh holds at most %d and %d",
+                        name.c_str(), bg.nn, bg.ne, max_nodes, max_elems);
+        model::read_body(lines, bg, true);
+    } catch (...) {
+        std::fclose(in);
+        std::fclose(out);
+        throw;
+    }
+    std::fclose(in);
+    model::close_written(out, output);
+    take_model(m, bg);
+}
+
+} // namespace meshgen

@@ -1,0 +1,175 @@
+// Side subdivision of one background element. Two neighbours walk their
+// common side from the same end (the larger size; evenly spaced on equal
+// sizes), so both place the same nodes and the appender joins them.
+#include "sides.hpp"
+
+#include "append.hpp"
+#include "background.hpp"
+#include "front.hpp"
+#include "geometry.hpp"
+
+#include "model/error.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace meshgen {
+
+namespace {
+
+struct Walk {
+    Point s, t;         // first and last point: s has the larger size
+    double hs = 0, ht = 0;
+    double len = 0;     // |ST|
+    double ux = 0, uy = 0; // unit vector S -> T
+    int start = 0;      // position of the first raw point
+    int count = 0;      // raw points made
+    double r = 0;       // distance left from the last raw point to T
+};
+
+// The walk: raw points from S toward T with steps graded from hs to ht,
+// until the distance left is at most ht. At least one point is made.
+void node_gen(Mesh& m, Walk& w) {
+    Point c = w.s;
+    double h = w.hs;
+    int k = w.start;
+    do {
+        if (k >= max_side)
+            model::fail("background element %d: a side needs more than %d side points", m.ab.num,
+                        max_side);
+        double d = seglen(c, w.t);
+        double s = h * d / (h + d - w.ht); // equals d when d = ht
+        c = {c.x + s * w.ux, c.y + s * w.uy};
+        m.Ss[k] = s;
+        m.cordgen[2 * k] = c.x;
+        m.cordgen[2 * k + 1] = c.y;
+        ++k;
+        w.r = w.len - seglen(c, w.s);
+        h = (w.hs * w.r + w.ht * (w.len - w.r)) / w.len; // linear between S and T
+    } while (!(w.r <= w.ht));
+    w.count = k - w.start;
+}
+
+// End correction and storing: unless the walk ended ht from T (within 1e-7),
+// stretch the raw points about S so that the last falls on T; then store
+// every point that is not within 1e-9 of a vertex as the next local node.
+void dist_err(Mesh& m, const Walk& w) {
+    if (!(std::fabs(w.ht - w.r) <= 1e-7)) {
+        double sum = 0;
+        for (int k = w.start; k < w.start + w.count; ++k) {
+            sum += m.Ss[k];
+            double shift = w.r * sum / (w.len - w.r);
+            m.cordgen[2 * k] += shift * w.ux;
+            m.cordgen[2 * k + 1] += shift * w.uy;
+        }
+    }
+    for (int k = w.start; k < w.start + w.count; ++k) {
+        double x = m.cordgen[2 * k], y = m.cordgen[2 * k + 1];
+        bool on_vertex = false;
+        for (int v = 1; v <= m.bdn; ++v) {
+            Point p = local(m, v);
+            if (std::fabs(x - p.x) <= 1e-9 && std::fabs(y - p.y) <= 1e-9) on_vertex = true;
+        }
+        if (on_vertex) continue;
+        m.cordx[2 * m.bdn1] = x;
+        m.cordx[2 * m.bdn1 + 1] = y;
+        ++m.bdn1;
+    }
+}
+
+// Reverses the local nodes first .. bdn1 (from 1) of a side walked from b.
+void reorder(Mesh& m, int first) {
+    int n = m.bdn1 - first + 1;
+    for (int j = 0; j < n; ++j) {
+        m.dum[2 * j] = m.cordx[2 * (first - 1 + j)];
+        m.dum[2 * j + 1] = m.cordx[2 * (first - 1 + j) + 1];
+    }
+    for (int j = 0; j < n; ++j) {
+        m.cordx[2 * (first - 1 + j)] = m.dum[2 * (n - 1 - j)];
+        m.cordx[2 * (first - 1 + j) + 1] = m.dum[2 * (n - 1 - j) + 1];
+    }
+}
+
+// Front segments of the side: a -> first new node -> ... -> last -> b.
+void afront(Mesh& m, int a, int b, int first) {
+    int prev = a;
+    for (int k = first; k <= m.bdn1; ++k) {
+        m.seg[m.nsgt++] = {prev, k};
+        prev = k;
+    }
+    m.seg[m.nsgt++] = {prev, b};
+}
+
+} // namespace
+
+void fprop(Mesh& m, int a, int b) {
+    Point pa = local(m, a), pb = local(m, b);
+    double ha = m.hhix[a - 1], hb = m.hhix[b - 1];
+    bool backwards = hb > ha;
+    Walk w;
+    w.s = backwards ? pb : pa;
+    w.t = backwards ? pa : pb;
+    w.hs = backwards ? hb : ha;
+    w.ht = backwards ? ha : hb;
+    w.len = seglen(pa, pb);
+    w.ux = (w.t.x - w.s.x) / w.len;
+    w.uy = (w.t.y - w.s.y) / w.len;
+    w.start = m.bdn1;
+    node_gen(m, w);
+    dist_err(m, w);
+    int first = w.start + 1;
+    if (backwards && m.bdn1 >= first) reorder(m, first);
+    afront(m, a, b, first);
+}
+
+void reset_local(Mesh& m) {
+    // the tables are sized once; their entries are written before they are read
+    m.cordx.resize(2 * static_cast<std::size_t>(iix));
+    m.nodx.resize(4 * static_cast<std::size_t>(jjx));
+    m.seg.resize(max_front);
+    m.bseg.resize(max_front);
+    m.Ss.resize(max_side);
+    m.cordgen.resize(2 * static_cast<std::size_t>(max_side));
+    m.dum.resize(2 * static_cast<std::size_t>(max_side));
+    for (int j = 0; j < 3; ++j) {
+        m.cordx[2 * j] = m.ab.v[j].x;
+        m.cordx[2 * j + 1] = m.ab.v[j].y;
+        m.hhix[j] = m.ab.h[j];
+    }
+    m.bdn = m.bdn1 = 3;
+    m.bsgt = 3;
+    m.en = 0;
+    m.nsgt = 0;
+    m.mats = m.ab.mat;
+    m.frame0 = {0, 0};
+    m.frame_s = 1;
+    m.scaled = false;
+}
+
+void boundnode(Mesh& m, int e) {
+    fprop(m, 1, 2);
+    fprop(m, 2, 3);
+    fprop(m, 3, 1);
+    m.bdn = m.bdn1;
+    trian(m, e);
+}
+
+void aow(Mesh& m, int e) {
+    const int* c = &m.nod_bg[4 * e];
+    m.ab.mat = c[3];
+    m.ab.num = e + 1;
+    for (int j = 0; j < 3; ++j) {
+        m.ab.v[j] = {m.cord_bg[2 * (c[j] - 1)], m.cord_bg[2 * (c[j] - 1) + 1]};
+        m.ab.h[j] = m.hhi[c[j] - 1];
+    }
+    m.tol_st = merge_tolerance(min_corner_size(m, e));
+    reset_local(m);
+    boundnode(m, e);
+}
+
+void bound_send(Mesh& m) {
+    for (int e = 0; e < m.ne_bg; ++e)
+        if (m.vec[e] == 0) aow(m, e);
+}
+
+} // namespace meshgen

@@ -1,0 +1,79 @@
+// Reading the size field and checking it before meshing.
+#include "sizes.hpp"
+
+#include "background.hpp"
+
+#include "model/error.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace meshgen {
+
+void r_node_mesh(Mesh& m, model::LineReader& in) {
+    double v[2];
+    for (int i = 1; i <= m.nn; ++i) {
+        std::string what = "the size of node " + std::to_string(i);
+        in.expect(what);
+        if (!in.text().empty() && in.text().front() == '!') continue;
+        model::convert_record(in, what, "ir", v);
+        m.hhi[i - 1] = v[1];
+        std::printf("%3d    %f\n", i, v[1]);
+    }
+}
+
+void node_para(Mesh& m, model::LineReader& in) {
+    m.hi.assign(static_cast<std::size_t>(m.ne), 0.0);
+    double v[2];
+    for (int e = 1; e <= m.ne; ++e) {
+        model::read_record(in, "the size of element " + std::to_string(e), "ir", v);
+        m.hi[e - 1] = v[1];
+    }
+    model::search_node(m.sort, m.nn, m.nod);
+    for (int n = 1; n <= m.nn; ++n) {
+        auto row = m.sort.row(n);
+        double sum = 0;
+        for (int e : row) sum += m.hi[e - 1];
+        m.hhi[n - 1] = row.empty() ? 0.0 : sum / static_cast<double>(row.size());
+    }
+}
+
+void read_sizes(Mesh& m, const std::string& project) {
+    m.hhi.assign(static_cast<std::size_t>(m.nn), 0.0);
+    std::string men = project + ".men";
+    std::printf("opening %s for reading \n", men.c_str());
+    std::FILE* f = std::fopen(men.c_str(), "r");
+    bool nodal = f != nullptr;
+    std::string name = men;
+    if (!nodal) {
+        std::printf("cannot open %s  opening %s.me for read\n", men.c_str(), project.c_str());
+        name = project + ".me";
+        f = std::fopen(name.c_str(), "r");
+        if (!f) model::fail("cannot open %s ", name.c_str());
+    }
+    model::LineReader in(f, name);
+    try {
+        if (nodal) r_node_mesh(m, in);
+        else node_para(m, in);
+    } catch (...) {
+        std::fclose(f);
+        throw;
+    }
+    std::fclose(f);
+}
+
+void check_sizes(const Mesh& m) {
+    for (int e = 0; e < m.ne_bg; ++e) {
+        if (cmp_side_hhi(m, e) < 0) continue; // copied unchanged, never walked
+        for (int j = 0; j < 3; ++j) {
+            int n = m.nod_bg[4 * e + j];
+            double h = m.hhi[n - 1];
+            if (!(std::isfinite(h) && h > 0))
+                model::fail("node %d has size %g: a corner of background element %d, which is to "
+                            "be meshed, needs a finite size > 0",
+                            n, h, e + 1);
+        }
+    }
+}
+
+} // namespace meshgen

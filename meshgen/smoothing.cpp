@@ -1,0 +1,86 @@
+// Laplacian smoothing of the interior nodes, guarded against inverting a
+// triangle.
+#include "smoothing.hpp"
+
+#include "geometry.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace meshgen {
+
+namespace {
+
+constexpr double degrees = 57.29577951; // per radian
+
+// Corner angle at node n of element e (index from 0), in degrees.
+double corner_angle(const Mesh& m, int e, int n) {
+    const int* c = &m.nod[4 * e];
+    int k = 0;
+    while (k < 3 && c[k] != n) ++k;
+    Point p = nodecord(m, c[k]), q = nodecord(m, c[(k + 1) % 3]), r = nodecord(m, c[(k + 2) % 3]);
+    double v = dot(p.x, p.y, q.x, q.y, p.x, p.y, r.x, r.y) / (seglen(p, q) * seglen(p, r));
+    return std::acos(std::clamp(v, -1.0, 1.0)) * degrees;
+}
+
+// Removes repeats from the list, keeping first occurrences (elimcom).
+void elimcom(std::vector<int>& list) {
+    std::vector<int> kept;
+    for (int n : list)
+        if (std::find(kept.begin(), kept.end(), n) == kept.end()) kept.push_back(n);
+    list.swap(kept);
+}
+
+// Mean position of the listed nodes as they stand (avgcom).
+Point avgcom(const Mesh& m, const std::vector<int>& list) {
+    double sx = 0, sy = 0;
+    for (int n : list) {
+        Point p = nodecord(m, n);
+        sx += p.x;
+        sy += p.y;
+    }
+    double k = static_cast<double>(list.size());
+    return {sx / k, sy / k};
+}
+
+// True when every element around n stays counterclockwise with n at p.
+bool keeps_orientation(const Mesh& m, int n, Point p) {
+    for (int e : m.sort.row(n)) {
+        const int* c = &m.nod[4 * (e - 1)];
+        Point q[3];
+        for (int j = 0; j < 3; ++j) q[j] = c[j] == n ? p : nodecord(m, c[j]);
+        if (!(area2(q[0], q[1], q[2]) > 0)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool check_bound(const Mesh& m, int n) {
+    double sum = 0;
+    for (int e : m.sort.row(n)) sum += corner_angle(m, e - 1, n);
+    return std::fabs(sum - 360) <= 3;
+}
+
+std::vector<int> msm(const Mesh& m, int n) {
+    std::vector<int> list;
+    for (int e : m.sort.row(n))
+        for (int j = 0; j < 3; ++j)
+            if (m.nod[4 * (e - 1) + j] != n) list.push_back(m.nod[4 * (e - 1) + j]);
+    elimcom(list);
+    return list;
+}
+
+void smooth1(Mesh& m) {
+    for (int n = 1; n <= m.nn; ++n) {
+        if (m.sort.row(n).empty() || !check_bound(m, n)) continue;
+        std::vector<int> list = msm(m, n);
+        if (list.empty()) continue;
+        Point p = avgcom(m, list);
+        if (!keeps_orientation(m, n, p)) continue;
+        m.cord[3 * (n - 1)] = p.x;
+        m.cord[3 * (n - 1) + 1] = p.y;
+    }
+}
+
+} // namespace meshgen

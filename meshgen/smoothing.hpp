@@ -1,0 +1,24 @@
+// Smoothing: moves every interior node of the generated mesh to the
+// centroid of its neighbours, one pass over the nodes.
+#pragma once
+
+#include "tables.hpp"
+
+#include <vector>
+
+namespace meshgen {
+
+// One pass over nodes 1..nn in ascending order with the node-element table
+// sort; nodes moved earlier in the pass count with their new positions. A
+// move that would give one of the node's triangles a signed area of 0 or
+// less is not made. z is not changed.
+void smooth1(Mesh& m);
+
+// Interior test of node n: its corner angles sum to 360 degrees within 3.
+bool check_bound(const Mesh& m, int n);
+
+// Neighbours of node n: the corners of its elements in table and corner
+// order, without n and without repeats (first occurrences kept).
+std::vector<int> msm(const Mesh& m, int n);
+
+} // namespace meshgen

@@ -1,0 +1,32 @@
+// The training file <project>.inf.
+#include "training.hpp"
+
+#include "model/error.hpp"
+#include "model/write.hpp"
+
+#include <cstdio>
+
+namespace meshgen {
+
+void openw_info(Mesh& m, const std::string& project) {
+    m.inf_name = project + ".inf";
+    m.inf = std::fopen(m.inf_name.c_str(), "w");
+    if (!m.inf) model::fail("cannot open %s", m.inf_name.c_str());
+}
+
+void write_info(Mesh& m, const Element& ab, int count) {
+    if (!m.inf) return;
+    // x1 y1 x2 y2 x3 y3, h1 h2 h3, triangles
+    std::fprintf(m.inf, "%6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %3d\n", ab.v[0].x,
+                 ab.v[0].y, ab.v[1].x, ab.v[1].y, ab.v[2].x, ab.v[2].y, ab.h[0], ab.h[1], ab.h[2],
+                 count);
+}
+
+void closew_info(Mesh& m) {
+    if (!m.inf) return;
+    std::FILE* f = m.inf;
+    m.inf = nullptr;
+    model::close_written(f, m.inf_name);
+}
+
+} // namespace meshgen

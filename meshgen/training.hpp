@@ -1,0 +1,21 @@
+// Training records: per meshed background element its corners, the sizes
+// wanted there and the number of triangles made.
+#pragma once
+
+#include "tables.hpp"
+
+#include <string>
+
+namespace meshgen {
+
+// Creates <project>.inf, replacing an older file; fails with "cannot open %s".
+void openw_info(Mesh& m, const std::string& project);
+
+// Appends the record of element ab meshed into `count` triangles:
+// "%6.3f" x, y of the three corners and their three sizes, "%3d" count.
+void write_info(Mesh& m, const Element& ab, int count);
+
+// Closes the training file.
+void closew_info(Mesh& m);
+
+} // namespace meshgen
