@@ -12,7 +12,7 @@ namespace adapt {
 // <project>.dat with the shared reader and its checks. A model without
 // elements has no stresses to estimate and no sizes to give; it is refused.
 void rinput(Adapt& a) {
-    if (!a.hmin_def) a.buf_s = model::ask_project(stdin);
+    if (!a.hmin_def) a.buf_s = model::ask_project(a.answers);
     model::rinput(a.m, a.buf_s);
     if (a.m.ne == 0)
         model::fail("%s.dat has no elements: there is no error to estimate", a.buf_s.c_str());

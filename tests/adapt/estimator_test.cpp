@@ -375,6 +375,22 @@ TEST(AdaptNewSizes, ScansKeepTheFirstAndStartFromTheirBounds) {
     EXPECT_EQ(i, 0);
 }
 
+TEST(AdaptEstimate, UniformStressFieldHasNoError) {
+    Mesh m = square({-50, 20, 5}, {-50, 20, 5});
+    m.nu = 0.3;
+    Fixture f(m);
+    f.a.hmin = 0.5;
+    f.a.hmin_def = 1;
+    adapt::err(f.a);
+    EXPECT_EQ(f.a.err_norm[0], 0.0);
+    EXPECT_EQ(f.a.err_norm[1], 0.0);
+    EXPECT_GT(f.a.disp_norm[0], 0.0);
+    // Both current sizes are (2 + 2 + 2 sqrt 2) / 3: both new sizes are hmin.
+    EXPECT_DOUBLE_EQ(f.a.hi[0], 0.5);
+    EXPECT_DOUBLE_EQ(f.a.hi[1], 0.5);
+    EXPECT_EQ(contents(f.a.fp4), "     0.00000 \n     0.00000 \n");
+}
+
 // -------------------------------------------------------------------- hmin
 
 TEST(AdaptHmin, OnlyAFiniteSizeAboveZeroIsTaken) {

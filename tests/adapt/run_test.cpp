@@ -25,7 +25,11 @@ TEST(AdaptRun, ThreeElementsGiveTheHandCheckedFiles) {
     Outcome r = run_program(dir, "adapt", "plate 0.5");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, read_file(data / "three/expected/stdout"));
-    for (const char* f : outputs) EXPECT_EQ(read_file(dir / f), read_file(data / "three/expected" / f)) << f;
+    for (const char* f : outputs)
+        EXPECT_EQ(read_file(dir / f), read_file(data / "three/expected" / f)) << f;
+    // The relative error: in percent on the console, a fraction in the report.
+    EXPECT_NE(r.out.find(" nita (percent) from the current mesh = 20.092952\n"), std::string::npos);
+    EXPECT_NE(read_file(dir / "plate.adp").find(" nita = 0.200930 \n"), std::string::npos);
 }
 
 // Any argument count but two: the project and hmin are asked on the
