@@ -208,4 +208,57 @@ TEST(AdaptChain, CantileverExampleGetsFinerAtTheClampedEdge) {
     EXPECT_EQ(lines_of(read_file(dir / "cantilever.err")).size(), 640u);
 }
 
+// Mean size (mean side length) of the elements whose centroid lies in
+// [x0, x1), from a model file in the mesh layout.
+double mean_size(const std::string& model_text, double x0, double x1) {
+    auto lines = lines_of(model_text);
+    int nn = std::stoi(lines.at(2).substr(0, 6)), ne = std::stoi(lines.at(2).substr(6, 6));
+    std::vector<double> x(nn + 1), y(nn + 1);
+    for (int i = 1; i <= nn; ++i) {
+        int n = 0;
+        std::sscanf(lines.at(3 + i).c_str(), "%d %lf %lf", &n, &x[i], &y[i]);
+    }
+    double sum = 0;
+    int count = 0;
+    for (int e = 0; e < ne; ++e) {
+        int k = 0, c[3] = {0, 0, 0};
+        std::sscanf(lines.at(4 + nn + e).c_str(), "%d %d %d %d", &k, &c[0], &c[1], &c[2]);
+        double cx = (x[c[0]] + x[c[1]] + x[c[2]]) / 3;
+        if (cx < x0 || cx >= x1) continue;
+        double h = 0;
+        for (int j = 0; j < 3; ++j) h += std::hypot(x[c[j]] - x[c[(j + 1) % 3]], y[c[j]] - y[c[(j + 1) % 3]]);
+        sum += h / 3;
+        ++count;
+    }
+    return count ? sum / count : NAN;
+}
+
+// One adaptive cycle on the example: analyse, estimate, mesh with the new
+// sizes, analyse and estimate again. The new mesh is finer at the clamped
+// edge, where the error was large, and its relative error is lower.
+TEST(AdaptChain, AdaptiveCycleOnTheCantileverLowersTheError) {
+    for (const char* p : {"femsolve", "meshgen"})
+        if (!have_program(p)) GTEST_SKIP() << p << " is not built";
+    const fs::path example = fs::path(PLANEFEM_EXAMPLES) / "cantilever.dat";
+    if (!fs::exists(example)) GTEST_SKIP() << "no example " << example;
+    ScratchDir dir;
+    fs::copy_file(example, dir / "cantilever.dat");
+    ASSERT_EQ(run_program(dir, "femsolve", "cantilever 1 0").status, 0);
+    Outcome first = run_program(dir, "adapt", "cantilever 0.05");
+    ASSERT_EQ(first.status, 0) << first.out;
+    Outcome mesh = run_program(dir, "meshgen", "cantilever 1 1");
+    ASSERT_EQ(mesh.status, 0) << mesh.out;
+    Outcome fem = run_program(dir, "femsolve", "cantilevero 1 0");
+    ASSERT_EQ(fem.status, 0) << fem.out;
+    Outcome second = run_program(dir, "adapt", "cantilevero 0.05");
+    ASSERT_EQ(second.status, 0) << second.out;
+
+    std::string before = read_file(dir / "cantilever.dat"), after = read_file(dir / "cantilevero.dat");
+    EXPECT_LT(mean_size(after, 0, 1), 0.6 * mean_size(before, 0, 1));
+    EXPECT_LT(mean_size(after, 0, 1), mean_size(after, 9, 10.01));
+    double nita1 = nita_percent(first.out), nita2 = nita_percent(second.out);
+    EXPECT_LT(nita2, nita1);
+    std::printf("relative error: %.4f %% on the example, %.4f %% on the next mesh\n", nita1, nita2);
+}
+
 } // namespace
