@@ -12,19 +12,19 @@
 
 namespace adapt {
 
-constexpr int nstc = 3;            // stress components of an element or node: sx, sy, sxy
-constexpr double target = 0.05;    // permissible error: 5 % of the rms element energy norm
-constexpr double min_start = 1e30; // start value of the smallest-size scan
+constexpr int nstc = 3;             // stress components of an element or node: sx, sy, sxy
+constexpr double target = 0.05;     // permissible error: 5 % of the rms element energy norm
+constexpr double min_start = 1e30;  // start value of the smallest-size scan
 constexpr double max_start = 1e-30; // start value of the largest-size scan
 
 struct Adapt {
-    std::string buf_s;             // project name; every file name is buf_s + extension
-    double hmin = 0;               // smallest element size wanted in the new mesh, model units
-    int hmin_def = 0;              // 1 when the project and hmin came from the command line
-    std::FILE* answers = stdin;    // console answers (the hmin question)
+    std::string buf_s;          // project name; every file name is buf_s + extension
+    double hmin = 0;            // smallest element size wanted in the new mesh, model units
+    int hmin_def = 0;           // 1 when the project and hmin came from the command line
+    std::FILE* answers = stdin; // console answers: the project name, hmin
 
-    model::Model m;                // cord (2*nn), z, nod (4*ne, 1-based), amat (nm), nco, ncload
-    model::NodeElements sort;      // node-element table: sort.row(n), elements ascending, from 1
+    model::Model m;           // cord (2*nn), z, nod (4*ne, 1-based), amat (nm), nco, ncload
+    model::NodeElements sort; // node-element table: sort.row(n), elements ascending, from 1
 
     std::vector<double> ste;       // 3*ne: sx, sy, sxy of element e at 3(e-1).. as read
     std::vector<double> steAN;     // 3*nn: mean stress magnitudes at node n at 3(n-1)..
@@ -35,10 +35,10 @@ struct Adapt {
     std::vector<double> hi;        // ne: current size (mean side length), then the new size
     std::vector<double> he;        // ne: predicted size before scaling
 
-    std::FILE* fp2 = nullptr;      // <project>.adp, the report (written)
-    std::FILE* fp3 = nullptr;      // <project>.str, the element stresses (read)
-    std::FILE* fp4 = nullptr;      // <project>.err, element errors in percent (written)
-    std::FILE* fp6 = nullptr;      // <project>.me, new element sizes (written)
+    std::FILE* fp2 = nullptr; // <project>.adp, the report (written)
+    std::FILE* fp3 = nullptr; // <project>.str, the element stresses (read)
+    std::FILE* fp4 = nullptr; // <project>.err, element errors in percent (written)
+    std::FILE* fp6 = nullptr; // <project>.me, new element sizes (written)
 };
 
 // command_line.cpp

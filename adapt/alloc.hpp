@@ -21,6 +21,8 @@ template <class T> void zeroed(std::vector<T>& v, long long n, const char* name)
 }
 
 // Gives the memory of an array back once its step is done.
-template <class T> void release(std::vector<T>& v) { std::vector<T>().swap(v); }
+template <class T> void release(std::vector<T>& v) {
+    std::vector<T>().swap(v);
+}
 
 } // namespace adapt

@@ -5,10 +5,14 @@
 
 namespace adapt {
 
-std::string file_name(const Adapt& a, const char* extension) { return a.buf_s + extension; }
+std::string file_name(const Adapt& a, const char* extension) {
+    return a.buf_s + extension;
+}
 
 // Creates the report <project>.adp.
-void openfile_fp2(Adapt& a) { a.fp2 = model::open_or_fail(file_name(a, ".adp"), "w"); }
+void openfile_fp2(Adapt& a) {
+    a.fp2 = model::open_or_fail(file_name(a, ".adp"), "w");
+}
 
 // Opens the stress file and announces it, then creates <project>.err.
 void openfile2(Adapt& a) {
@@ -19,7 +23,9 @@ void openfile2(Adapt& a) {
 }
 
 // Creates the mesh-parameter file <project>.me.
-void opena_fp6(Adapt& a) { a.fp6 = model::open_or_fail(file_name(a, ".me"), "w"); }
+void opena_fp6(Adapt& a) {
+    a.fp6 = model::open_or_fail(file_name(a, ".me"), "w");
+}
 
 // Tells where the three results are.
 void closing_lines(const Adapt& a) {

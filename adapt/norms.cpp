@@ -81,8 +81,10 @@ void energy_disp__norm(Adapt& a) {
     double d[9];
     model::form_D(amat[0].nu, amat[0].e, d);
     pr_D(a.fp2, d);
-    if (inv(3, d) == -1) pr_D(a.fp2, d);
-    else std::fprintf(a.fp2, " inversion stopped \n");
+    if (inv(3, d) == -1)
+        pr_D(a.fp2, d);
+    else
+        std::fprintf(a.fp2, " inversion stopped \n");
 
     std::fill(a.err_norm.begin(), a.err_norm.end(), 0.0);
     std::fill(a.disp_norm.begin(), a.disp_norm.end(), 0.0);

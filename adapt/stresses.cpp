@@ -25,6 +25,8 @@ void r_stress(Adapt& a) {
 }
 
 // Builds sort from nod: every element of each node, ascending, however many.
-void search_node(Adapt& a) { model::search_node(a.sort, a.m.nn, a.m.nod); }
+void search_node(Adapt& a) {
+    model::search_node(a.sort, a.m.nn, a.m.nod);
+}
 
 } // namespace adapt

@@ -47,13 +47,16 @@ int main(int argc, char** argv) {
             for (int k = 0; k < 2; ++k) {
                 double sx = (side - cx[k]) * (cy[k] - side / 2), sy = 0.1 * sx;
                 double sxy = cy[k] * (side - cy[k]) / 4;
-                double c0 = (sx + sy) * 0.5, r = std::sqrt((sx - sy) * (sx - sy) * 0.25 + sxy * sxy);
-                std::fprintf(s, "%12.5e %12.5e %12.5e %12.5e %12.5e \n", sx, sy, sxy, c0 + r, c0 - r);
+                double c0 = (sx + sy) * 0.5,
+                       r = std::sqrt((sx - sy) * (sx - sy) * 0.25 + sxy * sxy);
+                std::fprintf(s, "%12.5e %12.5e %12.5e %12.5e %12.5e \n", sx, sy, sxy, c0 + r,
+                             c0 - r);
             }
         }
     std::fprintf(f, "%5d%5d%12.5e%12.5e%12.5e%12.5e%12.5e\n", 1, 1, 0.3, 2.1e5, 1.0, 0.0, 0.0);
     std::fclose(f);
     std::fclose(s);
-    std::printf("%s.dat: %d nodes, %d elements; %s.str\n", project.c_str(), nn, ne, project.c_str());
+    std::printf("%s.dat: %d nodes, %d elements; %s.str\n", project.c_str(), nn, ne,
+                project.c_str());
     return 0;
 }

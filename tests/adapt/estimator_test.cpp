@@ -255,8 +255,8 @@ struct Sizes {
     std::string adp, err, me;
 };
 
-Sizes new_sizes(std::vector<double> err_norm, std::vector<double> disp_norm,
-                std::vector<double> hi, double hmin) {
+Sizes new_sizes(std::vector<double> err_norm, std::vector<double> disp_norm, std::vector<double> hi,
+                double hmin) {
     Mesh m;
     for (std::size_t k = 0; k < hi.size(); ++k) {
         m.xy.push_back({0, 0});
@@ -399,9 +399,9 @@ TEST(AdaptHmin, OnlyAFiniteSizeAboveZeroIsTaken) {
         bool taken;
         double value;
     } cases[] = {
-        {"0.5", true, 0.5},   {"2", true, 2.0},     {"1e-3", true, 1e-3}, {" 0.25 more", true, 0.25},
-        {"0", false, 0},      {"-1", false, 0},     {"-0", false, 0},     {"abc", false, 0},
-        {"", false, 0},       {"nan", false, 0},    {"inf", false, 0},    {"1e999", false, 0},
+        {"0.5", true, 0.5}, {"2", true, 2.0},  {"1e-3", true, 1e-3}, {" 0.25 more", true, 0.25},
+        {"0", false, 0},    {"-1", false, 0},  {"-0", false, 0},     {"abc", false, 0},
+        {"", false, 0},     {"nan", false, 0}, {"inf", false, 0},    {"1e999", false, 0},
     };
     for (const Case& c : cases) {
         double hmin = 7.0;

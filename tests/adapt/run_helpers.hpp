@@ -62,8 +62,8 @@ struct Outcome {
 };
 
 // Runs `program args` in dir with `answers` on standard input.
-inline Outcome run_program(const ScratchDir& dir, const std::string& program, const std::string& args,
-                       const std::string& answers = "") {
+inline Outcome run_program(const ScratchDir& dir, const std::string& program,
+                           const std::string& args, const std::string& answers = "") {
     write_file(dir / ".answers", answers);
     std::string cmd = "cd '" + dir.path.string() + "' && '" + std::string(PLANEFEM_BIN_DIR) + "/" +
                       program + "' " + args + " < .answers > .stdout 2> .stderr";

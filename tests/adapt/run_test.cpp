@@ -226,7 +226,8 @@ double mean_size(const std::string& model_text, double x0, double x1) {
         double cx = (x[c[0]] + x[c[1]] + x[c[2]]) / 3;
         if (cx < x0 || cx >= x1) continue;
         double h = 0;
-        for (int j = 0; j < 3; ++j) h += std::hypot(x[c[j]] - x[c[(j + 1) % 3]], y[c[j]] - y[c[(j + 1) % 3]]);
+        for (int j = 0; j < 3; ++j)
+            h += std::hypot(x[c[j]] - x[c[(j + 1) % 3]], y[c[j]] - y[c[(j + 1) % 3]]);
         sum += h / 3;
         ++count;
     }
@@ -253,7 +254,8 @@ TEST(AdaptChain, AdaptiveCycleOnTheCantileverLowersTheError) {
     Outcome second = run_program(dir, "adapt", "cantilevero 0.05");
     ASSERT_EQ(second.status, 0) << second.out;
 
-    std::string before = read_file(dir / "cantilever.dat"), after = read_file(dir / "cantilevero.dat");
+    std::string before = read_file(dir / "cantilever.dat"),
+                after = read_file(dir / "cantilevero.dat");
     EXPECT_LT(mean_size(after, 0, 1), 0.6 * mean_size(before, 0, 1));
     EXPECT_LT(mean_size(after, 0, 1), mean_size(after, 9, 10.01));
     double nita1 = nita_percent(first.out), nita2 = nita_percent(second.out);
