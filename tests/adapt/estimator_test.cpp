@@ -1,6 +1,7 @@
 // The estimator's mathematics on small meshes built in memory: nodal
 // averaging, element errors, the compliance, the energies and the new sizes.
 #include "adapt/adapt.hpp"
+#include "adapt/alloc.hpp"
 
 #include "model/error.hpp"
 #include "model/material.hpp"
@@ -389,6 +390,18 @@ TEST(AdaptEstimate, UniformStressFieldHasNoError) {
     EXPECT_DOUBLE_EQ(f.a.hi[0], 0.5);
     EXPECT_DOUBLE_EQ(f.a.hi[1], 0.5);
     EXPECT_EQ(contents(f.a.fp4), "     0.00000 \n     0.00000 \n");
+}
+
+TEST(AdaptAllocation, FailureNamesTheArray) {
+    std::vector<double> v;
+    try {
+        adapt::zeroed(v, 1LL << 61, "avg_err");
+        ADD_FAILURE() << "an impossible allocation succeeded";
+    } catch (const model::Error& e) {
+        EXPECT_STREQ(e.what(), " out of core for avg_err");
+    }
+    adapt::zeroed(v, 4, "hi");
+    EXPECT_EQ(v, std::vector<double>(4, 0.0));
 }
 
 // -------------------------------------------------------------------- hmin
