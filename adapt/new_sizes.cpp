@@ -116,9 +116,9 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
     std::fprintf(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
     for (int i = 0; i < ne; ++i) {
         a.hi[i] = mag * a.he[i];
-        std::fprintf(a.fp2, " %5d   %12.5e   %12.5e \n", i + 1, a.he[i],
-                     a.hi[i]);                              // element, he, new hi
-        std::fprintf(a.fp6, " %d   %f \n", i + 1, a.hi[i]); // element, new size
+        // element, predicted size he, new size hi; then element and new size
+        std::fprintf(a.fp2, " %5d   %12.5e   %12.5e \n", i + 1, a.he[i], a.hi[i]);
+        std::fprintf(a.fp6, " %d   %f \n", i + 1, a.hi[i]);
     }
 }
 
