@@ -188,6 +188,7 @@ void trian(Mesh& m, int /*e*/) {
         scale_frame(m);
         how = advance(m);
         if (how != FrontEnd::closed) fail_front(m, how);
+        ++m.retries;
     }
     for (int k = 0; k < m.en; ++k) {
         const int* t = &m.nodx[4 * k];

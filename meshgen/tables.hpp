@@ -96,6 +96,7 @@ struct Mesh {
     Point frame0;
     double frame_s = 1;
     bool scaled = false;
+    int retries = 0;                       // elements whose front closed only in the scaled frame
 
     // Training file <project>.inf while refining.
     std::FILE* inf = nullptr;

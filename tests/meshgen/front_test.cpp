@@ -1,0 +1,226 @@
+// The advancing front on one background element: the equilateral element
+// step by step, its training record, the base's trial points, the rotation
+// rule, and the retry in a scaled frame where the front fails in model units.
+#include "meshgen/apex.hpp"
+#include "meshgen/front.hpp"
+#include "meshgen/geometry.hpp"
+#include "meshgen/sides.hpp"
+#include "meshgen/training.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace meshgen;
+
+namespace {
+
+const double s34 = std::sqrt(0.75);
+
+// A background of one element (p0, p1, p2) with sizes h at its corners.
+Mesh one_element(Point p0, Point p1, Point p2, std::array<double, 3> h) {
+    Mesh m;
+    m.nn_bg = 3;
+    m.ne_bg = 1;
+    m.cord_bg = {p0.x, p0.y, p1.x, p1.y, p2.x, p2.y};
+    m.nod_bg = {1, 2, 3, 1};
+    m.hhi = {h[0], h[1], h[2]};
+    m.vec = {0};
+    return m;
+}
+
+std::vector<std::array<int, 3>> local_triangles(const Mesh& m) {
+    std::vector<std::array<int, 3>> t;
+    for (int k = 0; k < m.en; ++k) t.push_back({m.nodx[4 * k], m.nodx[4 * k + 1], m.nodx[4 * k + 2]});
+    return t;
+}
+
+std::vector<std::array<int, 2>> front(const Mesh& m) {
+    return {m.seg.begin(), m.seg.begin() + m.nsgt};
+}
+
+std::string read_all(std::FILE* f) {
+    std::rewind(f);
+    std::string s;
+    int c;
+    while ((c = std::getc(f)) != EOF) s.push_back(static_cast<char>(c));
+    return s;
+}
+
+TEST(MeshgenEquilateral, SideNodesAndInitialFront) {
+    Mesh m = one_element({0, 0}, {1, 0}, {0.5, s34}, {0.5, 0.5, 0.5});
+    m.ab.v[0] = {0, 0};
+    m.ab.v[1] = {1, 0};
+    m.ab.v[2] = {0.5, s34};
+    m.ab.h[0] = m.ab.h[1] = m.ab.h[2] = 0.5;
+    reset_local(m);
+    fprop(m, 1, 2);
+    fprop(m, 2, 3);
+    fprop(m, 3, 1);
+    ASSERT_EQ(m.bdn1, 6);
+    EXPECT_NEAR(local(m, 4).x, 0.5, 1e-15);
+    EXPECT_NEAR(local(m, 5).x, 0.75, 1e-15);
+    EXPECT_NEAR(local(m, 5).y, s34 / 2, 1e-15);
+    EXPECT_NEAR(local(m, 6).x, 0.25, 1e-15);
+    EXPECT_NEAR(local(m, 6).y, s34 / 2, 1e-15);
+    std::vector<std::array<int, 2>> want = {{1, 4}, {4, 2}, {2, 5}, {5, 3}, {3, 6}, {6, 1}};
+    EXPECT_EQ(front(m), want);
+}
+
+TEST(MeshgenEquilateral, FirstStepTakesTheOppositeSideNode) {
+    Mesh m = one_element({0, 0}, {1, 0}, {0.5, s34}, {0.5, 0.5, 0.5});
+    m.ab.v[0] = {0, 0};
+    m.ab.v[1] = {1, 0};
+    m.ab.v[2] = {0.5, s34};
+    m.ab.h[0] = m.ab.h[1] = m.ab.h[2] = 0.5;
+    reset_local(m);
+    fprop(m, 1, 2);
+    fprop(m, 2, 3);
+    fprop(m, 3, 1);
+    m.bdn = m.bdn1;
+    renum(m);
+    ASSERT_EQ(m.seg[0][0], 1);
+    Base s = perpcord(m, 1, 4, seldel(search_elbg1(m, {0.25, 0}), 0.5));
+    EXPECT_DOUBLE_EQ(s.delta, 0.5);
+    Candidates list;
+    ASSERT_TRUE(nearnode(m, s, list));
+    EXPECT_EQ(list[0], 6); // at p0 itself
+    EXPECT_EQ(list[1], 3); // at delta
+    EXPECT_EQ(list[2], 5);
+    EXPECT_EQ(choose_apex(m, s), 6);
+    EXPECT_EQ(m.bdn1, 6); // no new node
+    ASSERT_TRUE(prune(m, 1, 4, 6));
+    std::vector<std::array<int, 2>> want = {{4, 2}, {2, 5}, {5, 3}, {3, 6}, {6, 4}};
+    EXPECT_EQ(front(m), want);
+}
+
+TEST(MeshgenEquilateral, FourTrianglesAndTheTrainingRecord) {
+    Mesh m = one_element({0, 0}, {1, 0}, {0.5, s34}, {0.5, 0.5, 0.5});
+    m.inf = std::tmpfile();
+    aow(m, 0);
+    std::vector<std::array<int, 3>> want = {{1, 4, 6}, {4, 2, 5}, {5, 3, 6}, {6, 4, 5}};
+    EXPECT_EQ(local_triangles(m), want);
+    EXPECT_EQ(m.nsgt, 0);
+    EXPECT_EQ(m.ne1, 4);
+    EXPECT_EQ(m.nn1, 6);
+    EXPECT_EQ(read_all(m.inf), " 0.000  0.000  1.000  0.000  0.500  0.866  0.500  0.500  0.500   4\n");
+    std::fclose(m.inf);
+}
+
+TEST(MeshgenTrainingRecord, WideValuesWidenTheirField) {
+    Mesh m;
+    m.inf = std::tmpfile();
+    Element ab;
+    ab.v[0] = {1234.5678, 0};
+    ab.v[1] = {1, 0};
+    ab.v[2] = {0, 1};
+    ab.h[0] = ab.h[1] = ab.h[2] = 0.25;
+    write_info(m, ab, 1234);
+    EXPECT_EQ(read_all(m.inf), "1234.568  0.000  1.000  0.000  0.000  1.000  0.250  0.250  0.250 1234\n");
+    std::fclose(m.inf);
+}
+
+TEST(MeshgenBase, WantedDistanceIsClampedToTheBase) {
+    EXPECT_DOUBLE_EQ(seldel(0.3, 1), 0.55);
+    EXPECT_DOUBLE_EQ(seldel(5, 1), 2);
+    EXPECT_DOUBLE_EQ(seldel(0.8, 1), 0.8);
+    Mesh m;
+    m.cordx = {0, 0, 1, 0};
+    Base s = perpcord(m, 1, 2, 0.55);
+    EXPECT_NEAR(s.p[0].y, std::sqrt(0.3025 - 0.25), 1e-15);
+    EXPECT_NEAR(s.p[0].x, 0.5, 1e-15);
+    EXPECT_NEAR(s.p[4].y, 0.2 * std::sqrt(0.3025 - 0.25), 1e-15);
+}
+
+TEST(MeshgenRenum, EquallyShortWithin1e10KeepsTheEarlierSegment) {
+    Mesh m;
+    m.cordx = {0, 0, 3, 0, 3, 1 + 1e-11, 0, 1 + 1e-11 + 1};
+    m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    m.nsgt = 4;
+    // lengths 3, 1 + 1e-11, 3.16, 2: the second is shortest
+    renum(m);
+    EXPECT_EQ(m.seg[0][0], 2);
+    m.cordx = {0, 0, 1 + 1e-11, 0, 1 + 1e-11, 1, 0, 1};
+    m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    renum(m); // lengths 1 + 1e-11, 1, 1 + 1e-11, 1: segment 1 wins, the others are not shorter by 1e-10
+    EXPECT_EQ(m.seg[0][0], 1);
+}
+
+TEST(MeshgenCandidates, RadiusAdmitsOnlyRoundingBeyondDelta) {
+    Mesh m;
+    // base 1 -> 2, p0 at (0.5, H); nodes 3 and 4 on the circle of radius delta about p0, plus offsets
+    double delta = 0.6, h = std::sqrt(delta * delta - 0.25);
+    m.cordx = {0, 0, 1, 0, 0.5, h + delta + 1e-9, 0.5, h - delta - 1e-6};
+    m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    m.nsgt = 4;
+    Base s = perpcord(m, 1, 2, delta);
+    Candidates list;
+    ASSERT_TRUE(nearnode(m, s, list));
+    EXPECT_EQ(list[0], 3);
+    EXPECT_EQ(list[1], 0);
+}
+
+TEST(MeshgenConflict, ApexOnTheBaseLineOrOnAFrontSegmentIsNotAdmissible) {
+    Mesh m;
+    // square front 1 (0,0) -> 2 (1,0) -> 3 (1,1) -> 4 (0,1) -> 1
+    m.cordx = {0, 0, 1, 0, 1, 1, 0, 1};
+    m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    m.nsgt = 4;
+    Base s = perpcord(m, 1, 2, 0.6);
+    EXPECT_EQ(inter(m, s, {0.5, 0.5}, true), -1);
+    EXPECT_EQ(inter(m, s, {2, 0}, true), 1);     // on the line of the base
+    EXPECT_EQ(inter(m, s, {0.5, 1}, true), 1);   // on the segment 3 -> 4, between its ends
+    EXPECT_EQ(inter(m, s, {0.5, 1.2}, true), 1); // beyond the front: the sides cross 3 -> 4
+    EXPECT_EQ(inter(m, s, {0.5, 0.9999}, true), -1);
+    // the literal bound t < 0.999 lets a side end just beyond a segment
+    EXPECT_EQ(inter(m, s, {0.5, 1.0005}, false), -1);
+    EXPECT_EQ(inter(m, s, {0.5, 1.0005}, true), 1);
+}
+
+// A graded element of small sizes: the literal front fails in model units
+// (the classifier's thresholds are absolute), the retry in a frame scaled to
+// the smallest corner size meshes it, with the side nodes where they were.
+TEST(MeshgenRetry, SmallElementMeshesInAScaledFrame) {
+    Point p0{0, 0}, p1{0.01, 0}, p2{0.01, 0.01};
+    std::array<double, 3> h = {0.0005, 0.002, 0.002};
+    Mesh literal = one_element(p0, p1, p2, h);
+    literal.ab.v[0] = p0;
+    literal.ab.v[1] = p1;
+    literal.ab.v[2] = p2;
+    for (int j = 0; j < 3; ++j) literal.ab.h[j] = h[j];
+    reset_local(literal);
+    fprop(literal, 1, 2);
+    fprop(literal, 2, 3);
+    fprop(literal, 3, 1);
+    literal.bdn = literal.bdn1;
+    std::vector<double> sides(literal.cordx.begin(), literal.cordx.begin() + 2 * literal.bdn);
+    EXPECT_NE(advance(literal), FrontEnd::closed);
+
+    Mesh m = one_element(p0, p1, p2, h);
+    m.inf = std::tmpfile();
+    aow(m, 0);
+    EXPECT_TRUE(m.scaled);
+    double area = 0;
+    for (int e = 0; e < m.ne1; ++e) {
+        Point q[3];
+        for (int j = 0; j < 3; ++j) q[j] = nodecord(m, m.nod[4 * e + j]);
+        double a = area2(q[0], q[1], q[2]) / 2;
+        EXPECT_GT(a, 0);
+        area += a;
+    }
+    EXPECT_NEAR(area, 0.5e-4, 1e-13);
+    // the side nodes are those of the subdivision, bit for bit
+    for (int k = 0; k < literal.bdn; ++k) {
+        bool found = false;
+        for (int n = 1; n <= m.nn1 && !found; ++n)
+            found = nodecord(m, n).x == sides[2 * k] && nodecord(m, n).y == sides[2 * k + 1];
+        EXPECT_TRUE(found) << "side node " << k + 1;
+    }
+    std::fclose(m.inf);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// The geometric primitives and the triangle appender: the cases the front's
+// decisions hang on.
+#include "meshgen/append.hpp"
+#include "meshgen/geometry.hpp"
+
+#include "model/error.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace meshgen;
+
+namespace {
+
+struct SegCase {
+    const char* name;
+    Point p1, p2, q1, q2;
+    int result;
+    int oa, ob, oc; // expected flags; -1000 = left untouched
+};
+
+void PrintTo(const SegCase& c, std::ostream* os) { *os << c.name; }
+
+class MeshgenInterseg : public ::testing::TestWithParam<SegCase> {};
+
+TEST_P(MeshgenInterseg, ResultAndFlags) {
+    const SegCase& c = GetParam();
+    SegFlags f;
+    EXPECT_EQ(interseg(c.p1, c.p2, c.q1, c.q2, f), c.result);
+    EXPECT_EQ(f.oa, c.oa);
+    EXPECT_EQ(f.ob, c.ob);
+    EXPECT_EQ(f.oc, c.oc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meshgen, MeshgenInterseg,
+    ::testing::Values(
+        SegCase{"cross_at_middles", {0, 0}, {2, 0}, {1, -1}, {1, 1}, 1, -1000, -1000, -1},
+        SegCase{"line_through_q1", {0, 0}, {2, 0}, {1, 0}, {1, 1}, 0, 0, -1000, -1},
+        SegCase{"line_through_q2", {0, 0}, {2, 0}, {1, 1}, {1, 0}, 0, 1, -1000, -1},
+        SegCase{"t_0_9995_is_not_a_crossing", {0, 0}, {1, 0}, {0.9995, -1}, {0.9995, 1}, 0, -1, -1000, -1},
+        SegCase{"collinear_inside", {0, 0}, {4, 0}, {1, 0}, {2, 0}, -1, -1000, 1, 1},
+        SegCase{"collinear_beyond_p2", {0, 0}, {4, 0}, {3, 0}, {5, 0}, -1, -1000, -1, 1},
+        SegCase{"nearly_parallel_not_parallel", {0, 0}, {1, 0}, {0, 1}, {1, 1.0005}, 0, -1, -1000, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeshgenInterseg, CrossingNearTheEndCountsOnlyUpToTmax) {
+    // a crossing at t = 0.9995 of P1P2 is no crossing with the bound 0.999, but is one
+    // with the bound 1 used for the sides to a new point
+    SegFlags f;
+    EXPECT_EQ(interseg({0, 0}, {2, 0}, {1.999, -1}, {1.999, 1}, f), 0);
+    EXPECT_EQ(interseg({0, 0}, {2, 0}, {1.999, -1}, {1.999, 1}, f, 1.0), 1);
+}
+
+TEST(MeshgenParallel, ContainmentNeedsShorterAndInside) {
+    EXPECT_EQ(parallel({1, 0}, {2, 0}, {0, 0}, {4, 0}), 1);
+    EXPECT_EQ(parallel({0, 0}, {4, 0}, {0, 0}, {4, 0}), -1); // not shorter
+    EXPECT_EQ(parallel({1, 0.1}, {2, 0.1}, {0, 0}, {4, 0}), -1); // beside it
+    EXPECT_EQ(parallel({-1, 0}, {2, 0}, {0, 0}, {4, 0}), -1); // the ray from P1 points the other way
+}
+
+TEST(MeshgenAreacord, CoordinatesOfVerticesCentroidAndOutside) {
+    Point t0{0, 0}, t1{2, 0}, t2{0, 2};
+    double l[3];
+    areacord(t0, t1, t2, {0, 0}, l);
+    EXPECT_DOUBLE_EQ(l[0], 1);
+    EXPECT_DOUBLE_EQ(l[1], 0);
+    EXPECT_DOUBLE_EQ(l[2], 0);
+    areacord(t0, t1, t2, {2.0 / 3, 2.0 / 3}, l);
+    for (double v : l) EXPECT_NEAR(v, 1.0 / 3, 1e-15);
+    areacord(t0, t1, t2, {2, 2}, l);
+    EXPECT_LT(l[0], 0);
+}
+
+TEST(MeshgenDirnode, StrictlyLeftOnly) {
+    EXPECT_EQ(dirnode({0, 0}, {1, 0}, {0.5, 1e-12}), -1);
+    EXPECT_EQ(dirnode({0, 0}, {1, 0}, {0.5, 0}), 1);  // on the line
+    EXPECT_EQ(dirnode({0, 0}, {1, 0}, {7, 0}), 1);    // on the line beyond b
+    EXPECT_EQ(dirnode({0, 0}, {1, 0}, {0.5, -1}), 1); // right
+}
+
+TEST(MeshgenIncord, MidpointMovedLeftByAThousandth) {
+    Point p = incord({0, 0}, {2, 0});
+    EXPECT_DOUBLE_EQ(p.x, 1);
+    EXPECT_DOUBLE_EQ(p.y, 0.002);
+}
+
+TEST(MeshgenMaxlen, FirstOfEqualMaximaWins) {
+    double v[3] = {1, 3, 3};
+    double best = 0;
+    int k = -1;
+    maxlen(v, 3, best, k);
+    EXPECT_EQ(k, 1);
+    int c[3] = {7, 8, 9};
+    lenod(2, c);
+    EXPECT_EQ(c[0], 9);
+    EXPECT_EQ(c[1], 7);
+    EXPECT_EQ(c[2], 8);
+}
+
+// Appends the triangle (0,0), (1,0), (0,1) shifted so that its first corner is at `first`.
+void append(Mesh& m, Point first) {
+    double c[6] = {first.x, first.y, 1, 0, 0, 1};
+    std::copy(c, c + 6, m.cord_st);
+    m.nod_st[3] = 1;
+    stack(m);
+}
+
+TEST(MeshgenStack, MergesWithinToleranceInXAndY) {
+    Mesh m;
+    m.tol_st = merge_tolerance(1.0);
+    append(m, {0, 0});
+    EXPECT_EQ(m.nn1, 3);
+    append(m, {5e-5, 5e-5}); // reuses node 1
+    EXPECT_EQ(m.nn1, 3);
+    EXPECT_EQ(m.nod[4], 1);
+    append(m, {2e-4, 2e-4}); // a new node
+    EXPECT_EQ(m.nn1, 4);
+    EXPECT_EQ(m.nod[8], 4);
+    EXPECT_EQ(m.ne1, 3);
+    EXPECT_EQ(m.cord[3 * 3 + 2], 0.0); // z of a generated node
+}
+
+TEST(MeshgenStack, FirstMatchingNodeWins) {
+    Mesh m;
+    m.tol_st = 1e-4;
+    append(m, {0, 0});      // node 1 at (0,0)
+    append(m, {1.5e-4, 0}); // node 4 at (1.5e-4, 0)
+    append(m, {0.8e-4, 0}); // within reach of both: node 1
+    EXPECT_EQ(m.nod[8], 1);
+}
+
+TEST(MeshgenStack, ToleranceShrinksWithFineSizes) {
+    EXPECT_DOUBLE_EQ(merge_tolerance(1.0), 1e-4);
+    EXPECT_DOUBLE_EQ(merge_tolerance(0.1), 1e-4);
+    EXPECT_DOUBLE_EQ(merge_tolerance(0.001), 1e-6);
+    Mesh m;
+    m.tol_st = merge_tolerance(0.0005);
+    append(m, {0, 0});
+    append(m, {5e-5, 0}); // distinct at sizes of 5e-4
+    EXPECT_EQ(m.nn1, 4);
+}
+
+TEST(MeshgenStack, RefusesToPassTheNodeCapacity) {
+    Mesh m;
+    m.tol_st = 1e-4;
+    m.ab.num = 9;
+    m.nn1 = max_nodes;
+    m.cord.assign(3 * static_cast<std::size_t>(max_nodes), -1e6);
+    try {
+        append(m, {0, 0});
+        FAIL() << "no error";
+    } catch (const model::Error& e) {
+        EXPECT_STREQ(e.what(), "background element 9: the generated mesh needs more than 50000 nodes");
+    }
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// Whole refinements run in-process on every fixture and example, checked at
+// full precision: every triangle counterclockwise, total area equal to the
+// background's, no edge in more than two triangles, the outline unchanged
+// (the meshes of neighbouring elements join), no two nodes within the
+// merge tolerance.
+#include "meshgen/driver.hpp"
+#include "meshgen/geometry.hpp"
+#include "meshgen/input.hpp"
+#include "meshgen/sizes.hpp"
+
+#include "support/run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace meshgen;
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+namespace {
+
+struct Outline {
+    double area = 0;      // total signed area
+    double boundary = 0;  // length of the sides used by one triangle only
+    int overused = 0;     // sides used by more than two triangles
+    int clockwise = 0;    // triangles of signed area <= 0
+};
+
+Outline outline(const std::vector<double>& xy, int stride, const std::vector<int>& nod) {
+    Outline o;
+    auto at = [&](int n) { return Point{xy[stride * (n - 1)], xy[stride * (n - 1) + 1]}; };
+    std::map<std::pair<int, int>, int> uses;
+    for (std::size_t e = 0; e < nod.size() / 4; ++e) {
+        const int* c = &nod[4 * e];
+        double a = area2(at(c[0]), at(c[1]), at(c[2])) / 2;
+        o.area += a;
+        if (!(a > 0)) ++o.clockwise;
+        for (int j = 0; j < 3; ++j) ++uses[{std::min(c[j], c[(j + 1) % 3]), std::max(c[j], c[(j + 1) % 3])}];
+    }
+    for (auto& [side, k] : uses) {
+        if (k == 1) o.boundary += seglen(at(side.first), at(side.second));
+        if (k > 2) ++o.overused;
+    }
+    return o;
+}
+
+// Smallest distance between two generated nodes, by sorting on x.
+double closest_pair(const Mesh& m) {
+    std::vector<Point> p;
+    for (int n = 1; n <= m.nn; ++n) p.push_back(nodecord(m, n));
+    std::sort(p.begin(), p.end(), [](Point a, Point b) { return a.x < b.x; });
+    double best = 1e300;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        for (std::size_t j = i + 1; j < p.size() && p[j].x - p[i].x < best; ++j)
+            best = std::min(best, seglen(p[i], p[j]));
+    return best;
+}
+
+struct Case {
+    std::string name;
+    std::string dir;      // folder of the fixture
+    std::string project;  // project name in it
+    bool post;            // post-processing answer
+    bool literal;         // every element meshes without the retry
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class MeshgenRefinement : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MeshgenRefinement, GivesAConformingMesh) {
+    const Case& c = GetParam();
+    TempDir tmp;
+    fs::path src = c.dir;
+    for (const char* ext : {".dat", ".men", ".me"})
+        if (fs::exists(src / (c.project + ext))) fs::copy_file(src / (c.project + ext), tmp / (c.project + ext));
+    Mesh m;
+    meshgen::Run run;
+    run.console = false;
+    run.project = (tmp.path / c.project).string();
+    run.output = run.project + "o.dat";
+    run.refine = 1;
+    run.post = c.post ? 1 : 0;
+    read_background(m, run.project, run.output);
+    read_sizes(m, run.project);
+    double hmin = 1e300;
+    for (int n = 0; n < m.nn; ++n) hmin = std::min(hmin, m.hhi[n]);
+    refine(m, run);
+
+    Outline bg = outline(m.cord_bg, 2, m.nod_bg);
+    Outline gen = outline(m.cord, 3, m.nod);
+    EXPECT_EQ(gen.clockwise, 0);
+    EXPECT_EQ(gen.overused, 0);
+    EXPECT_NEAR(gen.area, bg.area, 1e-9 * bg.area);
+    EXPECT_NEAR(gen.boundary, bg.boundary, 1e-9 * bg.boundary);
+    EXPECT_GT(closest_pair(m), std::min(1e-4, 1e-3 * hmin));
+    EXPECT_GE(m.ne, m.ne_bg);
+    if (c.literal) EXPECT_EQ(m.retries, 0);
+    else EXPECT_GT(m.retries, 0);
+}
+
+const std::string data = std::string(PLANEFEM_TEST_DATA) + "/meshgen/";
+const std::string examples = PLANEFEM_EXAMPLES;
+
+INSTANTIATE_TEST_SUITE_P(
+    Meshgen, MeshgenRefinement,
+    ::testing::Values(Case{"equilateral", (data + "equilateral"), "plate", true, true},
+                      Case{"patch", (data + "patch"), "plate", true, true},
+                      Case{"patch_unsmoothed", (data + "patch"), "plate", false, true},
+                      Case{"patch_me", (data + "patch_me"), "plate", true, true},
+                      Case{"copied", (data + "copied"), "plate", true, true},
+                      Case{"rect", (data + "rect"), "plate", true, false},
+                      Case{"rect_small", (data + "rect_small"), "plate", true, false},
+                      Case{"cantilever", examples, "cantilever", true, false},
+                      Case{"corner", examples, "corner", true, false}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace

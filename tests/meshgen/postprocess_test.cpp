@@ -1,0 +1,115 @@
+// Post-processing: the diagonal exchange's convexity and strict-gain rules,
+// and smoothing's interior test, centroid move and orientation guard.
+#include "meshgen/exchange.hpp"
+#include "meshgen/geometry.hpp"
+#include "meshgen/smoothing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+using namespace meshgen;
+
+namespace {
+
+Mesh mesh_of(const std::vector<Point>& nodes, const std::vector<std::array<int, 3>>& elems) {
+    Mesh m;
+    m.nn = static_cast<int>(nodes.size());
+    m.ne = static_cast<int>(elems.size());
+    for (Point p : nodes) m.cord.insert(m.cord.end(), {p.x, p.y, 0.0});
+    int mat = 1;
+    for (auto e : elems) m.nod.insert(m.nod.end(), {e[0], e[1], e[2], mat++});
+    model::search_node(m.sort, m.nn, m.nod);
+    return m;
+}
+
+std::array<int, 4> element(const Mesh& m, int e) {
+    return {m.nod[4 * e], m.nod[4 * e + 1], m.nod[4 * e + 2], m.nod[4 * e + 3]};
+}
+
+TEST(MeshgenDiagonalExchange, FlatPairIsFlippedAndKeepsMaterials) {
+    // (0,0) (4,0) (2,1) and (4,0) (0,0) (2,-1)
+    Mesh m = mesh_of({{0, 0}, {4, 0}, {2, 1}, {2, -1}}, {{1, 2, 3}, {2, 1, 4}});
+    Point a[3] = {{0, 0}, {4, 0}, {2, 1}}, b[3] = {{4, 0}, {0, 0}, {2, -1}};
+    EXPECT_NEAR(minang(a, b) * 180 / M_PI, 26.565, 1e-3);
+    interdiag(m);
+    EXPECT_EQ(element(m, 0), (std::array<int, 4>{4, 2, 3, 1})); // (2,-1) (4,0) (2,1)
+    EXPECT_EQ(element(m, 1), (std::array<int, 4>{3, 1, 4, 2})); // (2,1) (0,0) (2,-1)
+    Point c[3] = {{2, -1}, {4, 0}, {2, 1}}, d[3] = {{2, 1}, {0, 0}, {2, -1}};
+    EXPECT_NEAR(minang(c, d) * 180 / M_PI, 53.130, 1e-3);
+}
+
+TEST(MeshgenDiagonalExchange, EqualAnglesAndNonConvexQuadrilateralsStay) {
+    // the rectangle split along (0,0)-(2,1): no strict gain
+    Mesh rect = mesh_of({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, {{1, 2, 3}, {1, 3, 4}});
+    interdiag(rect);
+    EXPECT_EQ(element(rect, 0), (std::array<int, 4>{1, 2, 3, 1}));
+    EXPECT_EQ(element(rect, 1), (std::array<int, 4>{1, 3, 4, 2}));
+    // not convex: the other diagonal passes beside the common side
+    Mesh dart = mesh_of({{0, 0}, {4, 0}, {1, 0.3}, {-3, -0.5}}, {{1, 2, 3}, {2, 1, 4}});
+    interdiag(dart);
+    EXPECT_EQ(element(dart, 0), (std::array<int, 4>{1, 2, 3, 1}));
+    EXPECT_EQ(element(dart, 1), (std::array<int, 4>{2, 1, 4, 2}));
+}
+
+// A hexagon of six triangles about node 7, node 7 displaced to `centre`.
+Mesh hexagon(Point centre) {
+    std::vector<Point> nodes;
+    for (int k = 0; k < 6; ++k) nodes.push_back({std::cos(k * M_PI / 3), std::sin(k * M_PI / 3)});
+    nodes.push_back(centre);
+    std::vector<std::array<int, 3>> elems;
+    for (int k = 0; k < 6; ++k) elems.push_back({7, k + 1, (k + 1) % 6 + 1});
+    return mesh_of(nodes, elems);
+}
+
+TEST(MeshgenSmoothing, CentreMovesToTheMeanOfItsNeighbours) {
+    Mesh still = hexagon({0, 0});
+    smooth1(still);
+    EXPECT_NEAR(nodecord(still, 7).x, 0, 1e-15);
+    EXPECT_NEAR(nodecord(still, 7).y, 0, 1e-15);
+    Mesh moved = hexagon({0.2, -0.1});
+    EXPECT_TRUE(check_bound(moved, 7));
+    EXPECT_FALSE(check_bound(moved, 1)); // a boundary node stays
+    EXPECT_EQ(msm(moved, 7), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    smooth1(moved);
+    EXPECT_NEAR(nodecord(moved, 7).x, 0, 1e-15);
+    EXPECT_NEAR(nodecord(moved, 7).y, 0, 1e-15);
+    for (int n = 1; n <= 6; ++n) EXPECT_DOUBLE_EQ(nodecord(moved, n).x, std::cos((n - 1) * M_PI / 3));
+}
+
+TEST(MeshgenSmoothing, InteriorTestHasAThreeDegreeMargin) {
+    // a fan of triangles about the origin whose angles sum to 357.5 and to 356 degrees
+    for (double total : {357.5, 356.0}) {
+        std::vector<Point> nodes = {{0, 0}};
+        int k = 8;
+        for (int j = 0; j <= k; ++j) {
+            double a = total / k * j * M_PI / 180;
+            nodes.push_back({std::cos(a), std::sin(a)});
+        }
+        std::vector<std::array<int, 3>> elems;
+        for (int j = 0; j < k; ++j) elems.push_back({1, j + 2, j + 3});
+        Mesh m = mesh_of(nodes, elems);
+        EXPECT_EQ(check_bound(m, 1), total == 357.5) << total;
+    }
+}
+
+TEST(MeshgenSmoothing, AMoveThatWouldInvertATriangleIsNotMade) {
+    // node 5 inside the quadrilateral 1-2-3-4, whose reflex corner at node 3
+    // puts the mean of the neighbours outside triangle (5, 3, 4)
+    Mesh m = mesh_of({{0, 0}, {4, 0}, {0.6, 0.6}, {0, 4}, {0.3, 0.25}},
+                     {{5, 1, 2}, {5, 2, 3}, {5, 3, 4}, {5, 4, 1}});
+    // angles at 5 sum to 360: interior
+    EXPECT_TRUE(check_bound(m, 5));
+    smooth1(m);
+    EXPECT_DOUBLE_EQ(nodecord(m, 5).x, 0.3);
+    EXPECT_DOUBLE_EQ(nodecord(m, 5).y, 0.25);
+    for (int e = 0; e < m.ne; ++e) {
+        Point q[3];
+        for (int j = 0; j < 3; ++j) q[j] = nodecord(m, m.nod[4 * e + j]);
+        EXPECT_GT(area2(q[0], q[1], q[2]), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The mesh generator run as a program: files byte for byte on the
+// equilateral element, the command-line and console forms, a run without
+// refinement, the transfer seen in the written file, the analysis of
+// generated meshes, and the refusals of bad models and size files.
+#include "model/read.hpp"
+
+#include "support/run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace testing_support;
+
+namespace {
+
+const fs::path data = data_dir("meshgen");
+
+// Copies the files of fixture `dir` whose names start with `project` into tmp.
+void copy_fixture(const fs::path& dir, const std::string& project, const TempDir& tmp) {
+    for (const auto& f : fs::directory_iterator(dir))
+        if (f.is_regular_file() && f.path().filename().string().rfind(project + ".", 0) == 0)
+            fs::copy_file(f.path(), tmp / f.path().filename().string());
+}
+
+std::string mask_minutes(const std::string& text) {
+    static const std::regex line(R"(Time taken for mesh generation = +[0-9.]+ min)");
+    return std::regex_replace(text, line, "Time taken for mesh generation = T min");
+}
+
+TEST(MeshgenRun, EquilateralElementFilesAndConsoleByteForByte) {
+    TempDir tmp;
+    copy_fixture(data / "equilateral", "plate", tmp);
+    RunResult r = run_program(tmp.path, "meshgen", "plate 1 1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    fs::path want = data / "equilateral" / "expected";
+    EXPECT_EQ(read_file(tmp / "plateo.dat"), read_file(want / "plateo.dat"));
+    EXPECT_EQ(read_file(tmp / "plate.inf"), read_file(want / "plate.inf"));
+    EXPECT_EQ(mask_minutes(r.out), read_file(want / "stdout.txt"));
+}
+
+TEST(MeshgenRun, AnswersOnTheCommandLineAreNotInterpreted) {
+    TempDir one, zero;
+    copy_fixture(data / "patch", "plate", one);
+    copy_fixture(data / "patch", "plate", zero);
+    ASSERT_EQ(run_program(one.path, "meshgen", "plate 1 1").status, 0);
+    ASSERT_EQ(run_program(zero.path, "meshgen", "plate 0 0").status, 0);
+    EXPECT_EQ(read_file(one / "plateo.dat"), read_file(zero / "plateo.dat"));
+    EXPECT_EQ(read_file(one / "plate.inf"), read_file(zero / "plate.inf"));
+}
+
+TEST(MeshgenRun, ConsoleFormAsksNameAndAnswers) {
+    TempDir cmd, con;
+    copy_fixture(data / "patch", "plate", cmd);
+    copy_fixture(data / "patch", "plate", con);
+    ASSERT_EQ(run_program(cmd.path, "meshgen", "plate 1 1").status, 0);
+    RunResult r = run_program(con.path, "meshgen", "", "plate\n1\n1\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Enter the project file name (without extension)\n"), std::string::npos);
+    EXPECT_NE(r.out.find("Enter [1] if coarse background mesh is to be refined\n"
+                         "Enter [1] if mesh post-processing required\n"),
+              std::string::npos);
+    EXPECT_EQ(read_file(cmd / "plateo.dat"), read_file(con / "plateo.dat"));
+    // without post-processing the mesh differs, but has the same counts
+    TempDir raw;
+    copy_fixture(data / "patch", "plate", raw);
+    ASSERT_EQ(run_program(raw.path, "meshgen", "", "plate\n1\nno\n").status, 0);
+    EXPECT_NE(read_file(raw / "plateo.dat"), read_file(con / "plateo.dat"));
+    EXPECT_EQ(read_file(raw / "plate.inf"), read_file(con / "plate.inf"));
+}
+
+TEST(MeshgenRun, WithoutRefinementTheBackgroundIsWrittenInTheMeshLayout) {
+    TempDir tmp;
+    copy_fixture(data / "patch", "plate", tmp);
+    RunResult r = run_program(tmp.path, "meshgen", "", "plate\n0\n1\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(read_file(tmp / "plateo.dat"), read_file(data / "patch" / "expected" / "unrefined.dat"));
+    EXPECT_FALSE(fs::exists(tmp / "plate.inf"));
+    EXPECT_EQ(r.out.find("Neural net"), std::string::npos);
+    EXPECT_EQ(last_line(r.out), "*** File plateo.dat with 9 nodes & 8 elements has been generated ***");
+}
+
+TEST(MeshgenRun, ElementsSmallEnoughAreCopiedInOrderWithoutTrainingRecords) {
+    TempDir tmp;
+    copy_fixture(data / "copied", "plate", tmp);
+    RunResult r = run_program(tmp.path, "meshgen", "plate 1 1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\n The No. of p_stack elems = 4\n"), std::string::npos);
+    EXPECT_EQ(read_file(tmp / "plate.inf"), "");
+    EXPECT_EQ(read_file(tmp / "plateo.dat"), read_file(data / "copied" / "expected" / "plateo.dat"));
+}
+
+TEST(MeshgenRun, RestraintsAndLoadsAreTransferred) {
+    TempDir tmp;
+    copy_fixture(data / "patch", "plate", tmp);
+    ASSERT_EQ(run_program(tmp.path, "meshgen", "plate 1 1").status, 0);
+    model::Model m;
+    model::rinput(m, (tmp.path / "plateo").string());
+    // every generated node on the clamped left edge is clamped, no other node is
+    int on_edge = 0;
+    for (int n = 1; n <= m.nn; ++n)
+        if (m.cord[2 * (n - 1)] == 0) ++on_edge;
+    ASSERT_EQ(m.nb, on_edge);
+    for (const auto& r : m.nco) {
+        EXPECT_EQ(m.cord[2 * (r.node - 1)], 0.0);
+        EXPECT_EQ(r.fx, 1);
+        EXPECT_EQ(r.fy, 1);
+        EXPECT_EQ(r.f3, 0);
+    }
+    EXPECT_GT(on_edge, 3);
+    // the load at the top right corner, then the closing record
+    ASSERT_EQ(m.ncload.size(), 2u);
+    int n = m.ncload[0].node;
+    EXPECT_EQ(m.cord[2 * (n - 1)], 2.0);
+    EXPECT_EQ(m.cord[2 * (n - 1) + 1], 2.0);
+    EXPECT_EQ(m.ncload[0].fy, -1.0);
+    EXPECT_EQ(m.ncload[1].node, 50000);
+}
+
+struct Analysed {
+    std::string name;
+    fs::path dir;
+    std::string project;
+};
+
+void PrintTo(const Analysed& c, std::ostream* os) { *os << c.name; }
+
+class MeshgenAnalysis : public ::testing::TestWithParam<Analysed> {};
+
+TEST_P(MeshgenAnalysis, FemsolveAnalysesTheGeneratedMesh) {
+    const Analysed& c = GetParam();
+    if (!fs::exists(fs::path(PLANEFEM_BIN_DIR) / "femsolve")) GTEST_SKIP() << "femsolve not built";
+    TempDir tmp;
+    copy_fixture(c.dir, c.project, tmp);
+    RunResult r = run_program(tmp.path, "meshgen", c.project + " 1 1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    RunResult f = run_program(tmp.path, "femsolve", c.project + "o 1 0");
+    EXPECT_EQ(f.status, 0) << f.out;
+    EXPECT_TRUE(fs::exists(tmp / (c.project + "o.str")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Meshgen, MeshgenAnalysis,
+                         ::testing::Values(Analysed{"patch", data / "patch", "plate"},
+                                           Analysed{"rect", data / "rect", "plate"},
+                                           Analysed{"cantilever", PLANEFEM_EXAMPLES, "cantilever"},
+                                           Analysed{"corner", PLANEFEM_EXAMPLES, "corner"}),
+                         [](const auto& info) { return info.param.name; });
+
+struct Refusal {
+    std::string name;     // folder under bad/, also the test name
+    std::string args;     // command line
+    std::string message;  // the last line printed
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class MeshgenRefused : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(MeshgenRefused, PrintsItsMessageAndEndsWithStatus1) {
+    const Refusal& c = GetParam();
+    TempDir tmp;
+    fs::path dir = data / "bad" / c.name;
+    if (fs::exists(dir)) copy_fixture(dir, "plate", tmp);
+    RunResult r = run_program(tmp.path, "meshgen", c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(last_line(r.out), c.message);
+    // a size field is refused before the training file is created
+    if (c.name.rfind("size_", 0) == 0) {
+        EXPECT_FALSE(fs::exists(tmp / "plate.inf"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meshgen, MeshgenRefused,
+    ::testing::Values(
+        Refusal{"usage_one", "plate", "usage filename 1 1 "},
+        Refusal{"usage_two", "plate 1", "usage filename 1 1 "},
+        Refusal{"no_model", "plate 1 1", "cannot open plate.dat"},
+        Refusal{"no_sizes", "plate 1 1", "cannot open plate.me "},
+        Refusal{"size_file_short", "plate 1 1", "plate.men: the file ends after line 2, before the size of node 3"},
+        Refusal{"size_missing", "plate 1 1", "plate.men, line 2: the size of node 2 needs 2 values, found 1"},
+        Refusal{"size_not_a_number", "plate 1 1", "plate.men, line 3: the size of node 3: \"abc\" is not a number"},
+        Refusal{"size_zero", "plate 1 1",
+                "node 2 has size 0: a corner of background element 1, which is to be meshed, needs a finite size > 0"},
+        Refusal{"size_comment", "plate 1 1",
+                "node 3 has size 0: a corner of background element 1, which is to be meshed, needs a finite size > 0"},
+        Refusal{"size_negative", "plate 1 1",
+                "node 1 has size -0.5: a corner of background element 1, which is to be meshed, needs a finite size > 0"},
+        Refusal{"element_sizes_short", "plate 1 1", "plate.me: the file ends after line 1, before the size of element 2"},
+        Refusal{"clockwise", "plate 1 1",
+                "plate.dat, line 9: element 1 (nodes 1 3 2) runs clockwise; corners must run counterclockwise"},
+        Refusal{"bad_material", "plate 1 1",
+                "plate.dat, line 11: material 1 (used by element 1): Young's modulus E must be > 0"}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
