@@ -1,0 +1,185 @@
+// End to end: the psplot program run in a temporary directory on the plate
+// fixtures, its console, listing and pages compared byte for byte, every
+// page rendered by Ghostscript, and the runs that must fail.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path data_root = fs::path(PLANEFEM_TEST_DATA) / "psplot";
+const fs::path program = fs::path(PLANEFEM_BIN_DIR) / "psplot";
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void spill(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Runs a shell command; its exit status.
+int run(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A fresh working directory, removed at the end.
+struct Workdir {
+    fs::path dir;
+    explicit Workdir(const std::string& name) {
+        dir = fs::temp_directory_path() / ("psplot_run_" + name + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Workdir() { fs::remove_all(dir); }
+    // Runs psplot with these console answers; its exit status. The console
+    // goes to console.txt.
+    int psplot(const std::string& answers) {
+        spill(dir / "answers.txt", answers);
+        return run("cd '" + dir.string() + "' && '" + program.string() +
+                   "' < answers.txt > console.txt 2>&1");
+    }
+};
+
+const char* untouched = "a page of an earlier run\n";
+
+// Copies a case's input files and answers into w, with earlier contents in
+// every page file.
+std::string prepare(Workdir& w, const std::string& name) {
+    for (const char* f : {"input.dat", "error.dat", "stress.dat"})
+        if (fs::exists(data_root / name / f)) fs::copy_file(data_root / name / f, w.dir / f);
+    for (int v = 1; v <= 4; ++v) spill(w.dir / ("pltf" + std::to_string(v) + ".plt"), untouched);
+    return slurp(data_root / name / "answers.txt");
+}
+
+bool have_ghostscript() { return run("command -v gs > /dev/null 2>&1") == 0; }
+
+class PsplotCase : public ::testing::TestWithParam<const char*> {};
+
+} // namespace
+
+// Plain mesh in all four views; grey error; colour error in view 4; domains
+// with links and strings; one stress component with a manual scale.
+TEST_P(PsplotCase, ConsoleListingAndPagesAsExpected) {
+    const std::string name = GetParam();
+    Workdir w(name);
+    ASSERT_EQ(w.psplot(prepare(w, name)), 0) << slurp(w.dir / "console.txt");
+    const fs::path expected = data_root / name / "expected";
+    EXPECT_EQ(slurp(w.dir / "console.txt"), slurp(expected / "console.txt"));
+    EXPECT_EQ(slurp(w.dir / "plotout.dat"), slurp(expected / "plotout.dat"));
+    for (int v = 1; v <= 4; ++v) {
+        std::string page = "pltf" + std::to_string(v) + ".plt";
+        if (fs::exists(expected / page))
+            EXPECT_EQ(slurp(w.dir / page), slurp(expected / page)) << page;
+        else
+            EXPECT_EQ(slurp(w.dir / page), untouched) << page << " is not drawn";
+    }
+}
+
+// Every page drawn renders without an interpreter error and has ink on it.
+TEST_P(PsplotCase, PagesRenderInGhostscript) {
+    if (!have_ghostscript()) GTEST_SKIP() << "gs is not on PATH";
+    const std::string name = GetParam();
+    Workdir w(name);
+    ASSERT_EQ(w.psplot(prepare(w, name)), 0);
+    for (int v = 1; v <= 4; ++v) {
+        std::string page = "pltf" + std::to_string(v) + ".plt";
+        if (slurp(w.dir / page) == untouched) continue;
+        std::string png = "pltf" + std::to_string(v) + ".png";
+        int rc = run("cd '" + w.dir.string() +
+                     "' && gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -sOutputFile=" + png +
+                     " " + page + " > gs.txt 2>&1");
+        std::string log = slurp(w.dir / "gs.txt");
+        EXPECT_EQ(rc, 0) << page << "\n" << log;
+        EXPECT_EQ(log.find("Error"), std::string::npos) << page << "\n" << log;
+        EXPECT_GT(fs::file_size(w.dir / png), 0u) << page;
+        // the bounding box of what the page draws is not empty
+        run("cd '" + w.dir.string() + "' && gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + page +
+            " > bbox.txt 2>&1");
+        std::string box = slurp(w.dir / "bbox.txt");
+        std::size_t at = box.find("%%BoundingBox:");
+        ASSERT_NE(at, std::string::npos) << box;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_EQ(std::sscanf(box.c_str() + at, "%%%%BoundingBox: %d %d %d %d", &x0, &y0, &x1, &y1), 4);
+        EXPECT_GT(x1 - x0, 100) << page;
+        EXPECT_GT(y1 - y0, 100) << page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plate, PsplotCase,
+                         ::testing::Values("mesh", "grey", "colour", "domain", "stress"));
+
+// A missing file or an unreadable answer: one console line naming it, status
+// 1, and the page files as they were.
+TEST(PsplotRun, FailuresNameTheFileOrTheAnswer) {
+    struct {
+        const char* name;
+        const char* source;   // fixture whose input files are copied ("" for none)
+        const char* remove;   // file removed after copying
+        const char* answers;
+        const char* last_line;
+    } cases[] = {
+        {"no_input", "", "", "0\n", " cannot open input.dat"},
+        {"no_error", "grey", "error.dat", "0\nt\nt\nf\n0\nf\nf\nf\nf\n0\nt\n",
+         " cannot open error.dat"},
+        {"no_stress", "stress", "stress.dat", "0\nt\nf\nt\nf\nf\nf\nf\n0\nt\n",
+         " cannot open stress.dat"},
+        {"bad_boolean", "mesh", "", "0\nyes\n",
+         " cannot read the answer to \"plot membrane elements ? (t/f)\": \"yes\" is not t or f"},
+        {"bad_real", "mesh", "", "bright\n",
+         " cannot read the answer to \"Brightness controll factor [0.]...[1.]\": \"bright\" is "
+         "not a real"},
+        {"end_of_input", "mesh", "", "0\nt\nf\n",
+         " end of input before the answer to \"plot stress ? (t/f)\""},
+        {"bad_component", "stress", "", "0\nt\nf\nt\nf\nf\nf\nf\n0\nt\n9\n",
+         " cannot use the answer to \"enter 1 2 3 4 5 for sx sy sxy smax smin\": 9 is not 0 to 5"},
+    };
+    for (const auto& k : cases) {
+        Workdir w(k.name);
+        if (*k.source) prepare(w, k.source);
+        else
+            for (int v = 1; v <= 4; ++v)
+                spill(w.dir / ("pltf" + std::to_string(v) + ".plt"), untouched);
+        if (*k.remove) fs::remove(w.dir / k.remove);
+        EXPECT_EQ(w.psplot(k.answers), 1) << k.name;
+        std::string console = slurp(w.dir / "console.txt");
+        ASSERT_FALSE(console.empty()) << k.name;
+        console.pop_back();
+        std::string last = console.substr(console.rfind('\n') + 1);
+        EXPECT_EQ(last, k.last_line) << k.name;
+        for (int v = 1; v <= 4; ++v)
+            EXPECT_EQ(slurp(w.dir / ("pltf" + std::to_string(v) + ".plt")), untouched) << k.name;
+    }
+}
+
+// The answer to "view no" chooses the page: 2, 3 or 4, any other number view 1.
+TEST(PsplotRun, SingleViewChoosesItsPage) {
+    struct { const char* view; int page; } cases[] = {
+        {"1", 1}, {"0", 1}, {"7", 1}, {"-3", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
+    for (const auto& k : cases) {
+        Workdir w(std::string("view") + k.view);
+        prepare(w, "mesh");
+        std::string answers = "0\nt\nf\nf\nf\nf\nf\nf\n0\nt\nt\n" + std::string(k.view) + "\n";
+        if (k.page == 4) answers += "10\n20\n";
+        answers += "title\n";
+        ASSERT_EQ(w.psplot(answers), 0) << slurp(w.dir / "console.txt");
+        for (int v = 1; v <= 4; ++v) {
+            std::string page = slurp(w.dir / ("pltf" + std::to_string(v) + ".plt"));
+            if (v == k.page) EXPECT_EQ(page.rfind("%!ps-adobe-2.0 epsf-2.0\n", 0), 0u) << k.view;
+            else EXPECT_EQ(page, untouched) << k.view << " page " << v;
+        }
+    }
+}
