@@ -41,6 +41,16 @@ TEST(MeshgenRun, EquilateralElementFilesAndConsoleByteForByte) {
     EXPECT_EQ(mask_minutes(r.out), read_file(want / "stdout.txt"));
 }
 
+// Eight elements that the literal front meshes: the retry never runs, and the
+// files are those of the literal algorithm.
+TEST(MeshgenRun, PatchOfEightElementsByteForByte) {
+    TempDir tmp;
+    copy_fixture(data / "patch", "plate", tmp);
+    ASSERT_EQ(run_program(tmp.path, "meshgen", "plate 1 1").status, 0);
+    EXPECT_EQ(read_file(tmp / "plateo.dat"), read_file(data / "patch" / "expected" / "plateo.dat"));
+    EXPECT_EQ(read_file(tmp / "plate.inf"), read_file(data / "patch" / "expected" / "plate.inf"));
+}
+
 TEST(MeshgenRun, AnswersOnTheCommandLineAreNotInterpreted) {
     TempDir one, zero;
     copy_fixture(data / "patch", "plate", one);
@@ -191,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"element_sizes_short", "plate 1 1", "plate.me: the file ends after line 1, before the size of element 2"},
         Refusal{"clockwise", "plate 1 1",
                 "plate.dat, line 9: element 1 (nodes 1 3 2) runs clockwise; corners must run counterclockwise"},
+        Refusal{"too_fine", "plate 1 1", " ran out of specified memory at nn=2805 ne=5000 increase IIX or/and JJX "},
         Refusal{"bad_material", "plate 1 1",
                 "plate.dat, line 11: material 1 (used by element 1): Young's modulus E must be > 0"}),
     [](const auto& info) { return info.param.name; });

@@ -92,3 +92,7 @@ model("bad/clockwise/plate.dat", "refused: clockwise", square, [(1, 3, 2), (1, 3
 open("bad/clockwise/plate.men", "w").write(good_sizes)
 model("bad/bad_material/plate.dat", "refused: material", square, two, mat=(1, 0.3, 0.0, 1.0))
 open("bad/bad_material/plate.men", "w").write(good_sizes)
+
+# An element that needs more local triangles than one element may hold.
+model("bad/too_fine/plate.dat", "refused: too fine", [(0, 0), (1, 0), (0.5, math.sqrt(0.75))], [(1, 2, 3)])
+open("bad/too_fine/plate.men", "w").write("1 0.01\n2 0.01\n3 0.01\n")
