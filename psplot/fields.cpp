@@ -43,6 +43,9 @@ std::string normalise(std::string_view f, Blanks blanks) {
 // The whole number text of an integral value, "-12" or "123456".
 std::string whole(double v) {
     char buf[512];
+    // A point that is not a number (a model spanning beyond the reals) is
+    // put at the origin rather than written as text no interpreter reads.
+    if (!std::isfinite(v)) return "0";
     if (std::fabs(v) < 1e18) {
         std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
     } else {

@@ -11,16 +11,18 @@ void opench(Plot& p, int view) {
     p.area_height = plot_height;
 }
 
-// Creates or replaces the page file, writes the opening lines, asks the
-// title and writes the title and scale lines.
+// Asks the title, then creates or replaces the page file and writes the
+// opening lines, the title and the scale line. The title comes first so that
+// a run ending at its answer leaves the page file as it was.
 void openg(Plot& p) {
+    std::string title = ask_title(p.con, "enter the title");
     p.page = std::fopen(p.page_name.c_str(), "w");
     if (!p.page) fail("cannot open %s", p.page_name.c_str());
     put_line(p, "%!ps-adobe-2.0 epsf-2.0");
     put_line(p, " %%boundingbox: 0 0 580        829");
     put_line(p, " /l {lineto} def /m {moveto}                              def 577 14 "
                 "translate 90 rotate ");
-    pborder(p, ask_title(p.con, "enter the title"));
+    pborder(p, title);
 }
 
 // The title in 20-point Helvetica at (370, 500) of the landscape page, then

@@ -144,6 +144,8 @@ TEST(PsplotRun, FailuresNameTheFileOrTheAnswer) {
          "not a real"},
         {"end_of_input", "mesh", "", "0\nt\nf\n",
          " end of input before the answer to \"plot stress ? (t/f)\""},
+        {"end_at_title", "mesh", "", "0\nt\nf\nf\nf\nf\nf\nf\n0\nt\nt\n1\n",
+         " end of input before the answer to \"enter the title\""},
         {"bad_component", "stress", "", "0\nt\nf\nt\nf\nf\nf\nf\n0\nt\n9\n",
          " cannot use the answer to \"enter 1 2 3 4 5 for sx sy sxy smax smin\": 9 is not 0 to 5"},
     };
@@ -182,4 +184,28 @@ TEST(PsplotRun, SingleViewChoosesItsPage) {
             else EXPECT_EQ(page, untouched) << k.view << " page " << v;
         }
     }
+}
+
+// A scale much too large puts points far off the page: their coordinates are
+// written in full, and a title with parentheses and a backslash stays one
+// string, so the page is still read to its end.
+TEST(PsplotRun, PointsFarOffThePageAndAwkwardTitlesStayValidPostScript) {
+    Workdir w("far");
+    prepare(w, "mesh");
+    ASSERT_EQ(w.psplot("0\nt\nf\nf\nt\nt\nt\nt\n0\nf\n5000\nt\n1\nan (odd) title \\ with )\n"), 0)
+        << slurp(w.dir / "console.txt");
+    std::string page = slurp(w.dir / "pltf1.plt");
+    std::string title = "an \\(odd\\) title \\\\ with \\)" + std::string(36 - 23, ' ');
+    EXPECT_NE(page.find("\n (" + title + ") show 2 setlinewidth stroke\n"), std::string::npos)
+        << page;
+    // x = 0 and 1 at 5000 mm per unit, centred: (250 - 30000) / 2 mm, -175688 and -116633
+    EXPECT_EQ(page.find("*****"), std::string::npos);
+    EXPECT_NE(page.find("\n -116633 16535 m \n -175688 -42519 l \n"), std::string::npos) << page;
+    if (!have_ghostscript()) GTEST_SKIP() << "gs is not on PATH";
+    int rc = run("cd '" + w.dir.string() +
+                 "' && gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -sOutputFile=far.png "
+                 "pltf1.plt > gs.txt 2>&1");
+    std::string log = slurp(w.dir / "gs.txt");
+    EXPECT_EQ(rc, 0) << log;
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
 }
