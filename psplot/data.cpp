@@ -8,7 +8,7 @@
 
 namespace psplot {
 
-constexpr int real_decimals = 5; // decimals implied in a real field without a point
+constexpr int real_decimals = 5;     // decimals implied in a real field without a point
 constexpr int material_numbers = 20; // material numbers accepted beyond nm, up to this
 
 void put_line(Plot& p, const std::string& text) {
@@ -97,9 +97,11 @@ void read_nodes(Plot& p, Source& in) {
         int n = int_at(in, 1, 5, Blanks::zero, "node number");
         if (n < 1 || n > most)
             fail("%s, line %d: node number %d is not 1 to %d", in.name.c_str(), in.line, n, most);
-        if (n > static_cast<int>(p.cord.size())) p.cord.resize(static_cast<std::size_t>(n), {0, 0, 0});
+        if (n > static_cast<int>(p.cord.size()))
+            p.cord.resize(static_cast<std::size_t>(n), {0, 0, 0});
         for (int j = 0; j < p.ndime; ++j)
-            p.cord[n - 1][j] = real_at(in, 6 + 15 * j, 15, real_decimals, Blanks::zero, "coordinate");
+            p.cord[n - 1][j] =
+                real_at(in, 6 + 15 * j, 15, real_decimals, Blanks::zero, "coordinate");
     }
     for (int n = 1; n <= p.nn; ++n) {
         std::string s = labelled(" node=", n, 5);
@@ -260,8 +262,7 @@ void gsdata(Plot& p, Source& in) {
     for (int s = 1; s <= p.nstr; ++s) {
         need_line(in, "all node strings are read");
         int n = int_at(in, 1, 5, Blanks::ignore, "number of links");
-        if (n < 0)
-            fail("%s, line %d: node string %d has %d links", in.name.c_str(), in.line, s, n);
+        if (n < 0) fail("%s, line %d: node string %d has %d links", in.name.c_str(), in.line, s, n);
         p.ngs[s - 1] = n;
         auto& nodes = p.nsnod[s - 1];
         nodes.assign(static_cast<std::size_t>(n) + 1, 0);

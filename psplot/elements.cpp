@@ -8,8 +8,7 @@ namespace {
 
 // Writes the outline of the polygon with the given corners (node numbers),
 // starting from the last corner and returning to it.
-template <std::size_t N>
-void outline(Plot& p, double scale, const std::array<int, N>& corners) {
+template <std::size_t N> void outline(Plot& p, double scale, const std::array<int, N>& corners) {
     std::array<std::array<double, 2>, N> pt;
     double cu = 0, cv = 0;
     for (std::size_t k = 0; k < N; ++k) {
@@ -49,8 +48,10 @@ void psplottri(Plot& p, double scale) {
             if (p.domain_plot) {
                 shadedom(p, i);
             } else {
-                if (p.colour_mode == 1) shaderr1(p, i);
-                else shaderr(p, i);
+                if (p.colour_mode == 1)
+                    shaderr1(p, i);
+                else
+                    shaderr(p, i);
                 shadste(p, i);
             }
         } else {
@@ -65,8 +66,10 @@ void psplotquad(Plot& p, double scale) {
         const auto& r = p.nodq[q - 1];
         outline<4>(p, scale, {r[0], r[1], r[2], r[3]});
         if (p.error_plot || p.stress_plot) {
-            if (p.colour_mode == 1) shaderr1(p, q);
-            else shaderr(p, q);
+            if (p.colour_mode == 1)
+                shaderr1(p, q);
+            else
+                shaderr(p, q);
             shadste(p, q);
         } else {
             put_line(p, " stroke");

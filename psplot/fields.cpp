@@ -21,8 +21,12 @@ void justify(std::string& out, std::string_view text, int w) {
     out.append(text);
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The field as its conversion sees it: leading blanks dropped, the other
 // blanks turned into 0 digits or left out.
@@ -117,8 +121,10 @@ void put_point(std::string& out, double x, double y) {
     if (tx.size() < 5) out.append(5 - tx.size(), ' ');
     out += tx;
     std::string ty = whole(y);
-    if (ty.size() < 5) out.append(5 - ty.size(), ' ');
-    else out.push_back(' ');
+    if (ty.size() < 5)
+        out.append(5 - ty.size(), ' ');
+    else
+        out.push_back(' ');
     out += ty;
 }
 

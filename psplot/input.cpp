@@ -39,8 +39,8 @@ void need_line(Source& in, const char* what) {
 
 namespace {
 
-[[noreturn]] void bad_field(const Source& in, int col, int w, std::string_view f,
-                            const char* kind, const char* what) {
+[[noreturn]] void bad_field(const Source& in, int col, int w, std::string_view f, const char* kind,
+                            const char* what) {
     fail("%s, line %d, columns %d-%d: \"%.*s\" is not %s (%s)", in.name.c_str(), in.line, col,
          col + w - 1, static_cast<int>(f.size()), f.data(), kind, what);
 }
@@ -65,8 +65,7 @@ std::string_view first_value(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     std::size_t j = i;
-    while (j < text.size() && text[j] != ' ' && text[j] != '\t' && text[j] != ',' &&
-           text[j] != '/')
+    while (j < text.size() && text[j] != ' ' && text[j] != '\t' && text[j] != ',' && text[j] != '/')
         ++j;
     return text.substr(i, j - i);
 }

@@ -56,8 +56,10 @@ void indexerrstr(Plot& p) {
     for (int i = 0; i <= 10; ++i) {
         double v = 0;
         if (p.stress_plot) {
-            if (i < 5) v = -(static_cast<float>(5 - i) / 5.0f) * a;
-            else if (i > 5) v = (static_cast<float>(i - 5) / 5.0f) * a;
+            if (i < 5)
+                v = -(static_cast<float>(5 - i) / 5.0f) * a;
+            else if (i > 5)
+                v = (static_cast<float>(i - 5) / 5.0f) * a;
             getrgbstr(p, v);
         } else {
             v = static_cast<float>(i) / 10.0f * 100.0f;
@@ -82,8 +84,10 @@ void indexerrstr(Plot& p) {
 
 // The grey legend for a grey error plot, the colour legend otherwise.
 void legend(Plot& p) {
-    if (p.error_plot && p.colour_mode != 1) index(p);
-    else indexerrstr(p);
+    if (p.error_plot && p.colour_mode != 1)
+        index(p);
+    else
+        indexerrstr(p);
 }
 
 } // namespace psplot

@@ -12,62 +12,62 @@
 
 namespace psplot {
 
-constexpr int title_width = 32;             // characters of the model title kept
-constexpr int node_numbers = 25000;         // node numbers accepted beyond nn, up to this
-constexpr double plot_width = 250;          // mm, width of the plot area
-constexpr double plot_height = 200;         // mm, height of the plot area
-constexpr float units_per_mm = 11.811025f;  // page units (1/300 inch) per mm
+constexpr int title_width = 32;            // characters of the model title kept
+constexpr int node_numbers = 25000;        // node numbers accepted beyond nn, up to this
+constexpr double plot_width = 250;         // mm, width of the plot area
+constexpr double plot_height = 200;        // mm, height of the plot area
+constexpr float units_per_mm = 11.811025f; // page units (1/300 inch) per mm
 
 struct Plot {
     // Plot settings: the answers of the dialogue.
-    double brightness = 0;        // exponent control of the colour fields, 0..1
-    bool plot_elements = false;   // draw triangles and quadrilaterals
-    bool error_plot = false;      // fill elements from error.dat
-    bool domain_plot = false;     // error.dat holds domain numbers
-    int colour_mode = 0;          // 1: colour error fill by the largest error; else grey
-    bool stress_plot = false;     // fill elements with one stress component
-    bool plot_cables = false;     // draw the links
-    bool plot_strings = false;    // draw the node strings
-    bool number_nodes = false;    // write node numbers
-    bool number_elements = false; // write element numbers
-    double reduction = 0;         // shrink factor of each element towards its centroid
-    bool auto_scale = false;      // fit the drawing to the plot area
-    float scale_factor = 0;       // mm of page per model unit when not auto_scale
-    int stress_component = 0;     // 1..5: sx sy sxy smax smin; 0: the error column
+    double brightness = 0;            // exponent control of the colour fields, 0..1
+    bool plot_elements = false;       // draw triangles and quadrilaterals
+    bool error_plot = false;          // fill elements from error.dat
+    bool domain_plot = false;         // error.dat holds domain numbers
+    int colour_mode = 0;              // 1: colour error fill by the largest error; else grey
+    bool stress_plot = false;         // fill elements with one stress component
+    bool plot_cables = false;         // draw the links
+    bool plot_strings = false;        // draw the node strings
+    bool number_nodes = false;        // write node numbers
+    bool number_elements = false;     // write element numbers
+    double reduction = 0;             // shrink factor of each element towards its centroid
+    bool auto_scale = false;          // fit the drawing to the plot area
+    float scale_factor = 0;           // mm of page per model unit when not auto_scale
+    int stress_component = 0;         // 1..5: sx sy sxy smax smin; 0: the error column
     std::array<double, 3> fill_rgb{}; // current fill colour: red, green, blue
 
     // The model of input.dat.
-    std::string title;            // first 32 characters of the first line, blank-filled
-    double dt = 0, damp = 0;      // time-step line, listed only
-    int nn = 0, ne = 0, nb = 0, nm = 0, nl = 0, ndime = 0, nstr = 0, nbe = 0, kmax = 0,
-        nmax = 0, iln = 0, nq = 0; // the counts; iln as counted while reading the loads
+    std::string title;       // first 32 characters of the first line, blank-filled
+    double dt = 0, damp = 0; // time-step line, listed only
+    int nn = 0, ne = 0, nb = 0, nm = 0, nl = 0, ndime = 0, nstr = 0, nbe = 0, kmax = 0, nmax = 0,
+        iln = 0, nq = 0;                     // the counts; iln as counted while reading the loads
     std::vector<std::array<double, 3>> cord; // node n at n-1: x, y, z (beyond ndime 0)
-    std::vector<std::array<int, 4>> nod;     // element at its record position: corners 1..3, material
-    std::vector<std::array<int, 3>> nodl;    // link: end node 1, end node 2, material
-    std::vector<std::array<int, 5>> nodq;    // quadrilateral: corners 1..4, material
-    std::vector<int> mat;                    // material m at m-1: type
-    std::vector<std::array<double, 5>> amat; // material m at m-1: the five constants
-    std::vector<std::array<int, 4>> nco;     // restraint record: node, ndime flags
-    std::vector<int> nc;                     // load record: node number
+    std::vector<std::array<int, 4>> nod;  // element at its record position: corners 1..3, material
+    std::vector<std::array<int, 3>> nodl; // link: end node 1, end node 2, material
+    std::vector<std::array<int, 5>> nodq; // quadrilateral: corners 1..4, material
+    std::vector<int> mat;                 // material m at m-1: type
+    std::vector<std::array<double, 5>> amat;  // material m at m-1: the five constants
+    std::vector<std::array<int, 4>> nco;      // restraint record: node, ndime flags
+    std::vector<int> nc;                      // load record: node number
     std::vector<std::array<double, 3>> aload; // load record: ndime values
-    std::vector<int> ngs;                    // node string s at s-1: number of links
-    std::vector<std::vector<int>> nsnod;     // node string s at s-1: its links+1 node numbers
+    std::vector<int> ngs;                     // node string s at s-1: number of links
+    std::vector<std::vector<int>> nsnod;      // node string s at s-1: its links+1 node numbers
 
     // Element values.
     std::vector<std::array<double, 6>> val; // element i at i-1: error (col 0), sx sy sxy smax smin
-    double errmax = 0;            // largest error magnitude (colour mode only)
-    double valmin = 0, valmax = 0; // extremes of column stress_component
+    double errmax = 0;                      // largest error magnitude (colour mode only)
+    double valmin = 0, valmax = 0;          // extremes of column stress_component
 
     // Projection and scaling of the view being drawn.
-    std::vector<std::array<double, 2>> prj; // node n at n-1: u, v in model units
+    std::vector<std::array<double, 2>> prj;                // node n at n-1: u, v in model units
     double c1 = 0, c2 = 0, c3 = 0, s1 = 0, s2 = 0, s3 = 0; // www: cos, sin of alpha, 0, beta
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0; // extents of u and v
-    double xdif = 0, ydif = 0;    // xmax-xmin and 1.1 (ymax-ymin)
-    double scale = 0;             // mm of page per model unit
-    double xoff = 0, yoff = 0;    // mm
-    double upmm = 0;              // red: page units per mm
-    double xoffp = 0, yoffp = 0;  // red: offsets in page units
-    double area_width = 0, area_height = 0; // plot area of the view, mm
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;         // extents of u and v
+    double xdif = 0, ydif = 0;                             // xmax-xmin and 1.1 (ymax-ymin)
+    double scale = 0;                                      // mm of page per model unit
+    double xoff = 0, yoff = 0;                             // mm
+    double upmm = 0;                                       // red: page units per mm
+    double xoffp = 0, yoffp = 0;                           // red: offsets in page units
+    double area_width = 0, area_height = 0;                // plot area of the view, mm
 
     // Files and console.
     Source input;                 // input.dat, open from the start of the run
@@ -83,10 +83,10 @@ void put_line(Plot& p, const std::string& text);
 void list_line(Plot& p, const std::string& text);
 
 // dialogue.cpp
-void open_files(Plot& p);          // input.dat must open; creates plotout.dat
-void dialogue(Plot& p);            // the questions of the run
-void close_files(Plot& p);         // plotout.dat, checked
-// data.cpp, gsdata.cpp, values.cpp
+void open_files(Plot& p);  // input.dat must open; creates plotout.dat
+void dialogue(Plot& p);    // the questions of the run
+void close_files(Plot& p); // plotout.dat, checked
+// data.cpp (with gsdata), values.cpp
 void data(Plot& p);
 void gsdata(Plot& p, Source& in);
 void read_errors(Plot& p);

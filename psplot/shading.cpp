@@ -44,8 +44,7 @@ double clamp01(double x) {
 // with p = 1 - brightness, white at t = 0 and the base at t = 1.
 void shade(Plot& p, const double (&base)[3], double t) {
     double power = 1 - p.brightness;
-    for (int c = 0; c < 3; ++c)
-        p.fill_rgb[c] = clamp01(1 - std::pow(t * (1 - base[c]), power));
+    for (int c = 0; c < 3; ++c) p.fill_rgb[c] = clamp01(1 - std::pow(t * (1 - base[c]), power));
 }
 
 void grey_fill(Plot& p, double g) {
@@ -90,8 +89,10 @@ void getrgbstr(Plot& p, double value) {
         p.fill_rgb = {1, 1, 1};
         return;
     }
-    if (value < 0) shade(p, red, value / (-a));
-    else shade(p, green, value / a);
+    if (value < 0)
+        shade(p, red, value / (-a));
+    else
+        shade(p, green, value / a);
 }
 
 // Grey fill of row i by its error magnitude (ten times it in a domain plot).

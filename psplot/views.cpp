@@ -10,8 +10,10 @@ namespace psplot {
 void plot(Plot& p, int view) {
     static const int columns[3][2] = {{1, 2}, {1, 3}, {2, 3}};
     opench(p, view);
-    if (view == 4) setga(p, true, 0, 0);
-    else setga(p, false, columns[view - 1][0], columns[view - 1][1]);
+    if (view == 4)
+        setga(p, true, 0, 0);
+    else
+        setga(p, false, columns[view - 1][0], columns[view - 1][1]);
     maxmin(p);
     setscale(p, p.xoff, p.yoff);
     openg(p);

@@ -29,7 +29,9 @@ void triangle(PageCapture& c) {
 const char* grey_tail = " setgray fill                  grestore stroke ";
 const char* colour_tail = " setrgbcolor fill        grestore stroke ";
 
-std::string grey_line(const char* g) { return std::string(" closepath gsave ") + g + grey_tail; }
+std::string grey_line(const char* g) {
+    return std::string(" closepath gsave ") + g + grey_tail;
+}
 std::string colour_line(const char* rgb) {
     return std::string(" closepath gsave ") + rgb + colour_tail;
 }
@@ -62,7 +64,10 @@ TEST(PsplotElements, OutlineStartsAtCornerThreeAndReturnsToIt) {
 }
 
 TEST(PsplotElements, ReductionMovesEachCornerTowardsTheCentroid) {
-    struct { double r; std::vector<std::string> want; } cases[] = {
+    struct {
+        double r;
+        std::vector<std::string> want;
+    } cases[] = {
         {0, {"     0  300 m ", "     0    0 l ", "   300    0 l ", "     0  300 l ", " stroke"}},
         {-1, {"     0  300 m ", "     0    0 l ", "   300    0 l ", "     0  300 l ", " stroke"}},
         {0.5, {"    50  200 m ", "    50   50 l ", "   200   50 l ", "    50  200 l ", " stroke"}},
@@ -70,7 +75,7 @@ TEST(PsplotElements, ReductionMovesEachCornerTowardsTheCentroid) {
     };
     for (const auto& k : cases) {
         PageCapture c;
-    triangle(c);
+        triangle(c);
         c.p.reduction = k.r;
         psplottri(c.p, 1);
         EXPECT_EQ(c.lines(), k.want) << "reduction " << k.r;
@@ -89,8 +94,12 @@ TEST(PsplotElements, QuadrilateralStartsAtCornerFourAndMayCarryTheCaption) {
     EXPECT_EQ(c.lines(), want);
 
     // The caption closes the quadrilateral step of a grey error plot only.
-    struct { bool error, domain; int mode; bool caption; } cases[] = {
-        {true, false, 0, true}, {true, false, 7, true}, {true, false, 1, false},
+    struct {
+        bool error, domain;
+        int mode;
+        bool caption;
+    } cases[] = {
+        {true, false, 0, true}, {true, false, 7, true},   {true, false, 1, false},
         {true, true, 0, false}, {false, false, 0, false},
     };
     for (const auto& k : cases) {
@@ -107,7 +116,10 @@ TEST(PsplotElements, QuadrilateralStartsAtCornerFourAndMayCarryTheCaption) {
 
 TEST(PsplotShading, GreyBandsCompareWithSinglePrecisionEdges) {
     // exactly at an edge: below it for 0.1 0.2 0.3 0.4 0.6 0.8, above for 0.5 0.7 0.9
-    struct { double e; float g; } cases[] = {
+    struct {
+        double e;
+        float g;
+    } cases[] = {
         {0.05, 1.0f}, {0.0999, 1.0f}, {0.1, 1.0f}, {0.15, 0.9f}, {0.2, 0.9f}, {0.3, 0.8f},
         {0.4, 0.7f},  {0.45, 0.6f},   {0.5, 0.5f}, {0.6, 0.5f},  {0.7, 0.3f}, {0.8, 0.3f},
         {0.9, 0.1f},  {0.95, 0.1f},   {1.0, 0.0f}, {5.0, 0.0f},  {0.0, 1.0f},
@@ -139,7 +151,8 @@ TEST(PsplotShading, ColourErrorFillScaledToTheLargestError) {
     c.p.errmax = 20;
     auto fills = fill_lines(c, {4, 20, 0, 10});
     std::vector<std::string> want = {colour_line("  1.0  0.8  1.0"), colour_line("  1.0  0.0  1.0"),
-                                     colour_line("  1.0  1.0  1.0"), colour_line("  1.0  0.5  1.0")};
+                                     colour_line("  1.0  1.0  1.0"),
+                                     colour_line("  1.0  0.5  1.0")};
     EXPECT_EQ(fills, want);
 }
 
@@ -191,14 +204,15 @@ TEST(PsplotShading, DomainColoursAndNumbersOutsideTheTable) {
     c.p.domain_plot = true;
     // error.dat values 1, 3, 17, 16, 0, 29 stored divided by 100
     auto fills = fill_lines(c, {1 / 100.0, 3 / 100.0, 17 / 100.0, 16 / 100.0, 0.0, 29 / 100.0});
-    std::vector<std::string> want = {colour_line("  0.0  0.0  1.0"), colour_line("  0.9  0.0  0.9"),
-                                     colour_line("  0.9  0.0  0.9"), colour_line("  0.5  0.5  0.5"),
-                                     colour_line("  0.5  0.5  0.5"), colour_line("  0.5  0.5  0.5")};
+    std::vector<std::string> want = {
+        colour_line("  0.0  0.0  1.0"), colour_line("  0.9  0.0  0.9"),
+        colour_line("  0.9  0.0  0.9"), colour_line("  0.5  0.5  0.5"),
+        colour_line("  0.5  0.5  0.5"), colour_line("  0.5  0.5  0.5")};
     EXPECT_EQ(fills, want);
     // every domain of the table gets its own colour from its stored value
     for (int d = 1; d <= 16; ++d) {
         PageCapture one;
-    triangle(one);
+        triangle(one);
         one.p.error_plot = one.p.domain_plot = true;
         one.p.fill_rgb = {-1, -1, -1};
         one.p.val[0][0] = d / 100.0;
@@ -224,7 +238,8 @@ TEST(PsplotLegend, GreyLegendBoxesAndLabels) {
     legend(c.p);
     auto lines = c.lines();
     ASSERT_EQ(lines.size(), 23u);
-    EXPECT_EQ(lines[0], "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 711 331 translate");
+    EXPECT_EQ(lines[0],
+              "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 711 331 translate");
     const char* grey[] = {" 1.0", " 0.9", " 0.8", " 0.7", " 0.6", " 0.5",
                           " 0.4", " 0.3", " 0.2", " 0.1", " 0.0"};
     const char* label[] = {"  0- 10", " 10- 20", " 20- 30", " 30- 40", " 40- 50", " 50- 60",
@@ -246,7 +261,8 @@ TEST(PsplotLegend, StressLegendFromMinusToPlusTheLargerExtreme) {
     legend(c.p);
     auto lines = c.lines();
     ASSERT_EQ(lines.size(), 23u);
-    EXPECT_EQ(lines[0], "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 331 translate");
+    EXPECT_EQ(lines[0],
+              "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 331 translate");
     const char* label[] = {"-.20E+03", "-.16E+03", "-.12E+03", "-.80E+02", "-.40E+02", "0.00E+00",
                            "0.40E+02", "0.80E+02", "0.12E+03", "0.16E+03", "0.20E+03"};
     const char* rgb[] = {" 1.0 0.0 0.0", "", "", "", " 1.0 0.8 0.8", " 1.0 1.0 1.0",
@@ -272,7 +288,8 @@ TEST(PsplotLegend, ColourErrorLegendComponentsStayWithinZeroToOne) {
     legend(c.p);
     auto lines = c.lines();
     ASSERT_EQ(lines.size(), 23u);
-    EXPECT_EQ(lines[0], "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 331 translate");
+    EXPECT_EQ(lines[0],
+              "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 331 translate");
     const char* green[] = {"1.0", "0.5", "0.0", "0.0", "0.0", "0.0",
                            "0.0", "0.0", "0.0", "0.0", "0.0"};
     for (int i = 0; i <= 10; ++i) {
@@ -318,9 +335,14 @@ TEST(PsplotLabels, EachStringStartsWithItsOwnMoveAndIsStroked) {
     c.p.ngs = {2, 1};
     c.p.nsnod = {{4, 9, 12}, {1, 2}};
     pltgst(c.p, 1);
-    std::vector<std::string> want = {" stroke newpath", "   400   40 m",  "   900   90 l ",
-                                     "  1200  120 l ",   "   100   10 m",  "   200   20 l ",
-                                     "  closepath 3 setlinewidth", " stroke"};
+    std::vector<std::string> want = {" stroke newpath",
+                                     "   400   40 m",
+                                     "   900   90 l ",
+                                     "  1200  120 l ",
+                                     "   100   10 m",
+                                     "   200   20 l ",
+                                     "  closepath 3 setlinewidth",
+                                     " stroke"};
     EXPECT_EQ(c.lines(), want);
     PageCapture none;
     none.nodes(row_of_nodes(3));

@@ -37,23 +37,41 @@ struct Written {
 } // namespace
 
 TEST(PsplotFieldWriting, IntegersAreRightJustifiedOrAsterisks) {
-    struct { long long v; int w; const char* text; } cases[] = {
-        {5, 5, "    5"},   {-12, 3, "-12"},  {999, 3, "999"}, {1000, 3, "***"},
-        {-100, 3, "***"},  {0, 2, " 0"},     {12345, 5, "12345"}, {70000, 5, "70000"},
-        {100000, 5, "*****"},
+    struct {
+        long long v;
+        int w;
+        const char* text;
+    } cases[] = {
+        {5, 5, "    5"},     {-12, 3, "-12"},     {999, 3, "999"},
+        {1000, 3, "***"},    {-100, 3, "***"},    {0, 2, " 0"},
+        {12345, 5, "12345"}, {70000, 5, "70000"}, {100000, 5, "*****"},
     };
     for (const auto& c : cases) EXPECT_EQ(int_field(c.v, c.w), c.text) << c.v << " in " << c.w;
 }
 
 TEST(PsplotFieldWriting, FixedPointRoundsAndDropsTheLeadingZeroOnlyWhenNeeded) {
     const Written cases[] = {
-        {0.5, 4, 1, " 0.5"},        {0.5, 3, 1, "0.5"},          {0.5, 2, 1, ".5"},
-        {-0.5, 4, 1, "-0.5"},       {-0.5, 3, 1, "-.5"},         {-0.5, 2, 1, "**"},
-        {1.0, 4, 1, " 1.0"},        {0.0, 4, 1, " 0.0"},         {0.96, 4, 1, " 1.0"},
-        {0.8, 4, 1, " 0.8"},        {1 - 0.2, 4, 1, " 0.8"},     {4.166667, 4, 1, " 4.2"},
-        {99.96, 4, 1, "****"},      {123.456, 10, 4, "  123.4560"}, {-1.5, 10, 4, "   -1.5000"},
-        {2.0, 10, 5, "   2.00000"}, {-1.0, 15, 5, "       -1.00000"}, {12345.6, 6, 1, "******"},
-        {1e300, 10, 4, "**********"}, {0.00004, 10, 4, "    0.0000"}, {3.0, 3, 0, " 3."},
+        {0.5, 4, 1, " 0.5"},
+        {0.5, 3, 1, "0.5"},
+        {0.5, 2, 1, ".5"},
+        {-0.5, 4, 1, "-0.5"},
+        {-0.5, 3, 1, "-.5"},
+        {-0.5, 2, 1, "**"},
+        {1.0, 4, 1, " 1.0"},
+        {0.0, 4, 1, " 0.0"},
+        {0.96, 4, 1, " 1.0"},
+        {0.8, 4, 1, " 0.8"},
+        {1 - 0.2, 4, 1, " 0.8"},
+        {4.166667, 4, 1, " 4.2"},
+        {99.96, 4, 1, "****"},
+        {123.456, 10, 4, "  123.4560"},
+        {-1.5, 10, 4, "   -1.5000"},
+        {2.0, 10, 5, "   2.00000"},
+        {-1.0, 15, 5, "       -1.00000"},
+        {12345.6, 6, 1, "******"},
+        {1e300, 10, 4, "**********"},
+        {0.00004, 10, 4, "    0.0000"},
+        {3.0, 3, 0, " 3."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fixed_field(c.v, c.w, c.d), c.text) << c.v << " F" << c.w << "." << c.d;
@@ -61,20 +79,30 @@ TEST(PsplotFieldWriting, FixedPointRoundsAndDropsTheLeadingZeroOnlyWhenNeeded) {
 
 TEST(PsplotFieldWriting, ExponentFormWithTheNegativeValueRule) {
     const Written cases[] = {
-        {2e5, 12, 5, " 0.20000E+06"},   {-2e5, 12, 5, "-0.20000E+06"},
-        {0.0, 12, 5, " 0.00000E+00"},   {0.3, 12, 5, " 0.30000E+00"},
-        {1e-5, 12, 5, " 0.10000E-04"},  {1.0 / 3, 12, 5, " 0.33333E+00"},
-        {2.0 / 3, 12, 5, " 0.66667E+00"}, {999999.6, 12, 5, " 0.10000E+07"},
-        {9.9e98, 12, 5, " 0.99000E+99"}, {1e99, 12, 5, "************"},
+        {2e5, 12, 5, " 0.20000E+06"},
+        {-2e5, 12, 5, "-0.20000E+06"},
+        {0.0, 12, 5, " 0.00000E+00"},
+        {0.3, 12, 5, " 0.30000E+00"},
+        {1e-5, 12, 5, " 0.10000E-04"},
+        {1.0 / 3, 12, 5, " 0.33333E+00"},
+        {2.0 / 3, 12, 5, " 0.66667E+00"},
+        {999999.6, 12, 5, " 0.10000E+07"},
+        {9.9e98, 12, 5, " 0.99000E+99"},
+        {1e99, 12, 5, "************"},
         {1e-120, 12, 5, "************"},
         // the stress legend labels: 8 columns, 2 digits
-        {200, 8, 2, "0.20E+03"},        {-200, 8, 2, "-.20E+03"},
-        {-40, 8, 2, "-.40E+02"},        {40, 8, 2, "0.40E+02"},
-        {0, 8, 2, "0.00E+00"},          {-0.001, 8, 2, "-.10E-02"},
+        {200, 8, 2, "0.20E+03"},
+        {-200, 8, 2, "-.20E+03"},
+        {-40, 8, 2, "-.40E+02"},
+        {40, 8, 2, "0.40E+02"},
+        {0, 8, 2, "0.00E+00"},
+        {-0.001, 8, 2, "-.10E-02"},
         // too narrow even without the 0
-        {-200, 7, 2, "*******"},        {200, 7, 2, "*******"},
+        {-200, 7, 2, "*******"},
+        {200, 7, 2, "*******"},
         // room for everything: right-justified, the 0 kept
-        {-200, 10, 2, " -0.20E+03"},    {0.2e5, 14, 7, " 0.2000000E+05"},
+        {-200, 10, 2, " -0.20E+03"},
+        {0.2e5, 14, 7, " 0.2000000E+05"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(exp_field(c.v, c.w, c.d), c.text) << c.v << " E" << c.w << "." << c.d;
@@ -83,10 +111,18 @@ TEST(PsplotFieldWriting, ExponentFormWithTheNegativeValueRule) {
 // Two coordinates of a page point must read back as two numbers whatever
 // their size: a PostScript interpreter splits them only at blanks.
 TEST(PsplotFieldWriting, PagePointsNeverRunTogether) {
-    struct { double x, y; const char* text; } cases[] = {
-        {118, 289, "  118  289"},   {-5, 12, "   -5   12"},    {0, 0, "    0    0"},
-        {9999, -999, " 9999 -999"}, {123456, 7, "123456    7"}, {1, 12345, "    1 12345"},
-        {12345, -1234, "12345 -1234"}, {1, -123456, "    1 -123456"},
+    struct {
+        double x, y;
+        const char* text;
+    } cases[] = {
+        {118, 289, "  118  289"},
+        {-5, 12, "   -5   12"},
+        {0, 0, "    0    0"},
+        {9999, -999, " 9999 -999"},
+        {123456, 7, "123456    7"},
+        {1, 12345, "    1 12345"},
+        {12345, -1234, "12345 -1234"},
+        {1, -123456, "    1 -123456"},
         {1.18e11, 3, "118000000000    3"},
     };
     for (const auto& c : cases) {
@@ -116,11 +152,17 @@ TEST(PsplotFieldReading, ColumnsBeyondTheLineEndAreNotThere) {
 }
 
 TEST(PsplotFieldReading, Integers) {
-    struct { const char* f; Blanks b; int v; } good[] = {
-        {"   12", Blanks::zero, 12},   {"12   ", Blanks::zero, 12000}, {"     ", Blanks::zero, 0},
-        {"", Blanks::zero, 0},         {" -  5", Blanks::zero, -5},     {"    -", Blanks::zero, 0},
-        {"1 2", Blanks::zero, 102},    {"12   ", Blanks::ignore, 12},   {"1 2", Blanks::ignore, 12},
-        {"  +7", Blanks::ignore, 7},   {"70000", Blanks::zero, 70000},  {"-2147483648", Blanks::zero, -2147483647 - 1},
+    struct {
+        const char* f;
+        Blanks b;
+        int v;
+    } good[] = {
+        {"   12", Blanks::zero, 12},    {"12   ", Blanks::zero, 12000},
+        {"     ", Blanks::zero, 0},     {"", Blanks::zero, 0},
+        {" -  5", Blanks::zero, -5},    {"    -", Blanks::zero, 0},
+        {"1 2", Blanks::zero, 102},     {"12   ", Blanks::ignore, 12},
+        {"1 2", Blanks::ignore, 12},    {"  +7", Blanks::ignore, 7},
+        {"70000", Blanks::zero, 70000}, {"-2147483648", Blanks::zero, -2147483647 - 1},
     };
     for (const auto& c : good) {
         int v = -99;
@@ -134,20 +176,25 @@ TEST(PsplotFieldReading, Integers) {
 }
 
 TEST(PsplotFieldReading, RealsWithImpliedDecimalsAndExponents) {
-    struct { const char* f; Blanks b; int d; double v; } good[] = {
+    struct {
+        const char* f;
+        Blanks b;
+        int d;
+        double v;
+    } good[] = {
         {"        1.50000", Blanks::zero, 5, 1.5},
-        {"         150000", Blanks::zero, 5, 1.5},   // no point: 5 implied decimals
+        {"         150000", Blanks::zero, 5, 1.5}, // no point: 5 implied decimals
         {"          12345", Blanks::zero, 5, 0.12345},
         {"   -5", Blanks::zero, 0, -5},
         {"1.5E+03", Blanks::zero, 5, 1500},
         {"1.5D3", Blanks::zero, 5, 1500},
-        {"  1.5+03", Blanks::zero, 5, 1500},          // a sign alone starts the exponent
+        {"  1.5+03", Blanks::zero, 5, 1500}, // a sign alone starts the exponent
         {" -1.5e-02", Blanks::zero, 5, -0.015},
-        {"  15E2", Blanks::zero, 1, 150},             // implied decimal, then the exponent
+        {"  15E2", Blanks::zero, 1, 150}, // implied decimal, then the exponent
         {"", Blanks::zero, 5, 0},
         {"          ", Blanks::zero, 5, 0},
-        {"  1.5   ", Blanks::zero, 5, 1.5},           // trailing zeros after the point
-        {"  1.5E3  ", Blanks::zero, 5, 1.5e300},      // zero-blank exponent: E300
+        {"  1.5   ", Blanks::zero, 5, 1.5},      // trailing zeros after the point
+        {"  1.5E3  ", Blanks::zero, 5, 1.5e300}, // zero-blank exponent: E300
         {"1 .5", Blanks::ignore, 5, 1.5},
         {" 1.5E 3", Blanks::ignore, 5, 1500},
         {"-2.00000e+05", Blanks::ignore, 5, -2e5},
@@ -159,7 +206,8 @@ TEST(PsplotFieldReading, RealsWithImpliedDecimalsAndExponents) {
         EXPECT_TRUE(read_real(c.f, c.b, c.d, v)) << '"' << c.f << '"';
         EXPECT_DOUBLE_EQ(v, c.v) << '"' << c.f << '"';
     }
-    const char* bad[] = {"1.2.3", "abc", ".", "1.5E", "1e5x", "1.5E3   ", "--1", "1.5E+", "nan", "inf"};
+    const char* bad[] = {"1.2.3",    "abc", ".",     "1.5E", "1e5x",
+                         "1.5E3   ", "--1", "1.5E+", "nan",  "inf"};
     for (const char* f : bad) {
         double v = 0;
         EXPECT_FALSE(read_real(f, Blanks::zero, 5, v)) << '"' << f << '"';

@@ -32,7 +32,9 @@ const std::vector<std::array<double, 3>> box = {
 } // namespace
 
 TEST(PsplotProjection, ViewsOneToThreeTakeTwoCoordinateColumns) {
-    struct { int first, second; } views[] = {{1, 2}, {1, 3}, {2, 3}};
+    struct {
+        int first, second;
+    } views[] = {{1, 2}, {1, 3}, {2, 3}};
     for (const auto& v : views) {
         PageCapture c;
         c.nodes(box);
@@ -47,7 +49,10 @@ TEST(PsplotProjection, ViewsOneToThreeTakeTwoCoordinateColumns) {
 
 TEST(PsplotProjection, ProjectedViewAsksTwoAnglesAndMatchesTheFlatViews) {
     // alpha 0, beta 0: u = x, v = z (view 2); alpha 90, beta 0: u = x, v = y (view 1)
-    struct { const char* answers; int column; } cases[] = {{"0\n0\n", 2}, {"90\n\n 0 degrees\n", 1}};
+    struct {
+        const char* answers;
+        int column;
+    } cases[] = {{"0\n0\n", 2}, {"90\n\n 0 degrees\n", 1}};
     for (const auto& k : cases) {
         PageCapture c;
         c.nodes(box);
@@ -89,7 +94,8 @@ TEST(PsplotProjection, AutoScaleFitsTheSmallerCandidateAndCentres) {
     EXPECT_DOUBLE_EQ(c.p.scale, 180 / (static_cast<double>(1.1f) * 3));
     EXPECT_DOUBLE_EQ(c.p.xoff, (250 - c.p.scale * 4) / 2);
     EXPECT_DOUBLE_EQ(c.p.yoff, (200 - c.p.scale * c.p.ydif) / 3 + c.p.scale);
-    EXPECT_EQ(l.text(c.p), "\n\n max min values:       0.0000       4.0000      -1.0000       2.0000\n");
+    EXPECT_EQ(l.text(c.p),
+              "\n\n max min values:       0.0000       4.0000      -1.0000       2.0000\n");
     l.close(c.p);
 }
 

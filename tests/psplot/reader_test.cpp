@@ -101,7 +101,9 @@ std::string element(int i, int a, int b, int c, int m = 1) {
 std::string material(int m = 1) {
     return fmt("%5d%5d%12.5e%12.5e%12.5e%12.5e%12.5e\n", m, 1, 0.3, 2e5, 1.0, 0.0, 0.0);
 }
-std::string restraint(int n, int fx, int fy) { return fmt("%5d%5d%5d%5d\n", n, fx, fy, 0); }
+std::string restraint(int n, int fx, int fy) {
+    return fmt("%5d%5d%5d%5d\n", n, fx, fy, 0);
+}
 std::string load(int n, double fx, double fy) {
     return fmt("%5d%15.5f%15.5f%15.5f\n", n, fx, fy, 0.0);
 }
@@ -191,15 +193,20 @@ TEST(PsplotReader, ElementFieldsAreRightJustifiedAndBlanksAreZeros) {
     Workdir w;
     std::string nodes;
     for (int n = 1; n <= 5; ++n) nodes += node(n, n, 0);
-    w.file("input.dat", head + counts(5, 1, 0, 1, 0, 2, 0, 0) + nodes + "   12    3    4    5    1\n" +
-                            material());
+    w.file("input.dat", head + counts(5, 1, 0, 1, 0, 2, 0, 0) + nodes +
+                            "   12    3    4    5    1\n" + material());
     w.read();
     EXPECT_EQ(w.p.nod[0], (std::array<int, 4>{3, 4, 5, 1}));
 
     // 12 at the left of its field, then three blanks: corner 12000
     Workdir left;
     left.file("input.dat", head + counts(5, 1, 0, 1, 0, 2, 0, 0) + nodes +
-                               "   12" "    3" "12   " "    5" "    1\n" + material());
+                               "   12"
+                               "    3"
+                               "12   "
+                               "    5"
+                               "    1\n" +
+                               material());
     EXPECT_EQ(left.failure(), "input.dat, line 10: corner 12000 is not a node of the model");
 }
 
@@ -225,7 +232,8 @@ TEST(PsplotReader, TheLoadListEndsWithTheRecordOfTheLastNode) {
     // the listing shows iln as read, then every load record
     std::string l = more.listing();
     EXPECT_NE(l.find(" o if no loads=    3\n"), std::string::npos);
-    EXPECT_NE(l.find(" node=   12                 3.00000            3.00000\n"), std::string::npos);
+    EXPECT_NE(l.find(" node=   12                 3.00000            3.00000\n"),
+              std::string::npos);
 
     // no load list when iln is 0: the next lines are the node strings
     Workdir none;
@@ -264,8 +272,10 @@ TEST(PsplotReader, LineEndsOfLfCrOrCrlfReadTheSame) {
     for (const char* end : {"\n", "\r", "\r\n"}) {
         std::string text;
         for (char c : lf) {
-            if (c == '\n') text += end;
-            else text.push_back(c);
+            if (c == '\n')
+                text += end;
+            else
+                text.push_back(c);
         }
         Workdir w;
         w.file("input.dat", text);
@@ -279,8 +289,14 @@ TEST(PsplotReader, LineEndsOfLfCrOrCrlfReadTheSame) {
 }
 
 TEST(PsplotReader, ErrorValuesAreScaledUnlessInColourMode) {
-    struct { int mode; bool domain; double v0, v1, errmax; } cases[] = {
-        {1, false, 4, -25, 25}, {0, false, 0.04, -0.25, 0}, {7, false, 0.04, -0.25, 0},
+    struct {
+        int mode;
+        bool domain;
+        double v0, v1, errmax;
+    } cases[] = {
+        {1, false, 4, -25, 25},
+        {0, false, 0.04, -0.25, 0},
+        {7, false, 0.04, -0.25, 0},
         {0, true, 0.04, -0.25, 0},
     };
     for (const auto& k : cases) {
@@ -302,8 +318,9 @@ TEST(PsplotReader, ErrorValuesAreScaledUnlessInColourMode) {
 }
 
 TEST(PsplotReader, StressColumnsAndTheComponentAsked) {
-    const std::string stresses = " 1.00000e+01 -2.00000e+05  3.00000e+00  4.00000e+00 -5.00000e+00 \n"
-                                 "-6.00000e+01  7.00000e+00  8.00000e-01  9.00000e+00  1.00000e+02 \n";
+    const std::string stresses =
+        " 1.00000e+01 -2.00000e+05  3.00000e+00  4.00000e+00 -5.00000e+00 \n"
+        "-6.00000e+01  7.00000e+00  8.00000e-01  9.00000e+00  1.00000e+02 \n";
     for (int c = 0; c <= 5; ++c) {
         Workdir w;
         w.file("input.dat", square());
@@ -338,27 +355,37 @@ TEST(PsplotReader, NoElementsLeaveBothExtremesAtMinusOneE30) {
 // Each refusal names the file and the line, or the answer.
 TEST(PsplotReader, RefusalsNameWhatCannotBeRead) {
     std::string good = square();
-    struct { std::string input; std::string error; std::string stress; bool error_plot;
-             bool stress_plot; std::string message; } cases[] = {
+    struct {
+        std::string input;
+        std::string error;
+        std::string stress;
+        bool error_plot;
+        bool stress_plot;
+        std::string message;
+    } cases[] = {
         {"", "", "", false, false, "cannot open input.dat"},
         {good, "", "", true, false, "cannot open error.dat"},
         {good, "", "", false, true, "cannot open stress.dat"},
-        {good, "1\n", "", true, false, "error.dat ends after line 1, before the error of every element"},
-        {good, "1\nx2\n", "", true, false, "error.dat, line 2: \"x2\" is not a number (the error of every element)"},
-        {good, "", " 1.00000e+01\n", false, true, "stress.dat ends after line 1, before the stresses of every element are read"},
+        {good, "1\n", "", true, false,
+         "error.dat ends after line 1, before the error of every element"},
+        {good, "1\nx2\n", "", true, false,
+         "error.dat, line 2: \"x2\" is not a number (the error of every element)"},
+        {good, "", " 1.00000e+01\n", false, true,
+         "stress.dat ends after line 1, before the stresses of every element are read"},
         {head + counts(4, 2, 1, 1, 0, 4, 0, 1), "", "", false, false,
          "input.dat, line 3: no of dimensions 4 is not 0 to 3"},
         {head + counts(4, 2, 1, 1, 0, 2, 0, 1) + node(1, 0, 0), "", "", false, false,
          "input.dat ends after line 5, before all node records are read"},
-        {head + counts(1, 0, 0, 0, 0, 2, 0, 0) + "    1        1.0x000        0.00000\n", "", "", false,
-         false, "input.dat, line 5, columns 6-20: \"        1.0x000\" is not a real (coordinate)"},
+        {head + counts(1, 0, 0, 0, 0, 2, 0, 0) + "    1        1.0x000        0.00000\n", "", "",
+         false, false,
+         "input.dat, line 5, columns 6-20: \"        1.0x000\" is not a real (coordinate)"},
         {head + "     4     2    1    1    0    2    0    0    0    0    x\n", "", "", false, false,
          "input.dat, line 3, columns 53-57: \"    x\" is not an integer (iln)"},
         {head + counts(1, 0, 0, 0, 0, 2, 0, 0) + node(0, 0, 0), "", "", false, false,
          "input.dat, line 5: node number 0 is not 1 to 25000"},
         {head + counts(4, 2, 1, 1, 0, 2, 0, 1) + node(1, 0, 0) + node(2, 2, 0) + node(3, 2, 1) +
-             node(4, 0, 1) + element(1, 1, 2, 3) + element(2, 1, 3, 9), "", "", false, false,
-         "input.dat, line 10: corner 9 is not a node of the model"},
+             node(4, 0, 1) + element(1, 1, 2, 3) + element(2, 1, 3, 9),
+         "", "", false, false, "input.dat, line 10: corner 9 is not a node of the model"},
     };
     for (const auto& k : cases) {
         Workdir w;

@@ -65,7 +65,9 @@ std::string prepare(Workdir& w, const std::string& name) {
     return slurp(data_root / name / "answers.txt");
 }
 
-bool have_ghostscript() { return run("command -v gs > /dev/null 2>&1") == 0; }
+bool have_ghostscript() {
+    return run("command -v gs > /dev/null 2>&1") == 0;
+}
 
 class PsplotCase : public ::testing::TestWithParam<const char*> {};
 
@@ -100,8 +102,8 @@ TEST_P(PsplotCase, PagesRenderInGhostscript) {
         if (slurp(w.dir / page) == untouched) continue;
         std::string png = "pltf" + std::to_string(v) + ".png";
         int rc = run("cd '" + w.dir.string() +
-                     "' && gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -sOutputFile=" + png +
-                     " " + page + " > gs.txt 2>&1");
+                     "' && gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -sOutputFile=" + png + " " +
+                     page + " > gs.txt 2>&1");
         std::string log = slurp(w.dir / "gs.txt");
         EXPECT_EQ(rc, 0) << page << "\n" << log;
         EXPECT_EQ(log.find("Error"), std::string::npos) << page << "\n" << log;
@@ -113,7 +115,8 @@ TEST_P(PsplotCase, PagesRenderInGhostscript) {
         std::size_t at = box.find("%%BoundingBox:");
         ASSERT_NE(at, std::string::npos) << box;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        ASSERT_EQ(std::sscanf(box.c_str() + at, "%%%%BoundingBox: %d %d %d %d", &x0, &y0, &x1, &y1), 4);
+        ASSERT_EQ(std::sscanf(box.c_str() + at, "%%%%BoundingBox: %d %d %d %d", &x0, &y0, &x1, &y1),
+                  4);
         EXPECT_GT(x1 - x0, 100) << page;
         EXPECT_GT(y1 - y0, 100) << page;
     }
@@ -127,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Plate, PsplotCase,
 TEST(PsplotRun, FailuresNameTheFileOrTheAnswer) {
     struct {
         const char* name;
-        const char* source;   // fixture whose input files are copied ("" for none)
-        const char* remove;   // file removed after copying
+        const char* source; // fixture whose input files are copied ("" for none)
+        const char* remove; // file removed after copying
         const char* answers;
         const char* last_line;
     } cases[] = {
@@ -151,7 +154,8 @@ TEST(PsplotRun, FailuresNameTheFileOrTheAnswer) {
     };
     for (const auto& k : cases) {
         Workdir w(k.name);
-        if (*k.source) prepare(w, k.source);
+        if (*k.source)
+            prepare(w, k.source);
         else
             for (int v = 1; v <= 4; ++v)
                 spill(w.dir / ("pltf" + std::to_string(v) + ".plt"), untouched);
@@ -169,8 +173,10 @@ TEST(PsplotRun, FailuresNameTheFileOrTheAnswer) {
 
 // The answer to "view no" chooses the page: 2, 3 or 4, any other number view 1.
 TEST(PsplotRun, SingleViewChoosesItsPage) {
-    struct { const char* view; int page; } cases[] = {
-        {"1", 1}, {"0", 1}, {"7", 1}, {"-3", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
+    struct {
+        const char* view;
+        int page;
+    } cases[] = {{"1", 1}, {"0", 1}, {"7", 1}, {"-3", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
     for (const auto& k : cases) {
         Workdir w(std::string("view") + k.view);
         prepare(w, "mesh");
@@ -180,8 +186,10 @@ TEST(PsplotRun, SingleViewChoosesItsPage) {
         ASSERT_EQ(w.psplot(answers), 0) << slurp(w.dir / "console.txt");
         for (int v = 1; v <= 4; ++v) {
             std::string page = slurp(w.dir / ("pltf" + std::to_string(v) + ".plt"));
-            if (v == k.page) EXPECT_EQ(page.rfind("%!ps-adobe-2.0 epsf-2.0\n", 0), 0u) << k.view;
-            else EXPECT_EQ(page, untouched) << k.view << " page " << v;
+            if (v == k.page)
+                EXPECT_EQ(page.rfind("%!ps-adobe-2.0 epsf-2.0\n", 0), 0u) << k.view;
+            else
+                EXPECT_EQ(page, untouched) << k.view << " page " << v;
         }
     }
 }
