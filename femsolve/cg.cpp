@@ -52,14 +52,54 @@ void calc_p_from_s(double c, const std::vector<double>& s, std::vector<double>& 
 
 } // namespace
 
-// y = K x from the upper band: the diagonal, then for each offset d the
-// entries right of the diagonal and their mirror images below it.
-void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y) {
-    for (long long i = 0; i < n; ++i) y[i] = ok[i * a] * x[i];
+namespace {
+
+// y_m of the band product for one row, every term tested against the ends.
+double band_row_product(const double* ok, long long n, long long a, const double* x, long long m) {
+    double acc = ok[m * a] * x[m];
     for (long long d = 1; d < a; ++d) {
-        for (long long j = 0; j < n - d; ++j) y[j] += ok[j * a + d] * x[j + d];
-        for (long long j = 0; j < n - d; ++j) y[j + d] += ok[j * a + d] * x[j];
+        if (m + d < n) acc += ok[m * a + d] * x[m + d];
+        if (m - d >= 0) acc += ok[(m - d) * a + d] * x[m - d];
     }
+    return acc;
+}
+
+} // namespace
+
+// y = K x from the upper band. Each y_m is summed in the order of the
+// offset-by-offset product: the diagonal term, then for d = 1, 2, ... the
+// term right of the diagonal, K(m, m+d) x_{m+d}, before its mirror image
+// K(m-d, m) x_{m-d}. Rows whose terms all lie inside the matrix go four at
+// a time, four independent sums advancing together; the band rows in use
+// stay in cache.
+void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y) {
+    const long long nn = n, w = a;
+    long long m = 0;
+    for (; m < nn && m < w - 1; ++m) y[m] = band_row_product(ok, nn, w, x, m);
+    for (; m + 3 < nn - (w - 1); m += 4) {
+        const double* r0 = ok + m * w;
+        const double* r1 = r0 + w;
+        const double* r2 = r1 + w;
+        const double* r3 = r2 + w;
+        double a0 = r0[0] * x[m], a1 = r1[0] * x[m + 1], a2 = r2[0] * x[m + 2], a3 = r3[0] * x[m + 3];
+        const double* up = ok + m * w; // K(m-d, m) sits at up[-d (w-1)]
+        for (long long d = 1; d < w; ++d) {
+            const double* lo = up - d * (w - 1);
+            a0 += r0[d] * x[m + d];
+            a0 += lo[0] * x[m - d];
+            a1 += r1[d] * x[m + 1 + d];
+            a1 += lo[w] * x[m + 1 - d];
+            a2 += r2[d] * x[m + 2 + d];
+            a2 += lo[2 * w] * x[m + 2 - d];
+            a3 += r3[d] * x[m + 3 + d];
+            a3 += lo[3 * w] * x[m + 3 - d];
+        }
+        y[m] = a0;
+        y[m + 1] = a1;
+        y[m + 2] = a2;
+        y[m + 3] = a3;
+    }
+    for (; m < nn; ++m) y[m] = band_row_product(ok, nn, w, x, m);
 }
 
 namespace {

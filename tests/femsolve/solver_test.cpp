@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using femsolve::Fem;
 
@@ -157,4 +158,28 @@ TEST(Jcclib, ExactStepWithLargeChangeEndsCleanly) {
     EXPECT_EQ(fem.iter, 1);
     EXPECT_DOUBLE_EQ(fem.f[0], 100.0);
     EXPECT_DOUBLE_EQ(fem.f[1], 100.0);
+}
+
+TEST(MatVecMultModified, MatchesTheOffsetByOffsetProductBitForBit) {
+    // The product as first defined: the diagonal, then for each offset d all
+    // terms right of the diagonal, then all their mirror images.
+    auto by_offsets = [](const std::vector<double>& ok, int n, int a, const std::vector<double>& x) {
+        std::vector<double> y(n);
+        for (int i = 0; i < n; ++i) y[i] = ok[i * a] * x[i];
+        for (int d = 1; d < a; ++d) {
+            for (int j = 0; j < n - d; ++j) y[j] += ok[j * a + d] * x[j + d];
+            for (int j = 0; j < n - d; ++j) y[j + d] += ok[j * a + d] * x[j];
+        }
+        return y;
+    };
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    for (auto [n, a] : {std::pair{1, 1}, {7, 3}, {40, 12}, {50, 50}, {9, 20}, {300, 17}}) {
+        std::vector<double> ok(static_cast<std::size_t>(n) * a), x(n), y(n);
+        for (double& v : ok) v = value(rng) * 1e3;
+        for (double& v : x) v = value(rng);
+        femsolve::mat_vec_mult_modified(ok.data(), n, a, x.data(), y.data());
+        std::vector<double> ref = by_offsets(ok, n, a, x);
+        for (int i = 0; i < n; ++i) EXPECT_EQ(y[i], ref[i]) << n << " " << a << " " << i;
+    }
 }
