@@ -217,3 +217,54 @@ TEST(PsplotRun, PointsFarOffThePageAndAwkwardTitlesStayValidPostScript) {
     EXPECT_EQ(rc, 0) << log;
     EXPECT_EQ(log.find("Error"), std::string::npos) << log;
 }
+
+// One adaptive cycle of the suite on the shipped cantilever: its stresses
+// and errors drawn on the analysed model, and the mesh generated from them
+// drawn in all four views. Skipped when the other programs are not built.
+TEST(PsplotRun, DrawsWhatTheSuiteWrites) {
+    for (const char* other : {"femsolve", "adapt", "meshgen"})
+        if (!fs::exists(fs::path(PLANEFEM_BIN_DIR) / other))
+            GTEST_SKIP() << other << " is not built";
+    const fs::path bin = PLANEFEM_BIN_DIR;
+    Workdir w("chain");
+    fs::copy_file(fs::path(PLANEFEM_EXAMPLES) / "cantilever.dat", w.dir / "cantilever.dat");
+    auto in_dir = [&](const std::string& command) {
+        return run("cd '" + w.dir.string() + "' && " + command + " > log.txt 2>&1");
+    };
+    ASSERT_EQ(in_dir("'" + (bin / "femsolve").string() + "' cantilever 1 0"), 0);
+    ASSERT_EQ(in_dir("'" + (bin / "adapt").string() + "' cantilever 0.1"), 0);
+    ASSERT_EQ(in_dir("'" + (bin / "meshgen").string() + "' cantilever 1 1"), 0);
+    fs::copy_file(w.dir / "cantilever.dat", w.dir / "input.dat");
+    fs::copy_file(w.dir / "cantilever.str", w.dir / "stress.dat");
+    fs::copy_file(w.dir / "cantilever.err", w.dir / "error.dat");
+    const bool gs = have_ghostscript();
+    auto renders = [&](const std::string& page) {
+        if (!gs) return;
+        int rc =
+            in_dir("gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -sOutputFile=page.png " + page);
+        EXPECT_EQ(rc, 0) << page << "\n" << slurp(w.dir / "log.txt");
+        EXPECT_EQ(slurp(w.dir / "log.txt").find("Error"), std::string::npos) << page;
+    };
+    // smax of the analysed model, then its errors in colour
+    ASSERT_EQ(w.psplot("0\nt\nf\nt\nf\nf\nf\nf\n0\nt\n4\nt\n1\nsmax\n"), 0)
+        << slurp(w.dir / "console.txt");
+    EXPECT_NE(slurp(w.dir / "pltf1.plt").find("setrgbcolor fill"), std::string::npos);
+    renders("pltf1.plt");
+    ASSERT_EQ(w.psplot("0\nt\nt\nf\n1\nf\nf\nf\nt\n0\nt\nt\n1\nerrors\n"), 0)
+        << slurp(w.dir / "console.txt");
+    renders("pltf1.plt");
+    // the generated mesh in four views
+    fs::remove(w.dir / "input.dat");
+    fs::copy_file(w.dir / "cantilevero.dat", w.dir / "input.dat");
+    ASSERT_EQ(w.psplot("0\nt\nf\nf\nf\nf\nt\nf\n0\nt\nf\na\nb\nc\n30\n45\nd\n"), 0)
+        << slurp(w.dir / "console.txt");
+    std::string generated = slurp(w.dir / "cantilevero.dat");
+    int nn = 0, ne = 0;
+    ASSERT_EQ(std::sscanf(generated.c_str() + generated.find('\n', generated.find('\n') + 1) + 1,
+                          "%6d%6d", &nn, &ne),
+              2);
+    char line[64];
+    std::snprintf(line, sizeof line, " no of elements=%5d\n", ne);
+    EXPECT_NE(slurp(w.dir / "plotout.dat").find(line), std::string::npos) << line;
+    for (int v = 1; v <= 4; ++v) renders("pltf" + std::to_string(v) + ".plt");
+}
