@@ -11,11 +11,6 @@ namespace psplot {
 constexpr int real_decimals = 5;     // decimals implied in a real field without a point
 constexpr int material_numbers = 20; // material numbers accepted beyond nm, up to this
 
-void put_line(Plot& p, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), p.page);
-    std::fputc('\n', p.page);
-}
-
 void list_line(Plot& p, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), p.listing);
     std::fputc('\n', p.listing);

@@ -5,6 +5,11 @@
 
 namespace psplot {
 
+void put_line(Plot& p, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), p.page);
+    std::fputc('\n', p.page);
+}
+
 void opench(Plot& p, int view) {
     p.page_name = "pltf" + std::to_string(view) + ".plt";
     p.area_width = plot_width;
