@@ -126,6 +126,7 @@ int selnode(Mesh& m, const Base& s, const Candidates& list, bool empty) {
         if (k <= 2) tight = pt_dist(m, s, s.p[k]);
     }
     if (tight == 1 && first_valid != 0) return first_valid;
+    if (tight == 1 && m.strict) return -1; // leave it to the fallback's wider list
     return new_node(m, s.p[k]);
 }
 

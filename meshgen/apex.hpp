@@ -39,7 +39,8 @@ int inter(const Mesh& m, const Base& s, Point p, bool trial);
 
 // First choice with the factor 1.5: an admissible listed node near A and B,
 // else a new node at the highest admissible and clear trial point (or the
-// first valid listed node when no trial point is clear). -1 when none.
+// first valid listed node when no trial point is clear; in the strict last
+// attempt, no new node at a point that is not clear). -1 when none.
 int selnode(Mesh& m, const Base& s, const Candidates& list, bool empty);
 
 // Fallback: the first admissible listed node, however far, else a new node

@@ -187,7 +187,15 @@ void trian(Mesh& m, int /*e*/) {
         restore(m, bd);
         scale_frame(m);
         how = advance(m);
-        if (how != FrontEnd::closed) fail_front(m, how);
+        if (how != FrontEnd::closed) {
+            // last attempt: no new node where the front leaves no room for it
+            restore(m, bd);
+            scale_frame(m);
+            m.strict = true;
+            how = advance(m);
+            m.strict = false;
+            if (how != FrontEnd::closed) fail_front(m, how);
+        }
         ++m.retries;
     }
     for (int k = 0; k < m.en; ++k) {

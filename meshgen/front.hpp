@@ -19,9 +19,11 @@ enum class FrontEnd {
 // Triangulates background element e (index from 0): advances the front; when
 // that fails, advances it again from the same side nodes in a local frame
 // (translated to the first vertex, scaled so that the smallest vertex size
-// is 1) and maps the new nodes back. Appends the triangles to the generated
-// mesh, prints the element's summary line and writes its training record.
-// Fails with the message of the retry's failure.
+// is 1) and maps the new nodes back; when that fails too, once more in that
+// frame without making a new node that fails the clearance test (strict).
+// Appends the triangles to the generated mesh, prints the element's summary
+// line and writes its training record. Fails with the message of the last
+// attempt's failure.
 void trian(Mesh& m, int e);
 
 // One advance of the front from the boundary state, in the current frame:

@@ -96,6 +96,7 @@ struct Mesh {
     Point frame0;
     double frame_s = 1;
     bool scaled = false;
+    bool strict = false;                   // last attempt: a new node must pass the clearance test
     int retries = 0;                       // elements whose front closed only in the scaled frame
 
     // Training file <project>.inf while refining.

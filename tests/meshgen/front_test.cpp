@@ -223,4 +223,27 @@ TEST(MeshgenRetry, SmallElementMeshesInAScaledFrame) {
     std::fclose(m.inf);
 }
 
+// An element whose retry places a new node 1.4e-4 sizes from a front
+// segment, leaving a sliver no apex can close: the last attempt, which makes
+// no new node where the clearance test finds no room, meshes it.
+TEST(MeshgenRetry, LastAttemptMakesNoNodeWithoutRoom) {
+    Point p0{1.45895032035764, 0.219711325760352}, p1{1.39075620895143, 0.51691374992136},
+        p2{1.08894314104779, 0.51691374992136};
+    std::array<double, 3> h = {0.0212520899992785, 0.0240843360532691, 0.0289424036081417};
+    Mesh m = one_element(p0, p1, p2, h);
+    m.inf = std::tmpfile();
+    aow(m, 0);
+    double area = 0;
+    for (int e = 0; e < m.ne1; ++e) {
+        Point q[3];
+        for (int j = 0; j < 3; ++j) q[j] = nodecord(m, m.nod[4 * e + j]);
+        double a = area2(q[0], q[1], q[2]) / 2;
+        EXPECT_GT(a, 0);
+        area += a;
+    }
+    EXPECT_NEAR(area, area2(p0, p1, p2) / 2, 1e-12);
+    EXPECT_EQ(m.retries, 1);
+    std::fclose(m.inf);
+}
+
 } // namespace
