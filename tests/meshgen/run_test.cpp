@@ -51,6 +51,36 @@ TEST(MeshgenRun, PatchOfEightElementsByteForByte) {
     EXPECT_EQ(read_file(tmp / "plate.inf"), read_file(data / "patch" / "expected" / "plate.inf"));
 }
 
+TEST(MeshgenRun, NodalSizesWinOverElementSizes) {
+    TempDir tmp;
+    copy_fixture(data / "patch", "plate", tmp);
+    write_file(tmp / "plate.me", "not read\n");
+    ASSERT_EQ(run_program(tmp.path, "meshgen", "plate 1 1").status, 0);
+    EXPECT_EQ(read_file(tmp / "plateo.dat"), read_file(data / "patch" / "expected" / "plateo.dat"));
+}
+
+TEST(MeshgenRun, MissingSizeFilesStopTheRunBeforeTheQuestions) {
+    TempDir tmp;
+    copy_fixture(data / "bad" / "no_sizes", "plate", tmp);
+    RunResult r = run_program(tmp.path, "meshgen", "", "plate\n0\n0\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.find("Enter [1]"), std::string::npos);
+    EXPECT_NE(r.out.find("opening plate.men for reading \ncannot open plate.men  opening plate.me for read\n"),
+              std::string::npos);
+    EXPECT_EQ(last_line(r.out), "cannot open plate.me ");
+}
+
+TEST(MeshgenRun, ProjectNamesOfAnyLength) {
+    TempDir tmp;
+    std::string name(60, 'p');
+    for (const char* ext : {".dat", ".men"})
+        fs::copy_file(data / "patch" / (std::string("plate") + ext), tmp / (name + ext));
+    RunResult r = run_program(tmp.path, "meshgen", name + " 1 1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(read_file(tmp / (name + "o.dat")), read_file(data / "patch" / "expected" / "plateo.dat"));
+    EXPECT_EQ(last_line(r.out), "*** Neural net training data saved in " + name + ".inf ***");
+}
+
 TEST(MeshgenRun, AnswersOnTheCommandLineAreNotInterpreted) {
     TempDir one, zero;
     copy_fixture(data / "patch", "plate", one);
