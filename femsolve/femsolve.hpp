@@ -88,7 +88,9 @@ void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vect
 void jcclib(Fem& fem);
 void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y);
 
-// analysis.cpp: the analysis sequence.
+// analysis.cpp: the arrays of the analysis (nn2, ok, f, s, and ste when
+// not yet allocated) for the semi-band width in nsb; the analysis sequence.
+void allocate_analysis(Fem& fem);
 void elem(Fem& fem);
 
 } // namespace femsolve

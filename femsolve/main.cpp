@@ -26,10 +26,7 @@ static void run(Fem& fem, int argc, char** argv) {
     if (fem.renumber != 0) setup(fem);
     semi_band(fem);
     std::printf("\nSemi-Band-Width after = %d\n", fem.nsb);
-    fem.nn2 = 2 * fem.model.nn;
-    alloc_array(fem.ok, static_cast<long long>(fem.nn2) * fem.nsb, "ok");
-    alloc_array(fem.f, fem.nn2, "f");
-    alloc_array(fem.s, 18LL * fem.model.ne, "s");
+    allocate_analysis(fem);
     elem(fem);
     fem.t2 = std::time(nullptr);
     write_timing(fem);

@@ -96,7 +96,11 @@ void BM_Jcclib(benchmark::State& state) {
 }
 
 void BM_Setup(benchmark::State& state) {
-    Fem shuffled = prepared(static_cast<int>(state.range(0)), 11);
+    // A shuffled numbering: its band would not fit in memory, so only the model is built.
+    const auto& g = bench_sizes::grids[state.range(0)];
+    Fem shuffled;
+    shuffled.model = testing_support::grid_model(g.nx, g.ny, 4.0 * g.nx / g.ny, 4.0, -1.0, 11);
+    femsolve::semi_band(shuffled);
     Fem fem;
     for (auto _ : state) {
         state.PauseTiming();

@@ -94,10 +94,7 @@ TEST(Assembly, BandHoldsTheUpperHalfOfTheSumOfElementStiffnesses) {
     Fem fem;
     fem.model = testing_support::grid_model(3, 2, 3.0, 2.0);
     femsolve::semi_band(fem);
-    fem.nn2 = 2 * fem.model.nn;
-    femsolve::alloc_array(fem.ok, static_cast<long long>(fem.nn2) * fem.nsb, "ok");
-    femsolve::alloc_array(fem.f, fem.nn2, "f");
-    femsolve::alloc_array(fem.s, 18LL * fem.model.ne, "s");
+    femsolve::allocate_analysis(fem);
     femsolve::zero_ok(fem);
     femsolve::form_ok(fem);
 

@@ -41,11 +41,8 @@ void run_setup(Fem& fem) {
 
 std::vector<double> stresses(Fem fem) {
     femsolve::semi_band(fem);
-    fem.nn2 = 2 * fem.model.nn;
-    femsolve::alloc_array(fem.ok, static_cast<long long>(fem.nn2) * fem.nsb, "ok");
-    femsolve::alloc_array(fem.f, fem.nn2, "f");
-    femsolve::alloc_array(fem.s, 18LL * fem.model.ne, "s");
-    femsolve::alloc_array(fem.ste, 3LL * fem.model.ne, "ste");
+    fem.ste.clear();
+    femsolve::allocate_analysis(fem);
     fem.fp2 = std::tmpfile();
     fem.fp3 = std::tmpfile();
     femsolve::zero_ok(fem);

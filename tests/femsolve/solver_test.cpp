@@ -15,11 +15,7 @@ namespace {
 // Allocates the analysis arrays of a model, as the driver does.
 void prepare(Fem& fem) {
     femsolve::semi_band(fem);
-    fem.nn2 = 2 * fem.model.nn;
-    femsolve::alloc_array(fem.ok, static_cast<long long>(fem.nn2) * fem.nsb, "ok");
-    femsolve::alloc_array(fem.f, fem.nn2, "f");
-    femsolve::alloc_array(fem.s, 18LL * fem.model.ne, "s");
-    femsolve::alloc_array(fem.ste, 3LL * fem.model.ne, "ste");
+    femsolve::allocate_analysis(fem);
 }
 
 // Loads, assembly, restraints and the chosen solver; stresses into ste.
