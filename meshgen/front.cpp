@@ -195,6 +195,7 @@ void trian(Mesh& m, int /*e*/) {
             how = advance(m);
             m.strict = false;
             if (how != FrontEnd::closed) fail_front(m, how);
+            ++m.strict_retries;
         }
         ++m.retries;
     }

@@ -98,6 +98,7 @@ struct Mesh {
     bool scaled = false;
     bool strict = false;                   // last attempt: a new node must pass the clearance test
     int retries = 0;                       // elements whose front closed only in the scaled frame
+    int strict_retries = 0;                // of those, elements that needed the strict last attempt
 
     // Training file <project>.inf while refining.
     std::FILE* inf = nullptr;

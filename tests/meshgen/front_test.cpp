@@ -243,6 +243,7 @@ TEST(MeshgenRetry, LastAttemptMakesNoNodeWithoutRoom) {
     }
     EXPECT_NEAR(area, area2(p0, p1, p2) / 2, 1e-12);
     EXPECT_EQ(m.retries, 1);
+    EXPECT_EQ(m.strict_retries, 1);
     std::fclose(m.inf);
 }
 

@@ -101,7 +101,8 @@ TEST_P(MeshgenRefinement, GivesAConformingMesh) {
     EXPECT_NEAR(gen.boundary, bg.boundary, 1e-9 * bg.boundary);
     EXPECT_GT(closest_pair(m), std::min(1e-4, 1e-3 * hmin));
     EXPECT_GE(m.ne, m.ne_bg);
-    std::printf("%d of %d meshed elements needed the retry\n", m.retries, m.ne_bg - m.knt_bg);
+    std::printf("%d of %d meshed elements needed the retry (%d the last attempt)\n", m.retries,
+                m.ne_bg - m.knt_bg, m.strict_retries);
     if (c.literal) EXPECT_EQ(m.retries, 0);
     else EXPECT_GT(m.retries, 0);
 }
