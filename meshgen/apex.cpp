@@ -60,9 +60,13 @@ int new_node(Mesh& m, Point p) {
 
 } // namespace
 
-bool nearnode(const Mesh& m, const Base& s, Candidates& list) { return candidates(m, s, true, list); }
+bool nearnode(const Mesh& m, const Base& s, Candidates& list) {
+    return candidates(m, s, true, list);
+}
 
-void nearnode_ult(const Mesh& m, const Base& s, Candidates& list) { candidates(m, s, false, list); }
+void nearnode_ult(const Mesh& m, const Base& s, Candidates& list) {
+    candidates(m, s, false, list);
+}
 
 int pt_dist(const Mesh& m, const Base& s, Point q) {
     double d0 = seglen(s.M, s.p[4]);
@@ -72,7 +76,8 @@ int pt_dist(const Mesh& m, const Base& s, Point q) {
         if (interseg(s.M, q, p, r, f) == 1) return 1;
         if (dirnode(p, r, q) != -1) continue;
         // foot of the perpendicular from q: p + t (r - p)
-        double t = dot(p.x, p.y, q.x, q.y, p.x, p.y, r.x, r.y) / dot(p.x, p.y, r.x, r.y, p.x, p.y, r.x, r.y);
+        double t = dot(p.x, p.y, q.x, q.y, p.x, p.y, r.x, r.y) /
+                   dot(p.x, p.y, r.x, r.y, p.x, p.y, r.x, r.y);
         if (std::fabs(t) <= 1e-10) t = 0;
         if (std::fabs(t - 1) <= 1e-10) t = 1;
         if (t < 0 || t > 1) continue;
@@ -92,10 +97,11 @@ int inter(const Mesh& m, const Base& s, Point p, bool trial) {
         int r1 = interseg(s.A, p, q1, q2, f1, tmax);
         int r2 = interseg(s.B, p, q1, q2, f2, tmax);
         if (!base) {
-            if (r1 == 1 || r2 == 1) return 1;                                     // a new side crosses it
-            if ((f1.oa == 0 && f2.oa == 1) || (f1.oa == 1 && f2.oa == 0)) return 1; // through both its ends
-            if (f1.ob == 1 || f2.ob == 1) return 1;                               // it lies along a new side
-            if (r1 == -1 && r2 == -1) return 1;                                   // both sides parallel to it
+            if (r1 == 1 || r2 == 1) return 1; // a new side crosses it
+            if ((f1.oa == 0 && f2.oa == 1) || (f1.oa == 1 && f2.oa == 0))
+                return 1;                           // through both its ends
+            if (f1.ob == 1 || f2.ob == 1) return 1; // it lies along a new side
+            if (r1 == -1 && r2 == -1) return 1;     // both sides parallel to it
         } else if (r1 == -1 && r2 == -1) {
             return 1; // the apex lies on the line of the base
         }

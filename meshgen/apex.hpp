@@ -13,10 +13,10 @@ using Candidates = std::array<int, 10>;
 
 // The base segment (a, b) of one front step and its trial points.
 struct Base {
-    int a = 0, b = 0;  // local node numbers
-    Point A, B, M;     // end points and midpoint
-    double delta = 0;  // wanted distance from the apex to A and B
-    Point p[5];        // trial points, p[0] the ideal point, then lower on the normal
+    int a = 0, b = 0; // local node numbers
+    Point A, B, M;    // end points and midpoint
+    double delta = 0; // wanted distance from the apex to A and B
+    Point p[5];       // trial points, p[0] the ideal point, then lower on the normal
 };
 
 // Ten nearest front nodes to p0 (not a, not b), within delta + 1e-8 of p0;

@@ -16,7 +16,8 @@ namespace {
 constexpr double cell = 2e-4; // grid cell width, at least the largest merge tolerance
 
 std::uint64_t cell_key(long long ix, long long iy) {
-    return (static_cast<std::uint64_t>(ix) << 32) ^ (static_cast<std::uint64_t>(iy) & 0xffffffffULL);
+    return (static_cast<std::uint64_t>(ix) << 32) ^
+           (static_cast<std::uint64_t>(iy) & 0xffffffffULL);
 }
 
 // First generated node within tol_st of (x, y) in x and in y, 0 when none.
@@ -40,7 +41,9 @@ int find_node(const Mesh& m, double x, double y) {
 
 } // namespace
 
-double merge_tolerance(double h) { return std::min(1e-4, 1e-3 * h); }
+double merge_tolerance(double h) {
+    return std::min(1e-4, 1e-3 * h);
+}
 
 void clear_generated(Mesh& m) {
     m.nn1 = 0;

@@ -13,8 +13,8 @@ int cmp_side_hhi(const Mesh& m, int e) {
     const int* c = &m.nod_bg[4 * e];
     for (int j = 0; j < 3; ++j) {
         int a = c[j], b = c[(j + 1) % 3];
-        double len = seglen(m.cord_bg[2 * (a - 1)], m.cord_bg[2 * (a - 1) + 1], m.cord_bg[2 * (b - 1)],
-                            m.cord_bg[2 * (b - 1) + 1]);
+        double len = seglen(m.cord_bg[2 * (a - 1)], m.cord_bg[2 * (a - 1) + 1],
+                            m.cord_bg[2 * (b - 1)], m.cord_bg[2 * (b - 1) + 1]);
         if (!(0.5 * len < std::min(m.hhi[a - 1], m.hhi[b - 1]))) return 1;
     }
     return -1;

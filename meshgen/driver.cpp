@@ -97,8 +97,8 @@ void refine(Mesh& m, Run& run) {
 }
 
 void report(const Mesh& m, const Run& run) {
-    std::printf("*** File %s with %d nodes & %d elements has been generated ***\n", run.output.c_str(),
-                m.nn, m.ne);
+    std::printf("*** File %s with %d nodes & %d elements has been generated ***\n",
+                run.output.c_str(), m.nn, m.ne);
     if (run.refined)
         std::printf("*** Neural net training data saved in %s.inf ***\n", run.project.c_str());
 }

@@ -13,7 +13,8 @@ namespace meshgen {
 
 namespace {
 
-using Around = std::vector<std::vector<int>>; // per node (from 1): elements (index from 0), ascending
+using Around =
+    std::vector<std::vector<int>>; // per node (from 1): elements (index from 0), ascending
 
 void add_to(Around& around, int n, int e) {
     auto& row = around[n];
@@ -113,7 +114,8 @@ void interdiag(Mesh& m) {
             int fc[3];
             if (!comp(m, f, p0, p1, fc)) continue;
             SegFlags flags;
-            if (interseg(nodecord(m, p0), nodecord(m, p1), nodecord(m, p2), nodecord(m, fc[2]), flags) != 1)
+            if (interseg(nodecord(m, p0), nodecord(m, p1), nodecord(m, p2), nodecord(m, fc[2]),
+                         flags) != 1)
                 continue;
             swap(m, e, ec, f, fc, around);
             break;

@@ -122,8 +122,8 @@ namespace {
 
 // The boundary state of the local mesh, to start an advance again from.
 struct Boundary {
-    std::vector<double> cordx;            // 2 per boundary node, model units
-    std::vector<std::array<int, 2>> seg;  // the initial front
+    std::vector<double> cordx;           // 2 per boundary node, model units
+    std::vector<std::array<int, 2>> seg; // the initial front
     double hhix[3];
 };
 
@@ -161,8 +161,8 @@ Point model_point(const Mesh& m, const Boundary& bd, int k) {
 [[noreturn]] void fail_front(const Mesh& m, FrontEnd how) {
     switch (how) {
     case FrontEnd::memory:
-        model::fail("\n ran out of specified memory at nn=%d ne=%d increase IIX or/and JJX ", m.bdn1,
-                    m.en);
+        model::fail("\n ran out of specified memory at nn=%d ne=%d increase IIX or/and JJX ",
+                    m.bdn1, m.en);
     case FrontEnd::front_full:
         model::fail("background element %d: the front needs more than %d segments", m.ab.num,
                     max_front);

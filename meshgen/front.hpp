@@ -9,11 +9,11 @@ namespace meshgen {
 
 // How one advance of the front ended.
 enum class FrontEnd {
-    closed,      // the front is empty: the element is meshed
-    no_apex,     // no apex was found for a base segment
-    memory,      // more than iix - 1 local nodes or jjx - 1 local triangles
-    left,        // a new node fell outside the element
-    front_full,  // the front would need more than max_front segments
+    closed,     // the front is empty: the element is meshed
+    no_apex,    // no apex was found for a base segment
+    memory,     // more than iix - 1 local nodes or jjx - 1 local triangles
+    left,       // a new node fell outside the element
+    front_full, // the front would need more than max_front segments
 };
 
 // Triangulates background element e (index from 0): advances the front; when

@@ -54,9 +54,12 @@ int interseg(Point p1, Point p2, Point q1, Point q2, SegFlags& f, double tmax) {
     double t = ((q1.y - q2.y) * (q1.x - p1.x) - (q1.x - q2.x) * (q1.y - p1.y)) / d;
     double u = ((p2.x - p1.x) * (q1.y - p1.y) - (p2.y - p1.y) * (q1.x - p1.x)) / d;
     if (t > 0 && t < tmax && u > 0 && u < 0.999) return 1;
-    if (std::fabs(u) < 1e-11 && t >= 0 && t < 0.999) f.oa = 0;
-    else if (std::fabs(1 - u) < 1e-11 && t >= 0 && t < 0.999) f.oa = 1;
-    else f.oa = -1;
+    if (std::fabs(u) < 1e-11 && t >= 0 && t < 0.999)
+        f.oa = 0;
+    else if (std::fabs(1 - u) < 1e-11 && t >= 0 && t < 0.999)
+        f.oa = 1;
+    else
+        f.oa = -1;
     return 0;
 }
 
@@ -67,8 +70,9 @@ int parallel(Point q1, Point q2, Point p1, Point p2) {
     double rq = seglen(q1, q2) / dp;
     double tol = 1e-4 * dp;
     // distance of Q1 and Q2 from the points as far from P1 along the ray P1 -> P2
-    double e = std::fabs(p1.x + r1 * (p2.x - p1.x) - q1.x) + std::fabs(p1.y + r1 * (p2.y - p1.y) - q1.y) +
-               std::fabs(p1.x + r2 * (p2.x - p1.x) - q2.x) + std::fabs(p1.y + r2 * (p2.y - p1.y) - q2.y);
+    double e =
+        std::fabs(p1.x + r1 * (p2.x - p1.x) - q1.x) + std::fabs(p1.y + r1 * (p2.y - p1.y) - q1.y) +
+        std::fabs(p1.x + r2 * (p2.x - p1.x) - q2.x) + std::fabs(p1.y + r2 * (p2.y - p1.y) - q2.y);
     if (std::fabs(r1 - 1) <= tol) r1 = 1;
     if (std::fabs(r2 - 1) <= tol) r2 = 1;
     return (e < tol && rq < 0.999 && r1 <= 1 && r2 <= 1) ? 1 : -1;
@@ -82,7 +86,9 @@ Point incord(Point p1, Point p2) {
     return {(p1.x + p2.x) / 2 - 0.001 * (p2.y - p1.y), (p1.y + p2.y) / 2 + 0.001 * (p2.x - p1.x)};
 }
 
-Point nodecord(const Mesh& m, int n) { return {m.cord[3 * (n - 1)], m.cord[3 * (n - 1) + 1]}; }
+Point nodecord(const Mesh& m, int n) {
+    return {m.cord[3 * (n - 1)], m.cord[3 * (n - 1) + 1]};
+}
 
 void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]) {
     for (int j = 0; j < 3; ++j) {

@@ -15,7 +15,9 @@ struct SegFlags {
 };
 
 double seglen(double x1, double y1, double x2, double y2);
-inline double seglen(Point p, Point q) { return seglen(p.x, p.y, q.x, q.y); }
+inline double seglen(Point p, Point q) {
+    return seglen(p.x, p.y, q.x, q.y);
+}
 
 // len[j] = distance from corner j to corner (j+1) mod 3.
 void sidelen(const double x[3], const double y[3], double len[3]);
@@ -63,6 +65,8 @@ Point nodecord(const Mesh& m, int n);
 void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]);
 
 // Local node k (from 1) of the element being meshed, in the front's frame.
-inline Point local(const Mesh& m, int k) { return {m.cordx[2 * (k - 1)], m.cordx[2 * (k - 1) + 1]}; }
+inline Point local(const Mesh& m, int k) {
+    return {m.cordx[2 * (k - 1)], m.cordx[2 * (k - 1) + 1]};
+}
 
 } // namespace meshgen

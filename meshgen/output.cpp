@@ -42,8 +42,8 @@ void routput(const Mesh& m, const std::string& name) {
     for (int l = 0; l < m.nl; ++l)
         for (int k = 0; k < 2; ++k)
             if (m.nodl[3 * l + k] > m.nn)
-                model::fail("link %d names node %d, beyond the %d nodes of the model written", l + 1,
-                            m.nodl[3 * l + k], m.nn);
+                model::fail("link %d names node %d, beyond the %d nodes of the model written",
+                            l + 1, m.nodl[3 * l + k], m.nn);
     std::FILE* f = std::fopen(name.c_str(), "a");
     if (!f) model::fail("cannot open %s ", name.c_str());
     model::write_mesh_body(f, out);

@@ -18,13 +18,13 @@ namespace meshgen {
 namespace {
 
 struct Walk {
-    Point s, t;         // first and last point: s has the larger size
+    Point s, t; // first and last point: s has the larger size
     double hs = 0, ht = 0;
-    double len = 0;     // |ST|
+    double len = 0;        // |ST|
     double ux = 0, uy = 0; // unit vector S -> T
-    int start = 0;      // position of the first raw point
-    int count = 0;      // raw points made
-    double r = 0;       // distance left from the last raw point to T
+    int start = 0;         // position of the first raw point
+    int count = 0;         // raw points made
+    double r = 0;          // distance left from the last raw point to T
 };
 
 // The walk: raw points from S toward T with steps graded from hs to ht,

@@ -53,8 +53,10 @@ void read_sizes(Mesh& m, const std::string& project) {
     }
     model::LineReader in(f, name);
     try {
-        if (nodal) r_node_mesh(m, in);
-        else node_para(m, in);
+        if (nodal)
+            r_node_mesh(m, in);
+        else
+            node_para(m, in);
     } catch (...) {
         std::fclose(f);
         throw;

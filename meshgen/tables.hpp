@@ -30,75 +30,75 @@ struct Point {
 
 // The background element being meshed (ab).
 struct Element {
-    int mat = 0;        // material number
-    int num = 0;        // element number, from 1
-    Point v[3];         // vertices, counterclockwise
-    double h[3] = {};   // wanted sizes at the vertices, from hhi
+    int mat = 0;      // material number
+    int num = 0;      // element number, from 1
+    Point v[3];       // vertices, counterclockwise
+    double h[3] = {}; // wanted sizes at the vertices, from hhi
 };
 
 struct Mesh {
     // Model tables: the background mesh as read, the generated mesh after a refinement.
-    std::string title;  // title line as read, line end included
-    double dt = 0;      // time-step line, carried
+    std::string title; // title line as read, line end included
+    double dt = 0;     // time-step line, carried
     double damp = 0;
     int nn = 0, ne = 0, nb = 0, nm = 0, nl = 0, ndime = 0; // counts of the model file
     int nstr = 0, nbe = 0, kmax = 0, nmax = 0, iln = 0, nq = 0;
-    std::vector<double> cord;              // 3 per node: x, y, z of node n at 3(n-1)..
-    std::vector<int> nod;                  // 4 per element: corners (counterclockwise), material
-    std::vector<int> nodl;                 // 3 per link: node 1, node 2, material
-    std::vector<int> nodq;                 // 5 per quadrilateral: corners 1..4, material
-    std::vector<model::Material> amat;     // material m at m-1: type (mat) and five properties
-    std::vector<model::Restraint> nco;     // restraint records: node, x, y and third flag
-    std::vector<int> nc;                   // node number of each load record, list order
+    std::vector<double> cord;                 // 3 per node: x, y, z of node n at 3(n-1)..
+    std::vector<int> nod;                     // 4 per element: corners (counterclockwise), material
+    std::vector<int> nodl;                    // 3 per link: node 1, node 2, material
+    std::vector<int> nodq;                    // 5 per quadrilateral: corners 1..4, material
+    std::vector<model::Material> amat;        // material m at m-1: type (mat) and five properties
+    std::vector<model::Restraint> nco;        // restraint records: node, x, y and third flag
+    std::vector<int> nc;                      // node number of each load record, list order
     std::vector<std::array<double, 3>> aload; // Fx, Fy, third component of each load record
-    std::vector<int> ngs;                  // number of links of each node string
-    std::vector<std::array<int, 8>> nsnod; // node numbers of each node string
+    std::vector<int> ngs;                     // number of links of each node string
+    std::vector<std::array<int, 8>> nsnod;    // node numbers of each node string
 
     // Background copy, taken before the generated mesh is built in cord and nod.
     int nn_bg = 0, ne_bg = 0, nb_bg = 0;
-    std::vector<double> cord_bg;           // 2 per node: x, y of background node n at 2(n-1)..
-    std::vector<int> nod_bg;               // 4 per element: corners, material
-    std::vector<model::Restraint> nco_bg;  // background restraint records with their flags
-    std::vector<int> nc_bg;                // node of each background load record
-    std::vector<int> vec;                  // per background element: 1 copied unchanged, 0 meshed
-    int knt_bg = 0;                        // background elements copied unchanged
+    std::vector<double> cord_bg;          // 2 per node: x, y of background node n at 2(n-1)..
+    std::vector<int> nod_bg;              // 4 per element: corners, material
+    std::vector<model::Restraint> nco_bg; // background restraint records with their flags
+    std::vector<int> nc_bg;               // node of each background load record
+    std::vector<int> vec;                 // per background element: 1 copied unchanged, 0 meshed
+    int knt_bg = 0;                       // background elements copied unchanged
 
     // Size field, in model units.
-    std::vector<double> hhi;               // wanted size at background node n, position n-1
-    std::vector<double> hi;                // size of background element e, position e-1 (.me path)
-    model::NodeElements sort;              // node-element table of the model held at the time
+    std::vector<double> hhi;  // wanted size at background node n, position n-1
+    std::vector<double> hi;   // size of background element e, position e-1 (.me path)
+    model::NodeElements sort; // node-element table of the model held at the time
 
     // Generated mesh so far; its nodes and elements are in cord and nod.
     int nn1 = 0, ne1 = 0;
-    int nod_st[4] = {1, 2, 3, 0};          // triangle scratch: corner numbers 1, 2, 3 and material
-    double cord_st[6] = {};                // x, y of the three corners, counterclockwise
-    double tol_st = 1e-4;                  // merge tolerance of the triangle appender
+    int nod_st[4] = {1, 2, 3, 0}; // triangle scratch: corner numbers 1, 2, 3 and material
+    double cord_st[6] = {};       // x, y of the three corners, counterclockwise
+    double tol_st = 1e-4;         // merge tolerance of the triangle appender
     std::unordered_map<std::uint64_t, std::vector<int>> cells; // generated nodes by grid cell
 
     // The element being meshed and its local mesh (local node k at position k-1).
     Element ab;
-    std::vector<double> cordx;             // 2 per local node, iix nodes: x, y
-    double hhix[3] = {};                   // sizes at local nodes 1, 2, 3
-    std::vector<int> nodx;                 // 4 per local triangle, jjx triangles: corners, material
-    std::vector<std::array<int, 2>> seg;   // the front, max_front directed segments, nsgt used
-    std::vector<std::array<int, 2>> bseg;  // staging copy of the front while it is rebuilt
-    int nsgt = 0;                          // front segments
-    int bsgt = 3;                          // element sides
-    int bdn = 0;                           // local boundary nodes (after the side subdivision)
-    int bdn1 = 0;                          // local nodes so far
-    int en = 0;                            // local triangles
-    int mats = 0;                          // material of the element being meshed
-    std::vector<double> Ss;                // step lengths of the side walk, max_side
-    std::vector<double> cordgen;           // raw side points, 2 per point, max_side
-    std::vector<double> dum;               // scratch for reversing a run of side nodes
+    std::vector<double> cordx;            // 2 per local node, iix nodes: x, y
+    double hhix[3] = {};                  // sizes at local nodes 1, 2, 3
+    std::vector<int> nodx;                // 4 per local triangle, jjx triangles: corners, material
+    std::vector<std::array<int, 2>> seg;  // the front, max_front directed segments, nsgt used
+    std::vector<std::array<int, 2>> bseg; // staging copy of the front while it is rebuilt
+    int nsgt = 0;                         // front segments
+    int bsgt = 3;                         // element sides
+    int bdn = 0;                          // local boundary nodes (after the side subdivision)
+    int bdn1 = 0;                         // local nodes so far
+    int en = 0;                           // local triangles
+    int mats = 0;                         // material of the element being meshed
+    std::vector<double> Ss;               // step lengths of the side walk, max_side
+    std::vector<double> cordgen;          // raw side points, 2 per point, max_side
+    std::vector<double> dum;              // scratch for reversing a run of side nodes
 
     // Local frame of the front: model x = x0 + s * local x (identity unless a retry).
     Point frame0;
     double frame_s = 1;
     bool scaled = false;
-    bool strict = false;                   // last attempt: a new node must pass the clearance test
-    int retries = 0;                       // elements whose front closed only in the scaled frame
-    int strict_retries = 0;                // of those, elements that needed the strict last attempt
+    bool strict = false;    // last attempt: a new node must pass the clearance test
+    int retries = 0;        // elements whose front closed only in the scaled frame
+    int strict_retries = 0; // of those, elements that needed the strict last attempt
 
     // Training file <project>.inf while refining.
     std::FILE* inf = nullptr;

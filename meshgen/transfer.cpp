@@ -16,9 +16,13 @@ namespace {
 
 constexpr double coincide = 1e-6; // positions closer than this in x and in y are one
 
-Point bg_point(const Mesh& m, int n) { return {m.cord_bg[2 * (n - 1)], m.cord_bg[2 * (n - 1) + 1]}; }
+Point bg_point(const Mesh& m, int n) {
+    return {m.cord_bg[2 * (n - 1)], m.cord_bg[2 * (n - 1) + 1]};
+}
 
-bool same_place(Point p, Point q) { return std::fabs(p.x - q.x) <= coincide && std::fabs(p.y - q.y) <= coincide; }
+bool same_place(Point p, Point q) {
+    return std::fabs(p.x - q.x) <= coincide && std::fabs(p.y - q.y) <= coincide;
+}
 
 // Distance from p to the segment a b.
 double to_segment(Point p, Point a, Point b) {
@@ -56,10 +60,12 @@ std::vector<RestrainedSide> restrained_sides(const Mesh& m, const std::vector<in
     for (int e = 0; e < m.ne_bg; ++e)
         for (int j = 0; j < 3; ++j) {
             int a = m.nod_bg[4 * e + j], b = m.nod_bg[4 * e + (j + 1) % 3];
-            if (uses[{std::min(a, b), std::max(a, b)}] != 1 || first[a] < 0 || first[b] < 0) continue;
+            if (uses[{std::min(a, b), std::max(a, b)}] != 1 || first[a] < 0 || first[b] < 0)
+                continue;
             const model::Restraint& ra = m.nco_bg[first[a]];
             const model::Restraint& rb = m.nco_bg[first[b]];
-            model::Restraint r{0, ra.fx > 0 && rb.fx > 0, ra.fy > 0 && rb.fy > 0, ra.f3 > 0 && rb.f3 > 0};
+            model::Restraint r{0, ra.fx > 0 && rb.fx > 0, ra.fy > 0 && rb.fy > 0,
+                               ra.f3 > 0 && rb.f3 > 0};
             if (r.fx == 0 && r.fy == 0) continue;
             sides.push_back({bg_point(m, a), bg_point(m, b), r});
         }

@@ -35,7 +35,8 @@ Mesh one_element(Point p0, Point p1, Point p2, std::array<double, 3> h) {
 
 std::vector<std::array<int, 3>> local_triangles(const Mesh& m) {
     std::vector<std::array<int, 3>> t;
-    for (int k = 0; k < m.en; ++k) t.push_back({m.nodx[4 * k], m.nodx[4 * k + 1], m.nodx[4 * k + 2]});
+    for (int k = 0; k < m.en; ++k)
+        t.push_back({m.nodx[4 * k], m.nodx[4 * k + 1], m.nodx[4 * k + 2]});
     return t;
 }
 
@@ -107,7 +108,8 @@ TEST(MeshgenEquilateral, FourTrianglesAndTheTrainingRecord) {
     EXPECT_EQ(m.nsgt, 0);
     EXPECT_EQ(m.ne1, 4);
     EXPECT_EQ(m.nn1, 6);
-    EXPECT_EQ(read_all(m.inf), " 0.000  0.000  1.000  0.000  0.500  0.866  0.500  0.500  0.500   4\n");
+    EXPECT_EQ(read_all(m.inf),
+              " 0.000  0.000  1.000  0.000  0.500  0.866  0.500  0.500  0.500   4\n");
     std::fclose(m.inf);
 }
 
@@ -120,7 +122,8 @@ TEST(MeshgenTrainingRecord, WideValuesWidenTheirField) {
     ab.v[2] = {0, 1};
     ab.h[0] = ab.h[1] = ab.h[2] = 0.25;
     write_info(m, ab, 1234);
-    EXPECT_EQ(read_all(m.inf), "1234.568  0.000  1.000  0.000  0.000  1.000  0.250  0.250  0.250 1234\n");
+    EXPECT_EQ(read_all(m.inf),
+              "1234.568  0.000  1.000  0.000  0.000  1.000  0.250  0.250  0.250 1234\n");
     std::fclose(m.inf);
 }
 
@@ -146,13 +149,15 @@ TEST(MeshgenRenum, EquallyShortWithin1e10KeepsTheEarlierSegment) {
     EXPECT_EQ(m.seg[0][0], 2);
     m.cordx = {0, 0, 1 + 1e-11, 0, 1 + 1e-11, 1, 0, 1};
     m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
-    renum(m); // lengths 1 + 1e-11, 1, 1 + 1e-11, 1: segment 1 wins, the others are not shorter by 1e-10
+    renum(m); // lengths 1 + 1e-11, 1, 1 + 1e-11, 1: segment 1 wins, the others are not shorter by
+              // 1e-10
     EXPECT_EQ(m.seg[0][0], 1);
 }
 
 TEST(MeshgenCandidates, RadiusAdmitsOnlyRoundingBeyondDelta) {
     Mesh m;
-    // base 1 -> 2, p0 at (0.5, H); nodes 3 and 4 on the circle of radius delta about p0, plus offsets
+    // base 1 -> 2, p0 at (0.5, H); nodes 3 and 4 on the circle of radius delta about p0, plus
+    // offsets
     double delta = 0.6, h = std::sqrt(delta * delta - 0.25);
     m.cordx = {0, 0, 1, 0, 0.5, h + delta + 1e-9, 0.5, h - delta - 1e-6};
     m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};

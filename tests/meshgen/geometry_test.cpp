@@ -20,7 +20,9 @@ struct SegCase {
     int oa, ob, oc; // expected flags; -1000 = left untouched
 };
 
-void PrintTo(const SegCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SegCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MeshgenInterseg : public ::testing::TestWithParam<SegCase> {};
 
@@ -39,10 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
         SegCase{"cross_at_middles", {0, 0}, {2, 0}, {1, -1}, {1, 1}, 1, -1000, -1000, -1},
         SegCase{"line_through_q1", {0, 0}, {2, 0}, {1, 0}, {1, 1}, 0, 0, -1000, -1},
         SegCase{"line_through_q2", {0, 0}, {2, 0}, {1, 1}, {1, 0}, 0, 1, -1000, -1},
-        SegCase{"t_0_9995_is_not_a_crossing", {0, 0}, {1, 0}, {0.9995, -1}, {0.9995, 1}, 0, -1, -1000, -1},
+        SegCase{"t_0_9995_is_not_a_crossing",
+                {0, 0},
+                {1, 0},
+                {0.9995, -1},
+                {0.9995, 1},
+                0,
+                -1,
+                -1000,
+                -1},
         SegCase{"collinear_inside", {0, 0}, {4, 0}, {1, 0}, {2, 0}, -1, -1000, 1, 1},
         SegCase{"collinear_beyond_p2", {0, 0}, {4, 0}, {3, 0}, {5, 0}, -1, -1000, -1, 1},
-        SegCase{"nearly_parallel_not_parallel", {0, 0}, {1, 0}, {0, 1}, {1, 1.0005}, 0, -1, -1000, 1}),
+        SegCase{
+            "nearly_parallel_not_parallel", {0, 0}, {1, 0}, {0, 1}, {1, 1.0005}, 0, -1, -1000, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshgenInterseg, CrossingNearTheEndCountsOnlyUpToTmax) {
@@ -55,9 +66,10 @@ TEST(MeshgenInterseg, CrossingNearTheEndCountsOnlyUpToTmax) {
 
 TEST(MeshgenParallel, ContainmentNeedsShorterAndInside) {
     EXPECT_EQ(parallel({1, 0}, {2, 0}, {0, 0}, {4, 0}), 1);
-    EXPECT_EQ(parallel({0, 0}, {4, 0}, {0, 0}, {4, 0}), -1); // not shorter
+    EXPECT_EQ(parallel({0, 0}, {4, 0}, {0, 0}, {4, 0}), -1);     // not shorter
     EXPECT_EQ(parallel({1, 0.1}, {2, 0.1}, {0, 0}, {4, 0}), -1); // beside it
-    EXPECT_EQ(parallel({-1, 0}, {2, 0}, {0, 0}, {4, 0}), -1); // the ray from P1 points the other way
+    EXPECT_EQ(parallel({-1, 0}, {2, 0}, {0, 0}, {4, 0}),
+              -1); // the ray from P1 points the other way
 }
 
 TEST(MeshgenAreacord, CoordinatesOfVerticesCentroidAndOutside) {
@@ -152,7 +164,8 @@ TEST(MeshgenStack, RefusesToPassTheNodeCapacity) {
         append(m, {0, 0});
         FAIL() << "no error";
     } catch (const model::Error& e) {
-        EXPECT_STREQ(e.what(), "background element 9: the generated mesh needs more than 50000 nodes");
+        EXPECT_STREQ(e.what(),
+                     "background element 9: the generated mesh needs more than 50000 nodes");
     }
 }
 

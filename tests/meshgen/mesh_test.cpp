@@ -26,10 +26,10 @@ using testing_support::TempDir;
 namespace {
 
 struct Outline {
-    double area = 0;      // total signed area
-    double boundary = 0;  // length of the sides used by one triangle only
-    int overused = 0;     // sides used by more than two triangles
-    int clockwise = 0;    // triangles of signed area <= 0
+    double area = 0;     // total signed area
+    double boundary = 0; // length of the sides used by one triangle only
+    int overused = 0;    // sides used by more than two triangles
+    int clockwise = 0;   // triangles of signed area <= 0
 };
 
 Outline outline(const std::vector<double>& xy, int stride, const std::vector<int>& nod) {
@@ -41,7 +41,8 @@ Outline outline(const std::vector<double>& xy, int stride, const std::vector<int
         double a = area2(at(c[0]), at(c[1]), at(c[2])) / 2;
         o.area += a;
         if (!(a > 0)) ++o.clockwise;
-        for (int j = 0; j < 3; ++j) ++uses[{std::min(c[j], c[(j + 1) % 3]), std::max(c[j], c[(j + 1) % 3])}];
+        for (int j = 0; j < 3; ++j)
+            ++uses[{std::min(c[j], c[(j + 1) % 3]), std::max(c[j], c[(j + 1) % 3])}];
     }
     for (auto& [side, k] : uses) {
         if (k == 1) o.boundary += seglen(at(side.first), at(side.second));
@@ -64,13 +65,15 @@ double closest_pair(const Mesh& m) {
 
 struct Case {
     std::string name;
-    std::string dir;      // folder of the fixture
-    std::string project;  // project name in it
-    bool post;            // post-processing answer
-    bool literal;         // every element meshes without the retry
+    std::string dir;     // folder of the fixture
+    std::string project; // project name in it
+    bool post;           // post-processing answer
+    bool literal;        // every element meshes without the retry
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MeshgenRefinement : public ::testing::TestWithParam<Case> {};
 
@@ -79,7 +82,8 @@ TEST_P(MeshgenRefinement, GivesAConformingMesh) {
     TempDir tmp;
     fs::path src = c.dir;
     for (const char* ext : {".dat", ".men", ".me"})
-        if (fs::exists(src / (c.project + ext))) fs::copy_file(src / (c.project + ext), tmp / (c.project + ext));
+        if (fs::exists(src / (c.project + ext)))
+            fs::copy_file(src / (c.project + ext), tmp / (c.project + ext));
     Mesh m;
     meshgen::Run run;
     run.console = false;
@@ -103,8 +107,10 @@ TEST_P(MeshgenRefinement, GivesAConformingMesh) {
     EXPECT_GE(m.ne, m.ne_bg);
     std::printf("%d of %d meshed elements needed the retry (%d the last attempt)\n", m.retries,
                 m.ne_bg - m.knt_bg, m.strict_retries);
-    if (c.literal) EXPECT_EQ(m.retries, 0);
-    else EXPECT_GT(m.retries, 0);
+    if (c.literal)
+        EXPECT_EQ(m.retries, 0);
+    else
+        EXPECT_GT(m.retries, 0);
 }
 
 const std::string data = std::string(PLANEFEM_TEST_DATA) + "/meshgen/";

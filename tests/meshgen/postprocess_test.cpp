@@ -76,7 +76,8 @@ TEST(MeshgenSmoothing, CentreMovesToTheMeanOfItsNeighbours) {
     smooth1(moved);
     EXPECT_NEAR(nodecord(moved, 7).x, 0, 1e-15);
     EXPECT_NEAR(nodecord(moved, 7).y, 0, 1e-15);
-    for (int n = 1; n <= 6; ++n) EXPECT_DOUBLE_EQ(nodecord(moved, n).x, std::cos((n - 1) * M_PI / 3));
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_DOUBLE_EQ(nodecord(moved, n).x, std::cos((n - 1) * M_PI / 3));
 }
 
 TEST(MeshgenSmoothing, InteriorTestHasAThreeDegreeMargin) {

@@ -65,8 +65,10 @@ TEST(MeshgenRun, MissingSizeFilesStopTheRunBeforeTheQuestions) {
     RunResult r = run_program(tmp.path, "meshgen", "", "plate\n0\n0\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.find("Enter [1]"), std::string::npos);
-    EXPECT_NE(r.out.find("opening plate.men for reading \ncannot open plate.men  opening plate.me for read\n"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find(
+            "opening plate.men for reading \ncannot open plate.men  opening plate.me for read\n"),
+        std::string::npos);
     EXPECT_EQ(last_line(r.out), "cannot open plate.me ");
 }
 
@@ -77,7 +79,8 @@ TEST(MeshgenRun, ProjectNamesOfAnyLength) {
         fs::copy_file(data / "patch" / (std::string("plate") + ext), tmp / (name + ext));
     RunResult r = run_program(tmp.path, "meshgen", name + " 1 1");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(read_file(tmp / (name + "o.dat")), read_file(data / "patch" / "expected" / "plateo.dat"));
+    EXPECT_EQ(read_file(tmp / (name + "o.dat")),
+              read_file(data / "patch" / "expected" / "plateo.dat"));
     EXPECT_EQ(last_line(r.out), "*** Neural net training data saved in " + name + ".inf ***");
 }
 
@@ -116,10 +119,12 @@ TEST(MeshgenRun, WithoutRefinementTheBackgroundIsWrittenInTheMeshLayout) {
     copy_fixture(data / "patch", "plate", tmp);
     RunResult r = run_program(tmp.path, "meshgen", "", "plate\n0\n1\n");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(read_file(tmp / "plateo.dat"), read_file(data / "patch" / "expected" / "unrefined.dat"));
+    EXPECT_EQ(read_file(tmp / "plateo.dat"),
+              read_file(data / "patch" / "expected" / "unrefined.dat"));
     EXPECT_FALSE(fs::exists(tmp / "plate.inf"));
     EXPECT_EQ(r.out.find("Neural net"), std::string::npos);
-    EXPECT_EQ(last_line(r.out), "*** File plateo.dat with 9 nodes & 8 elements has been generated ***");
+    EXPECT_EQ(last_line(r.out),
+              "*** File plateo.dat with 9 nodes & 8 elements has been generated ***");
 }
 
 TEST(MeshgenRun, ElementsSmallEnoughAreCopiedInOrderWithoutTrainingRecords) {
@@ -129,7 +134,8 @@ TEST(MeshgenRun, ElementsSmallEnoughAreCopiedInOrderWithoutTrainingRecords) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\n The No. of p_stack elems = 4\n"), std::string::npos);
     EXPECT_EQ(read_file(tmp / "plate.inf"), "");
-    EXPECT_EQ(read_file(tmp / "plateo.dat"), read_file(data / "copied" / "expected" / "plateo.dat"));
+    EXPECT_EQ(read_file(tmp / "plateo.dat"),
+              read_file(data / "copied" / "expected" / "plateo.dat"));
 }
 
 TEST(MeshgenRun, RestraintsAndLoadsAreTransferred) {
@@ -165,7 +171,9 @@ struct Analysed {
     std::string project;
 };
 
-void PrintTo(const Analysed& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Analysed& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MeshgenAnalysis : public ::testing::TestWithParam<Analysed> {};
 
@@ -189,12 +197,14 @@ INSTANTIATE_TEST_SUITE_P(Meshgen, MeshgenAnalysis,
                          [](const auto& info) { return info.param.name; });
 
 struct Refusal {
-    std::string name;     // folder under bad/, also the test name
-    std::string args;     // command line
-    std::string message;  // the last line printed
+    std::string name;    // folder under bad/, also the test name
+    std::string args;    // command line
+    std::string message; // the last line printed
 };
 
-void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MeshgenRefused : public ::testing::TestWithParam<Refusal> {};
 
@@ -219,21 +229,31 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"usage_two", "plate 1", "usage filename 1 1 "},
         Refusal{"no_model", "plate 1 1", "cannot open plate.dat"},
         Refusal{"no_sizes", "plate 1 1", "cannot open plate.me "},
-        Refusal{"size_file_short", "plate 1 1", "plate.men: the file ends after line 2, before the size of node 3"},
-        Refusal{"size_missing", "plate 1 1", "plate.men, line 2: the size of node 2 needs 2 values, found 1"},
-        Refusal{"size_not_a_number", "plate 1 1", "plate.men, line 3: the size of node 3: \"abc\" is not a number"},
+        Refusal{"size_file_short", "plate 1 1",
+                "plate.men: the file ends after line 2, before the size of node 3"},
+        Refusal{"size_missing", "plate 1 1",
+                "plate.men, line 2: the size of node 2 needs 2 values, found 1"},
+        Refusal{"size_not_a_number", "plate 1 1",
+                "plate.men, line 3: the size of node 3: \"abc\" is not a number"},
         Refusal{"size_zero", "plate 1 1",
-                "node 2 has size 0: a corner of background element 1, which is to be meshed, needs a finite size > 0"},
+                "node 2 has size 0: a corner of background element 1, which is to be meshed, needs "
+                "a finite size > 0"},
         Refusal{"size_comment", "plate 1 1",
-                "node 3 has size 0: a corner of background element 1, which is to be meshed, needs a finite size > 0"},
+                "node 3 has size 0: a corner of background element 1, which is to be meshed, needs "
+                "a finite size > 0"},
         Refusal{"size_negative", "plate 1 1",
-                "node 1 has size -0.5: a corner of background element 1, which is to be meshed, needs a finite size > 0"},
-        Refusal{"element_sizes_short", "plate 1 1", "plate.me: the file ends after line 1, before the size of element 2"},
+                "node 1 has size -0.5: a corner of background element 1, which is to be meshed, "
+                "needs a finite size > 0"},
+        Refusal{"element_sizes_short", "plate 1 1",
+                "plate.me: the file ends after line 1, before the size of element 2"},
         Refusal{"clockwise", "plate 1 1",
-                "plate.dat, line 9: element 1 (nodes 1 3 2) runs clockwise; corners must run counterclockwise"},
-        Refusal{"too_fine", "plate 1 1", " ran out of specified memory at nn=2805 ne=5000 increase IIX or/and JJX "},
-        Refusal{"bad_material", "plate 1 1",
-                "plate.dat, line 11: material 1 (used by element 1): Young's modulus E must be > 0"}),
+                "plate.dat, line 9: element 1 (nodes 1 3 2) runs clockwise; corners must run "
+                "counterclockwise"},
+        Refusal{"too_fine", "plate 1 1",
+                " ran out of specified memory at nn=2805 ne=5000 increase IIX or/and JJX "},
+        Refusal{
+            "bad_material", "plate 1 1",
+            "plate.dat, line 11: material 1 (used by element 1): Young's modulus E must be > 0"}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -71,7 +71,8 @@ TEST(MeshgenSideSubdivision, GradedBothWaysRunsFromAToB) {
     }
     // steps shrink toward the small end, and the two are mirror images
     EXPECT_GT(xd[1] - xd[0], xd.back() - xd[xd.size() - 2]);
-    for (std::size_t k = 0; k < xd.size(); ++k) EXPECT_NEAR(xu[k], 10 - xd[xd.size() - 1 - k], 1e-12);
+    for (std::size_t k = 0; k < xd.size(); ++k)
+        EXPECT_NEAR(xu[k], 10 - xd[xd.size() - 1 - k], 1e-12);
     // the front runs a -> nodes -> b
     EXPECT_EQ(up.seg[0][0], 1);
     EXPECT_EQ(up.seg[0][1], 4);

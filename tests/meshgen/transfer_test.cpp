@@ -41,11 +41,12 @@ TEST(MeshgenTransfer, ARestraintKeepsItsOwnFlags) {
 TEST(MeshgenTransfer, AClampedEdgeStaysClampedAtEveryNodeOnIt) {
     // left edge 4 -> 1 clamped, bottom corner 2 a roller: the bottom edge 1-2
     // passes on only the x flag both ends have (1 has x, y; 2 has x)
-    Mesh m = square({{0, 0}, {0, 0.3}, {0, 0.7}, {0, 1}, {0.5, 0}, {1, 0}, {0.5, 0.5}, {1e-7, 0.5}, {0.5, 1}});
+    Mesh m = square(
+        {{0, 0}, {0, 0.3}, {0, 0.7}, {0, 1}, {0.5, 0}, {1, 0}, {0.5, 0.5}, {1e-7, 0.5}, {0.5, 1}});
     m.nco_bg = {{1, 1, 1, 0}, {4, 1, 1, 0}, {2, 1, 0, 1}};
     nb_iln(m, 0);
-    std::vector<std::array<int, 4>> want = {
-        {1, 1, 1, 0}, {2, 1, 1, 0}, {3, 1, 1, 0}, {4, 1, 1, 0}, {5, 1, 0, 0}, {6, 1, 0, 1}, {8, 1, 1, 0}};
+    std::vector<std::array<int, 4>> want = {{1, 1, 1, 0}, {2, 1, 1, 0}, {3, 1, 1, 0}, {4, 1, 1, 0},
+                                            {5, 1, 0, 0}, {6, 1, 0, 1}, {8, 1, 1, 0}};
     EXPECT_EQ(restraints(m), want);
 }
 
