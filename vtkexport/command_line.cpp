@@ -1,0 +1,64 @@
+// The command line of the exporter: the model file, the grid to write and
+// the optional result files, each after its own flag.
+#include "vtkexport.hpp"
+
+#include "model/error.hpp"
+
+#include <cstdio>
+#include <string_view>
+
+#ifndef PLANEFEM_VERSION
+#define PLANEFEM_VERSION "unknown"
+#endif
+
+namespace vtkexport {
+
+namespace {
+
+const char* const usage_line =
+    "usage: vtkexport <model>[.dat] <grid>.vtu [-s <stresses>] [-e <errors>] [-l <listing>]";
+
+void print_usage() {
+    std::printf("%s\n", usage_line);
+    std::printf("Writes the triangles of a model file as a VTK XML unstructured grid for a\n"
+                "viewer: cell data sx, sy, txy, smax, smin from a stress file (.str of\n"
+                "femsolve), error_percent from an element error file (.err of adapt),\n"
+                "point data displacement from a result listing (.fem of femsolve).\n"
+                "The listing numbers the nodes as femsolve analysed them: with renumbering,\n"
+                "give the model file femsolve wrote (<project minus its last character>_.dat).\n");
+}
+
+} // namespace
+
+bool take_arguments(Export& x, int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        print_usage();
+        return false;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("vtkexport %s\n", PLANEFEM_VERSION);
+        return false;
+    }
+    std::vector<std::string> names;
+    for (int k = 1; k < argc; ++k) {
+        std::string_view a = argv[k];
+        std::string* target = a == "-s" ? &x.stress_name
+                              : a == "-e" ? &x.error_name
+                              : a == "-l" ? &x.listing_name
+                                          : nullptr;
+        if (target) {
+            if (k + 1 >= argc) model::fail("%s needs a file name; %s", argv[k], usage_line);
+            *target = argv[++k];
+        } else {
+            names.emplace_back(a);
+        }
+    }
+    if (names.size() != 2) model::fail("%s", usage_line);
+    x.model_name = names[0];
+    if (x.model_name.size() < 4 || x.model_name.compare(x.model_name.size() - 4, 4, ".dat") != 0)
+        x.model_name += ".dat";
+    x.vtu_name = names[1];
+    return true;
+}
+
+} // namespace vtkexport

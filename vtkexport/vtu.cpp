@@ -1,0 +1,101 @@
+// The VTK XML unstructured grid (.vtu, ASCII): points, triangles, the cell
+// data of the stress and error files and the displacements as point data.
+#include "vtkexport.hpp"
+
+#include "model/error.hpp"
+
+#include <cstdio>
+
+namespace vtkexport {
+
+namespace {
+
+// One ASCII data array, six values to a line.
+void write_array(std::FILE* f, const char* type, const char* name, int components,
+                 const std::vector<double>& values, std::size_t stride, std::size_t first,
+                 std::size_t count) {
+    std::fprintf(f, "        <DataArray type=\"%s\" Name=\"%s\" NumberOfComponents=\"%d\" "
+                    "format=\"ascii\">\n", type, name, components);
+    for (std::size_t k = 0; k < count; ++k)
+        std::fprintf(f, "%s%.9g%s", k % 6 == 0 ? "          " : " ",
+                     values[k * stride + first], k % 6 == 5 || k + 1 == count ? "\n" : "");
+    std::fprintf(f, "        </DataArray>\n");
+}
+
+} // namespace
+
+void write_vtu(const Export& x) {
+    const model::Model& m = x.model;
+    std::FILE* f = std::fopen(x.vtu_name.c_str(), "w");
+    if (!f) model::fail("cannot open %s", x.vtu_name.c_str());
+    const std::size_t nn = static_cast<std::size_t>(m.nn), ne = static_cast<std::size_t>(m.ne);
+
+    std::fprintf(f, "<?xml version=\"1.0\"?>\n");
+    std::fprintf(f, "<VTKFile type=\"UnstructuredGrid\" version=\"0.1\" "
+                    "byte_order=\"LittleEndian\">\n");
+    std::fprintf(f, "  <UnstructuredGrid>\n");
+    std::fprintf(f, "    <Piece NumberOfPoints=\"%d\" NumberOfCells=\"%d\">\n", m.nn, m.ne);
+
+    if (!x.disp.empty()) {
+        // Displacement vectors with a zero third component, as viewers expect.
+        std::fprintf(f, "      <PointData Vectors=\"displacement\">\n");
+        std::fprintf(f, "        <DataArray type=\"Float64\" Name=\"displacement\" "
+                        "NumberOfComponents=\"3\" format=\"ascii\">\n");
+        for (std::size_t n = 0; n < nn; ++n)
+            std::fprintf(f, "          %.9g %.9g 0\n", x.disp[2 * n], x.disp[2 * n + 1]);
+        std::fprintf(f, "        </DataArray>\n");
+        std::fprintf(f, "      </PointData>\n");
+    }
+
+    std::fprintf(f, "      <CellData%s>\n", x.err.empty() ? "" : " Scalars=\"error_percent\"");
+    std::fprintf(f, "        <DataArray type=\"Int32\" Name=\"material\" NumberOfComponents=\"1\" "
+                    "format=\"ascii\">\n");
+    for (std::size_t e = 0; e < ne; ++e)
+        std::fprintf(f, "%s%d%s", e % 12 == 0 ? "          " : " ", m.nod[4 * e + 3],
+                     e % 12 == 11 || e + 1 == ne ? "\n" : "");
+    std::fprintf(f, "        </DataArray>\n");
+    if (!x.ste.empty()) {
+        const char* names[5] = {"sx", "sy", "txy", "smax", "smin"};
+        for (std::size_t c = 0; c < 5; ++c) write_array(f, "Float64", names[c], 1, x.ste, 5, c, ne);
+    }
+    if (!x.err.empty()) write_array(f, "Float64", "error_percent", 1, x.err, 1, 0, ne);
+    std::fprintf(f, "      </CellData>\n");
+
+    std::fprintf(f, "      <Points>\n");
+    std::fprintf(f, "        <DataArray type=\"Float64\" NumberOfComponents=\"3\" "
+                    "format=\"ascii\">\n");
+    for (std::size_t n = 0; n < nn; ++n)
+        std::fprintf(f, "          %.9g %.9g %.9g\n", m.cord[2 * n], m.cord[2 * n + 1],
+                     m.z.size() == nn ? m.z[n] : 0.0);
+    std::fprintf(f, "        </DataArray>\n");
+    std::fprintf(f, "      </Points>\n");
+
+    // Triangles: corners from 0, three to a cell; VTK_TRIANGLE is type 5.
+    std::fprintf(f, "      <Cells>\n");
+    std::fprintf(f, "        <DataArray type=\"Int32\" Name=\"connectivity\" format=\"ascii\">\n");
+    for (std::size_t e = 0; e < ne; ++e)
+        std::fprintf(f, "          %d %d %d\n", m.nod[4 * e] - 1, m.nod[4 * e + 1] - 1,
+                     m.nod[4 * e + 2] - 1);
+    std::fprintf(f, "        </DataArray>\n");
+    std::fprintf(f, "        <DataArray type=\"Int32\" Name=\"offsets\" format=\"ascii\">\n");
+    for (std::size_t e = 0; e < ne; ++e)
+        std::fprintf(f, "%s%zu%s", e % 12 == 0 ? "          " : " ", 3 * (e + 1),
+                     e % 12 == 11 || e + 1 == ne ? "\n" : "");
+    std::fprintf(f, "        </DataArray>\n");
+    std::fprintf(f, "        <DataArray type=\"UInt8\" Name=\"types\" format=\"ascii\">\n");
+    for (std::size_t e = 0; e < ne; ++e)
+        std::fprintf(f, "%s5%s", e % 24 == 0 ? "          " : " ",
+                     e % 24 == 23 || e + 1 == ne ? "\n" : "");
+    std::fprintf(f, "        </DataArray>\n");
+    std::fprintf(f, "      </Cells>\n");
+    std::fprintf(f, "    </Piece>\n");
+    std::fprintf(f, "  </UnstructuredGrid>\n");
+    std::fprintf(f, "</VTKFile>\n");
+    bool bad = std::ferror(f) != 0;
+    bad = std::fclose(f) != 0 || bad;
+    if (bad) model::fail("cannot write %s", x.vtu_name.c_str());
+    std::printf("*** %s with %d points and %d triangles has been written ***\n",
+                x.vtu_name.c_str(), m.nn, m.ne);
+}
+
+} // namespace vtkexport
