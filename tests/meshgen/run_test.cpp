@@ -192,6 +192,7 @@ TEST_P(MeshgenAnalysis, FemsolveAnalysesTheGeneratedMesh) {
 INSTANTIATE_TEST_SUITE_P(Meshgen, MeshgenAnalysis,
                          ::testing::Values(Analysed{"patch", data / "patch", "plate"},
                                            Analysed{"rect", data / "rect", "plate"},
+                                           Analysed{"rect_small", data / "rect_small", "plate"},
                                            Analysed{"cantilever", PLANEFEM_EXAMPLES, "cantilever"},
                                            Analysed{"corner", PLANEFEM_EXAMPLES, "corner"}),
                          [](const auto& info) { return info.param.name; });
