@@ -1,0 +1,144 @@
+// Phases of a refinement timed in-process: meshing (background copy, side
+// subdivision, advancing front), post-processing (diagonal exchange, the
+// node-element table, five smoothing passes) and the transfer of restraints
+// and loads, on a 10 x 2 plate of 160 background elements with a uniform
+// size (argument: the size in units of 1e-4). Counters give the mesh size
+// and quality: the smallest angle and the share of triangles whose smallest
+// angle is below 30 degrees.
+#include "meshgen/background.hpp"
+#include "meshgen/exchange.hpp"
+#include "meshgen/geometry.hpp"
+#include "meshgen/sides.hpp"
+#include "meshgen/smoothing.hpp"
+#include "meshgen/transfer.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace meshgen;
+
+namespace {
+
+// Sends the phases' progress lines to /dev/null while it lives.
+struct Quiet {
+    std::FILE* saved;
+    Quiet() {
+        std::fflush(stdout);
+        saved = stdout;
+        stdout = std::fopen("/dev/null", "w");
+    }
+    ~Quiet() {
+        std::fclose(stdout);
+        stdout = saved;
+    }
+};
+
+// The background: 20 x 4 squares of the plate, each split into two
+// counterclockwise triangles, the left edge clamped, a load at the last node.
+Mesh background(double h) {
+    const int nx = 20, ny = 4;
+    Mesh m;
+    auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
+    m.nn = (nx + 1) * (ny + 1);
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 0; j <= ny; ++j)
+            m.cord.insert(m.cord.end(), {10.0 * i / nx, 2.0 * j / ny, 0.0});
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
+            m.nod.insert(m.nod.end(), {a, b, c, 1, a, c, d, 1});
+        }
+    m.ne = 2 * nx * ny;
+    m.nm = 1;
+    m.amat.push_back({1, 0.3, 1000.0, 1.0, 0.0, 0.0});
+    for (int j = 0; j <= ny; ++j) m.nco.push_back({node(0, j), 1, 1, 0});
+    m.nb = ny + 1;
+    m.nc = {m.nn};
+    m.aload = {{0.0, -1.0, 0.0}};
+    m.iln = 1;
+    m.hhi.assign(static_cast<std::size_t>(m.nn), h);
+    return m;
+}
+
+void mesh(Mesh& m) {
+    Quiet quiet;
+    store_bg(m);
+    bound_send(m);
+    m.nn = m.nn1;
+    m.ne = m.ne1;
+}
+
+void postprocess(Mesh& m) {
+    Quiet quiet;
+    interdiag(m);
+    model::search_node(m.sort, m.nn, m.nod);
+    for (int pass = 0; pass < 5; ++pass) smooth1(m);
+}
+
+void quality(benchmark::State& state, const Mesh& m) {
+    double least = 180;
+    int below = 0;
+    for (int e = 0; e < m.ne; ++e) {
+        Point t[3];
+        for (int j = 0; j < 3; ++j) t[j] = nodecord(m, m.nod[4 * e + j]);
+        double a[3];
+        calcang(t, a);
+        double s = std::min({a[0], a[1], a[2]}) * 180 / M_PI;
+        least = std::min(least, s);
+        if (s < 30) ++below;
+    }
+    state.counters["elements"] = m.ne;
+    state.counters["min_angle"] = least;
+    state.counters["below_30"] = static_cast<double>(below) / m.ne;
+}
+
+void BM_Meshing(benchmark::State& state) {
+    Mesh bg = background(state.range(0) * 1e-4);
+    Mesh m;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m = bg;
+        state.ResumeTiming();
+        mesh(m);
+    }
+    quality(state, m);
+}
+
+void BM_PostProcessing(benchmark::State& state) {
+    Mesh meshed = background(state.range(0) * 1e-4);
+    mesh(meshed);
+    Mesh m;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m = meshed;
+        state.ResumeTiming();
+        postprocess(m);
+    }
+    quality(state, m);
+}
+
+void BM_Transfer(benchmark::State& state) {
+    Mesh done = background(state.range(0) * 1e-4);
+    mesh(done);
+    postprocess(done);
+    Mesh m;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m = done;
+        state.ResumeTiming();
+        nb_iln(m, 1);
+    }
+    state.counters["restraints"] = m.nb;
+}
+
+// sizes 0.048 and 0.0275: about 20 000 and 60 000 triangles
+BENCHMARK(BM_Meshing)->Arg(480)->Arg(275)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostProcessing)->Arg(480)->Arg(275)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Transfer)->Arg(480)->Arg(275)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
