@@ -197,6 +197,29 @@ INSTANTIATE_TEST_SUITE_P(Meshgen, MeshgenAnalysis,
                                            Analysed{"corner", PLANEFEM_EXAMPLES, "corner"}),
                          [](const auto& info) { return info.param.name; });
 
+// One adaptive cycle on the corner example: the estimator's element sizes
+// of the analysed mesh drive the next refinement, which is analysed again.
+TEST(MeshgenRun, AdaptiveCycleRefinesTheAnalysedMesh) {
+    for (const char* program : {"femsolve", "adapt"})
+        if (!fs::exists(fs::path(PLANEFEM_BIN_DIR) / program))
+            GTEST_SKIP() << program << " not built";
+    TempDir tmp;
+    copy_fixture(PLANEFEM_EXAMPLES, "corner", tmp);
+    ASSERT_EQ(run_program(tmp.path, "meshgen", "corner 1 1").status, 0);
+    ASSERT_EQ(run_program(tmp.path, "femsolve", "cornero 1 0").status, 0);
+    RunResult a = run_program(tmp.path, "adapt", "cornero 0.004");
+    ASSERT_EQ(a.status, 0) << a.out;
+    RunResult r = run_program(tmp.path, "meshgen", "cornero 1 1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("cannot open cornero.men  opening cornero.me for read\n"),
+              std::string::npos);
+    model::Model first, second;
+    model::rinput(first, (tmp.path / "cornero").string());
+    model::rinput(second, (tmp.path / "corneroo").string());
+    EXPECT_GT(second.ne, first.ne);
+    EXPECT_EQ(run_program(tmp.path, "femsolve", "corneroo 1 0").status, 0);
+}
+
 struct Refusal {
     std::string name;    // folder under bad/, also the test name
     std::string args;    // command line
