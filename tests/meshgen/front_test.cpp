@@ -186,6 +186,34 @@ TEST(MeshgenConflict, ApexOnTheBaseLineOrOnAFrontSegmentIsNotAdmissible) {
     EXPECT_EQ(inter(m, s, {0.5, 1.0005}, true), 1);
 }
 
+// A listed node that is valid but 1.84 delta from A is not taken; the ideal
+// point, admissible and clear, becomes a new node. Brought within 1.5 delta
+// of both ends, the node is taken.
+TEST(MeshgenApex, ListedNodeMustLieNearBothEnds) {
+    Mesh m;
+    // front 1 (0,0) -> 2 (1,0) -> 3 -> 4 (-0.5,2.5) -> 1; delta 1 puts p0 at (0.5, 0.866)
+    for (Point n3 : {Point{1.2, 1.4}, Point{0.9, 1.1}}) {
+        m.cordx = {0, 0, 1, 0, n3.x, n3.y, -0.5, 2.5, 0, 0};
+        m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+        m.nsgt = 4;
+        m.bdn = m.bdn1 = 4;
+        Base s = perpcord(m, 1, 2, 1.0);
+        Candidates list;
+        ASSERT_TRUE(nearnode(m, s, list));
+        ASSERT_EQ(list[0], 3);
+        int e = choose_apex(m, s);
+        if (n3.x == 1.2) {
+            EXPECT_EQ(e, 5);
+            EXPECT_EQ(m.bdn1, 5);
+            EXPECT_EQ(local(m, 5).x, s.p[0].x);
+            EXPECT_EQ(local(m, 5).y, s.p[0].y);
+        } else {
+            EXPECT_EQ(e, 3);
+            EXPECT_EQ(m.bdn1, 4);
+        }
+    }
+}
+
 // A graded element of small sizes: the literal front fails in model units
 // (the classifier's thresholds are absolute), the retry in a frame scaled to
 // the smallest corner size meshes it, with the side nodes where they were.
