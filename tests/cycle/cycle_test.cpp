@@ -1,0 +1,146 @@
+// End to end: the cycle runner on the shipped cantilever, two adaptive
+// cycles. The relative error falls and the tip deflection approaches the
+// beam-theory value; every cycle keeps its pages and a well-formed grid.
+#include "../support/run_program.hpp"
+#include "../vtkexport/vtu_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+using namespace testing_support;
+
+const fs::path examples = PLANEFEM_EXAMPLES;
+
+// Beam theory with shear correction for the cantilever example:
+// P L^3 / (3 E I) + P L / (kappa G A), downwards.
+constexpr double beam_tip = 0.5 + 0.015600;
+
+struct Row {
+    int cycle = 0, nodes = 0, elements = 0, band = 0;
+    double nita = 0, seconds = 0;
+};
+
+std::vector<Row> table_rows(const std::string& table) {
+    std::vector<Row> rows;
+    std::istringstream in(table);
+    std::string line;
+    std::getline(in, line); // heading
+    for (Row r; in >> r.cycle >> r.nodes >> r.elements >> r.band >> r.nita >> r.seconds;)
+        rows.push_back(r);
+    return rows;
+}
+
+// The vertical displacement of the node at (x, y) of an analysed cycle: the
+// listing numbers the nodes as in the model file femsolve wrote.
+double displacement_at(const fs::path& cycle, const std::string& name, double x, double y) {
+    std::istringstream model(read_file(cycle / (name + "_.dat")));
+    std::string line;
+    for (int k = 0; k < 4; ++k) std::getline(model, line);
+    int node = 0;
+    while (std::getline(model, line)) {
+        int n;
+        double nx, ny;
+        if (std::sscanf(line.c_str(), "%d %lf %lf", &n, &nx, &ny) != 3) break;
+        if (std::fabs(nx - x) < 1e-6 && std::fabs(ny - y) < 1e-6) {
+            node = n;
+            break;
+        }
+    }
+    EXPECT_GT(node, 0) << "no node at (" << x << ", " << y << ") in " << cycle;
+    std::istringstream listing(read_file(cycle / (name + "o.fem")));
+    bool table = false;
+    while (std::getline(listing, line)) {
+        if (line.find("Node   x-def") != std::string::npos) {
+            table = true;
+            continue;
+        }
+        int n;
+        double dx, dy;
+        if (table && std::sscanf(line.c_str(), "%d %lf %lf", &n, &dx, &dy) == 3 && n == node)
+            return dy;
+    }
+    ADD_FAILURE() << "node " << node << " is not in the listing of " << cycle;
+    return NAN;
+}
+
+// A path in single quotes for the shell.
+std::string quoted(const fs::path& p) {
+    std::string q(1, '\'');
+    q += p.string();
+    q += '\'';
+    return q;
+}
+
+std::string run_cycles(const TempDir& dir, const std::string& args, int& status) {
+    std::string cmd = "cd " + quoted(dir.path) + " && bash " + quoted(examples / "cycle.sh") +
+                      " --bin " + quoted(PLANEFEM_BIN_DIR) + " --out run " + args +
+                      " > out.txt 2>&1";
+    int raw = std::system(cmd.c_str());
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return read_file(dir / "out.txt");
+}
+
+TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
+    TempDir dir;
+    int status = 0;
+    std::string out = run_cycles(dir, quoted(examples / "cantilever") + " 2 0.03", status);
+    ASSERT_EQ(status, 0) << out;
+    const fs::path run = dir / "run";
+    std::vector<Row> rows = table_rows(read_file(run / "table.txt"));
+    ASSERT_EQ(rows.size(), 2u) << out;
+    EXPECT_NE(out.find(read_file(run / "table.txt")), std::string::npos); // printed as well
+    EXPECT_LT(rows[1].nita, 0.8 * rows[0].nita);
+    EXPECT_GT(rows[1].nodes, rows[0].nodes);
+
+    double tip[2];
+    for (int k = 0; k < 2; ++k)
+        tip[k] = -displacement_at(run / ("cycle" + std::to_string(k + 1)), "cantilever", 10, 1);
+    // Constant-strain triangles are too stiff: below the beam value, and closer to it
+    // after the refinement.
+    EXPECT_LT(tip[0], tip[1]);
+    EXPECT_LT(tip[1], beam_tip);
+    EXPECT_GT(tip[1], 0.98 * beam_tip);
+    std::printf("nita %.4f %% -> %.4f %%, tip deflection %.5f -> %.5f (beam theory %.5f)\n",
+                rows[0].nita, rows[1].nita, tip[0], tip[1], beam_tip);
+
+    for (int k = 0; k < 2; ++k) {
+        const fs::path cycle = run / ("cycle" + std::to_string(k + 1));
+        for (const char* page : {"mesh.ps", "error.ps"}) {
+            std::string ps = read_file(cycle / page);
+            EXPECT_EQ(ps.rfind("%!ps-adobe-2.0", 0), 0u) << cycle / page;
+        }
+        vtu_test::Grid g = vtu_test::read_vtu(read_file(cycle / "cantilevero.vtu"));
+        ASSERT_EQ(g.fault, "") << cycle;
+        EXPECT_EQ(g.piece.at("NumberOfPoints"), std::to_string(rows[k].nodes));
+        EXPECT_EQ(g.piece.at("NumberOfCells"), std::to_string(rows[k].elements));
+        for (const char* name : {"sx", "error_percent", "displacement"})
+            EXPECT_NE(g.array(name), nullptr) << name;
+    }
+    std::string pvd = read_file(run / "cantilever.pvd");
+    EXPECT_NE(pvd.find("file=\"cycle1/cantilevero.vtu\""), std::string::npos) << pvd;
+    EXPECT_NE(pvd.find("file=\"cycle2/cantilevero.vtu\""), std::string::npos) << pvd;
+}
+
+TEST(CycleRunner, RefusesWhatItCannotRun) {
+    struct Case {
+        std::string args, message;
+    } cases[] = {
+        {"nowhere/plate 2 0.1", "cycle.sh: cannot open nowhere/plate.dat"},
+        {quoted(examples / "cantilever") + " two 0.1",
+         "cycle.sh: <cycles> must be a whole number, not two"},
+        {"plate 2", "usage: cycle.sh"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        int status = 0;
+        std::string out = run_cycles(dir, c.args, status);
+        EXPECT_EQ(status, 1) << c.args;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.args << "\n" << out;
+    }
+}
+
+} // namespace
