@@ -3,10 +3,14 @@
 // background's, no edge in more than two triangles, the outline unchanged
 // (the meshes of neighbouring elements join), no two nodes within the
 // merge tolerance.
+#include "meshgen/background.hpp"
 #include "meshgen/driver.hpp"
+#include "meshgen/exchange.hpp"
 #include "meshgen/geometry.hpp"
 #include "meshgen/input.hpp"
+#include "meshgen/sides.hpp"
 #include "meshgen/sizes.hpp"
+#include "meshgen/smoothing.hpp"
 
 #include "support/run_program.hpp"
 
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,5 +133,67 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"cantilever", examples, "cantilever", true, false},
                       Case{"corner", examples, "corner", true, false}),
     [](const auto& info) { return info.param.name; });
+
+// Jittered grids of 2 to 72 elements with random diagonals, scales from 0.01
+// to 10 and sizes graded away from a random node: the literal front, the
+// retry and the last attempt together must give a conforming mesh, before
+// and after post-processing.
+TEST(MeshgenRandomBackgrounds, GiveConformingMeshes) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        auto uniform = [&](double a, double b) {
+            return std::uniform_real_distribution<double>(a, b)(rng);
+        };
+        int nx = 1 + static_cast<int>(rng() % 6), ny = 1 + static_cast<int>(rng() % 6);
+        double scale = std::pow(10.0, static_cast<int>(rng() % 4) - 2); // 0.01 .. 10
+        double lx = uniform(0.5, 5) * scale, ly = uniform(0.5, 5) * scale,
+               jitter = uniform(0, 0.35);
+        Mesh m;
+        m.nn = (nx + 1) * (ny + 1);
+        auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
+        for (int i = 0; i <= nx; ++i)
+            for (int j = 0; j <= ny; ++j) {
+                double x = lx * i / nx, y = ly * j / ny;
+                if (i > 0 && i < nx) x += uniform(-jitter, jitter) * lx / nx;
+                if (j > 0 && j < ny) y += uniform(-jitter, jitter) * ly / ny;
+                m.cord.insert(m.cord.end(), {x, y, 0.0});
+            }
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j) {
+                int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
+                if (rng() % 2)
+                    m.nod.insert(m.nod.end(), {a, b, c, 1, a, c, d, 1});
+                else
+                    m.nod.insert(m.nod.end(), {a, b, d, 1, b, c, d, 1});
+            }
+        m.ne = 2 * nx * ny;
+        double cell = std::min(lx / nx, ly / ny);
+        double hmin = uniform(0.08, 0.3) * cell, hmax = hmin * uniform(1, 6);
+        int centre = 1 + static_cast<int>(rng() % static_cast<unsigned>(m.nn));
+        Point c = nodecord(m, centre);
+        for (int n = 1; n <= m.nn; ++n)
+            m.hhi.push_back(hmin + (hmax - hmin) * seglen(nodecord(m, n), c) / std::hypot(lx, ly));
+        Mesh bg = m;
+        store_bg(m);
+        bound_send(m);
+        m.nn = m.nn1;
+        m.ne = m.ne1;
+        for (bool smoothed : {false, true}) {
+            if (smoothed) {
+                interdiag(m);
+                model::search_node(m.sort, m.nn, m.nod);
+                for (int pass = 0; pass < 5; ++pass) smooth1(m);
+            }
+            Outline before = outline(bg.cord, 3, bg.nod);
+            Outline after = outline(m.cord, 3, m.nod);
+            SCOPED_TRACE("seed " + std::to_string(seed) + (smoothed ? " smoothed" : ""));
+            EXPECT_EQ(after.clockwise, 0);
+            EXPECT_EQ(after.overused, 0);
+            EXPECT_NEAR(after.area, before.area, 1e-9 * before.area);
+            EXPECT_NEAR(after.boundary, before.boundary, 1e-9 * before.boundary);
+            EXPECT_GT(closest_pair(m), std::min(1e-4, 1e-3 * hmin));
+        }
+    }
+}
 
 } // namespace
