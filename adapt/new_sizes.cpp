@@ -75,6 +75,11 @@ void bound_sizes(Adapt& a, double& he_min, int& imin, double& he_max) {
 void err_alloc_glob(Adapt& a, double eg, double ug) {
     const int ne = a.m.ne;
     zeroed(a.he, ne, "he");
+    // Stresses whose energies overflow give no error to report and no size to write.
+    if (!std::isfinite(eg) || !std::isfinite(ug))
+        model::fail("%s: the energy of the stresses is not a finite number (||e||g**2 = %g, "
+                    "||u||g**2 = %g): the stresses are too large for the arithmetic",
+                    file_name(a, ".str").c_str(), eg, ug);
 
     const double nita = eg > 0 ? std::sqrt(eg / ug) : 0.0; // relative error, a fraction
     std::fprintf(a.fp2, "\n \n ||e||g**2 = %12.5e \n ||u||g**2 = %12.5e\n", eg, ug);
@@ -116,6 +121,9 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
     std::fprintf(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
     for (int i = 0; i < ne; ++i) {
         a.hi[i] = mag * a.he[i];
+        if (!(std::isfinite(a.hi[i]) && a.hi[i] > 0))
+            model::fail("element %d: the new size %g (hmin %g times %g) is not a finite size > 0",
+                        i + 1, a.hi[i], a.hmin, a.he[i] / he_min);
         // element, predicted size he, new size hi; then element and new size
         std::fprintf(a.fp2, " %5d   %12.5e   %12.5e \n", i + 1, a.he[i], a.hi[i]);
         std::fprintf(a.fp6, " %d   %f \n", i + 1, a.hi[i]);

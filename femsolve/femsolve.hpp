@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace femsolve {
 
 constexpr double penalty = 1.0e33;        // diagonal of a restrained equation
@@ -38,8 +40,22 @@ struct Fem {
     std::string fp2_name, fp3_name;
 };
 
-// Resizes v to n zero-filled entries or fails with " out of core for <name>".
+// Bytes of memory in this machine; 0 when it cannot tell.
+inline long long machine_memory() {
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long page = sysconf(_SC_PAGESIZE);
+    return pages > 0 && page > 0 ? static_cast<long long>(pages) * page : 0;
+}
+
+// Resizes v to n zero-filled entries or fails with " out of core for <name>";
+// an array larger than the machine's memory (a band of a badly numbered
+// mesh) is refused before it is asked for, naming the memory it needs.
 template <class T> void alloc_array(std::vector<T>& v, long long n, const char* name) {
+    const long long memory = machine_memory();
+    if (memory > 0 && n > memory / static_cast<long long>(sizeof(T)))
+        model::fail(" out of core for %s: %lld entries need %.1f GB, this machine has %.1f GB",
+                    name, n, static_cast<double>(n) * sizeof(T) / 1e9,
+                    static_cast<double>(memory) / 1e9);
     try {
         v.assign(static_cast<std::size_t>(n), T{});
     } catch (const std::bad_alloc&) {

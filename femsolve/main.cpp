@@ -5,9 +5,31 @@
 #include "model/read.hpp"
 #include "model/write.hpp"
 
+#include <cstring>
 #include <numeric>
 
 using namespace femsolve;
+
+// --help and --version: a single argument that prints the usage or the
+// version and ends the run; every other command line is taken as before.
+static bool usage_or_version(int argc, char** argv) {
+    if (argc != 2) return false;
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("femsolve %s\n", PLANEFEM_VERSION);
+        return true;
+    }
+    if (std::strcmp(argv[1], "--help") != 0) return false;
+    std::printf("%s",
+                "usage: femsolve <project> <solver> <renumber>\n"
+                "       femsolve   (asks the three answers on the console)\n"
+                "  <solver>    1 Gaussian elimination on the band, 0 conjugate gradients (Jacobi)\n"
+                "  <renumber>  1 renumber the nodes for a narrower band first, 0 keep them\n"
+                "reads   <project>.dat, the model file\n"
+                "writes  <project>.fem, displacements, element stresses and run time\n"
+                "        <project>.str, the element stresses (for adapt and psplot)\n"
+                "        <project minus its last character>_.dat, the model as analysed\n");
+    return true;
+}
 
 static void run(Fem& fem, int argc, char** argv) {
     take_arguments(fem, argc, argv);
@@ -35,6 +57,7 @@ static void run(Fem& fem, int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+    if (usage_or_version(argc, argv)) return 0;
     Fem fem;
     try {
         run(fem, argc, argv);
@@ -45,5 +68,7 @@ int main(int argc, char** argv) {
         std::printf(" out of core\n");
         return 1;
     }
+    // Progress lines that did not reach the console are a failed run too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 1;
     return 0;
 }

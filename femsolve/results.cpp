@@ -5,7 +5,14 @@
 
 namespace femsolve {
 
+// Refuses displacements that are not finite (values of the model so large
+// that the arithmetic overflowed), then lists them node by node.
 void fpr_defl(Fem& fem) {
+    for (int n = 1; n <= fem.model.nn; ++n)
+        if (!std::isfinite(fem.f[2 * (n - 1)]) || !std::isfinite(fem.f[2 * (n - 1) + 1]))
+            model::fail("the displacement of node %d is not a finite number: the model's "
+                        "coordinates, moduli, thicknesses or loads overflow the arithmetic",
+                        fem.old_node.empty() ? n : fem.old_node[n - 1]);
     std::FILE* out = fem.fp2;
     std::fprintf(out, "\n \n        Results \t   \n \n Deflections\n");
     std::fprintf(out, "   Node   x-def          y-def\n");

@@ -88,8 +88,8 @@ bool parse_real(std::string_view token, double& value) {
     token.copy(buf, token.size());
     buf[token.size()] = '\0';
     // Fortran-style exponents ("1.5D+03") are read as ordinary ones.
-    for (char& ch : buf)
-        if (ch == 'd' || ch == 'D') ch = 'e';
+    for (std::size_t k = 0; k < token.size(); ++k)
+        if (buf[k] == 'd' || buf[k] == 'D') buf[k] = 'e';
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(buf, &end);

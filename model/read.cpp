@@ -39,14 +39,41 @@ constexpr int counts_renumbered[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}; // 55 col
 
 std::string record_name(const char* kind, int k) { return std::string(kind) + " " + std::to_string(k); }
 
+// Entries reserved ahead at most: a table read from a stream of unknown
+// length grows with the records actually read.
+constexpr long long reserve_ahead = 1 << 20;
+
 template <class T> void reserve_or_fail(std::vector<T>& v, long long n, const char* name) {
     try {
-        v.reserve(static_cast<std::size_t>(n));
+        v.reserve(static_cast<std::size_t>(std::min(n, reserve_ahead)));
     } catch (const std::bad_alloc&) {
         fail(" out of core for %s", name);
     } catch (const std::length_error&) {
         fail(" out of core for %s", name);
     }
+}
+
+// Characters from the reading position to the end of the file; -1 when the
+// file cannot tell (a pipe).
+long long characters_left(std::FILE* f) {
+    long here = std::ftell(f);
+    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return -1;
+    long end = std::ftell(f);
+    if (std::fseek(f, here, SEEK_SET) != 0) fail("cannot read the model file again at byte %ld", here);
+    return end < here ? -1 : end - here;
+}
+
+// Every record takes at least one character (its line end), so counts that
+// call for more records than characters are left cannot be right; refused
+// before any table is sized by them.
+void check_counts_fit(const LineReader& in, const Model& m) {
+    long long left = characters_left(in.file);
+    if (left < 0) return;
+    long long records = 0LL + m.nn + m.ne + m.nl + m.nq + m.nm + m.nb + 2LL * m.nstr + (m.iln > 0);
+    if (records > left)
+        in.fail(format("the counts (nn %d, ne %d, nl %d, nq %d, nm %d, nb %d, nstr %d) call for "
+                       "%lld records, but only %lld characters follow",
+                       m.nn, m.ne, m.nl, m.nq, m.nm, m.nb, m.nstr, records, left));
 }
 
 void check_node(const LineReader& in, const std::string& what, const char* role, int node, int nn) {
@@ -226,6 +253,7 @@ void read_head(LineReader& in, Model& m) {
     read_record(in, "the quadrilateral count", "i", v, counts_mesh);
     m.nq = static_cast<int>(v[0]);
     if (m.nq < 0) in.fail(format("negative count nq = %d", m.nq));
+    check_counts_fit(in, m);
 }
 
 void read_body(LineReader& in, Model& m, bool keep_all) {

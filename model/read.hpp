@@ -16,7 +16,8 @@ std::string ask_project(std::FILE* console);
 
 // Reads the title, the time-step line, the counts line and the
 // quadrilateral count. Echoes the title as read and "%f %f \n" with dt and
-// damp to standard output. Refuses negative counts of records.
+// damp to standard output. Refuses negative counts of records, and counts
+// that call for more records than the file has characters left.
 void read_head(LineReader& in, Model& m);
 
 // Reads the records after the head: nodes, elements, links and
