@@ -20,12 +20,13 @@ const char* const usage_line =
 
 void print_usage() {
     std::printf("%s\n", usage_line);
-    std::printf("Writes the triangles of a model file as a VTK XML unstructured grid for a\n"
-                "viewer: cell data sx, sy, txy, smax, smin from a stress file (.str of\n"
-                "femsolve), error_percent from an element error file (.err of adapt),\n"
-                "point data displacement from a result listing (.fem of femsolve).\n"
-                "The listing numbers the nodes as femsolve analysed them: with renumbering,\n"
-                "give the model file femsolve wrote (<project minus its last character>_.dat).\n");
+    std::printf("reads   <model>.dat, a model file; with -s its element stresses (.str of\n"
+                "        femsolve), with -e its element errors (.err of adapt), with -l the\n"
+                "        result listing (.fem of femsolve) for the displacements\n"
+                "writes  <grid>.vtu, a VTK XML unstructured grid of the triangles: cell data\n"
+                "        material, sx, sy, txy, smax, smin, error_percent; point data displacement\n"
+                "The listing numbers the nodes as femsolve analysed them: with renumbering give\n"
+                "the model file femsolve wrote, <project minus its last character>_.dat.\n");
 }
 
 } // namespace
