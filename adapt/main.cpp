@@ -27,28 +27,7 @@ static bool usage_or_version(int argc, char** argv) {
     return true;
 }
 
-// --help and --version: a single argument that prints the usage or the
-// version and ends the run; every other command line is taken as before.
-static bool usage_or_version(int argc, char** argv) {
-    if (argc != 2) return false;
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::printf("adapt %s\n", PLANEFEM_VERSION);
-        return true;
-    }
-    if (std::strcmp(argv[1], "--help") != 0) return false;
-    std::printf("%s",
-                "usage: adapt <project> <hmin>\n"
-                "       adapt   (asks the project and hmin on the console)\n"
-                "  <hmin>  the smallest element size of the next mesh; the others scale with it\n"
-                "reads   <project>.dat, the analysed model; <project>.str, its element stresses\n"
-                "writes  <project>.me, a new size for every element (for the next meshgen run)\n"
-                "        <project>.err, the element errors in percent (for psplot)\n"
-                "        <project>.adp, the report; <project>.gst, the averaged nodal stresses\n");
-    return true;
-}
-
 int main(int argc, char** argv) {
-    if (usage_or_version(argc, argv)) return 0;
     if (usage_or_version(argc, argv)) return 0;
     adapt::Adapt a;
     try {

@@ -31,27 +31,6 @@ static bool usage_or_version(int argc, char** argv) {
     return true;
 }
 
-// --help and --version: a single argument that prints the usage or the
-// version and ends the run; every other command line is taken as before.
-static bool usage_or_version(int argc, char** argv) {
-    if (argc != 2) return false;
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::printf("femsolve %s\n", PLANEFEM_VERSION);
-        return true;
-    }
-    if (std::strcmp(argv[1], "--help") != 0) return false;
-    std::printf("%s",
-                "usage: femsolve <project> <solver> <renumber>\n"
-                "       femsolve   (asks the three answers on the console)\n"
-                "  <solver>    1 Gaussian elimination on the band, 0 conjugate gradients (Jacobi)\n"
-                "  <renumber>  1 renumber the nodes for a narrower band first, 0 keep them\n"
-                "reads   <project>.dat, the model file\n"
-                "writes  <project>.fem, displacements, element stresses and run time\n"
-                "        <project>.str, the element stresses (for adapt and psplot)\n"
-                "        <project minus its last character>_.dat, the model as analysed\n");
-    return true;
-}
-
 static void run(Fem& fem, int argc, char** argv) {
     take_arguments(fem, argc, argv);
     if (!fem.arg_def) fem.project = model::ask_project(stdin);
@@ -78,7 +57,6 @@ static void run(Fem& fem, int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    if (usage_or_version(argc, argv)) return 0;
     if (usage_or_version(argc, argv)) return 0;
     Fem fem;
     try {
