@@ -20,36 +20,105 @@ void check_pivot(const Fem& fem, long long k, double pivot, double diagonal) {
                 k, k % 2 == 0 ? "x" : "y", node);
 }
 
+// Pivot rows eliminated together: each entry of a row below them is loaded
+// and stored once for all of their updates.
+constexpr long long group = 4;
+
+// The band and load vector as the elimination sees them.
+struct Band {
+    double* ok;
+    double* f;
+    long long n, w;
+    const double* diagonal; // assembled diagonal of every row, for the pivot test
+};
+
+// Row i -= K(k,i)/K(k,k) * pivot row k over the entries within the pivot
+// row's band; the same for f[i].
+void eliminate(Band& b, long long k, long long i) {
+    const double* __restrict pivot_row = b.ok + k * b.w;
+    const long long off = i - k;
+    const double factor = pivot_row[off] / pivot_row[0];
+    double* __restrict row = b.ok + i * b.w;
+    const double* __restrict src = pivot_row + off;
+    const long long count = b.w - off;
+    for (long long j = 0; j < count; ++j) row[j] = row[j] - factor * src[j];
+    b.f[i] = b.f[i] - factor * b.f[k];
+}
+
+// Pivot step k alone: every row within its band.
+void single_step(const Fem& fem, Band& b, long long k) {
+    check_pivot(fem, k, b.ok[k * b.w], b.diagonal[k]);
+    const long long last = std::min(k + b.w - 1, b.n - 1);
+    for (long long i = k + 1; i <= last; ++i) eliminate(b, k, i);
+}
+
+// Pivot steps k .. k+group-1 at once, for w >= group and k+group < n. Each
+// entry receives the same updates in the same order as by the steps one
+// after the other: first the pivot rows are eliminated among themselves,
+// which makes them final; then every row below takes, entry by entry, the
+// updates of pivot k, k+1, ... that reach it. Pivot k+t reaches entry j of
+// row i when (i-k-t)+j <= w-1, one entry further than pivot k+t-1.
+void group_step(const Fem& fem, Band& b, long long k) {
+    const long long w = b.w;
+    for (long long t = 0; t < group; ++t) {
+        check_pivot(fem, k + t, b.ok[(k + t) * w], b.diagonal[k + t]);
+        for (long long i = k + t + 1; i < k + group; ++i) eliminate(b, k + t, i);
+    }
+    const double* pivot[group];
+    for (long long t = 0; t < group; ++t) pivot[t] = b.ok + (k + t) * w;
+    const long long last = std::min(k + group - 1 + w - 1, b.n - 1);
+    for (long long i = k + group; i <= last; ++i) {
+        double* __restrict row = b.ok + i * w;
+        const long long t0 = std::max(0LL, i - k - (w - 1)); // first pivot reaching row i
+        double factor[group] = {};
+        const double* src[group] = {};
+        long long count[group] = {};
+        for (long long t = t0; t < group; ++t) {
+            const long long off = i - k - t;
+            factor[t] = pivot[t][off] / pivot[t][0];
+            src[t] = pivot[t] + off;
+            count[t] = w - off;
+        }
+        long long j = 0;
+        if (t0 == 0)
+            for (; j < count[0]; ++j) {
+                double v = row[j];
+                for (long long t = 0; t < group; ++t) v = v - factor[t] * src[t][j];
+                row[j] = v;
+            }
+        // The entries that only the later pivots reach, and rows that the
+        // first pivots no longer reach.
+        for (; j < count[group - 1]; ++j) {
+            double v = row[j];
+            for (long long t = t0; t < group; ++t)
+                if (j < count[t]) v = v - factor[t] * src[t][j];
+            row[j] = v;
+        }
+        for (long long t = t0; t < group; ++t) b.f[i] = b.f[i] - factor[t] * b.f[k + t];
+    }
+}
+
 } // namespace
 
 void gauss_el(Fem& fem) {
     const long long n = fem.nn2;
     const long long w = fem.nsb;
-    double* ok = fem.ok.data();
-    double* f = fem.f.data();
     if (n == 0) return;
 
     std::vector<double> diagonal;
     alloc_array(diagonal, n, "ok");
-    for (long long r = 0; r < n; ++r) diagonal[r] = ok[r * w];
+    for (long long r = 0; r < n; ++r) diagonal[r] = fem.ok[r * w];
+    Band b{fem.ok.data(), fem.f.data(), n, w, diagonal.data()};
 
     // Forward elimination: row i -= K(k,i)/K(k,k) * pivot row, inside the band.
-    for (long long k = 0; k + 1 < n; ++k) {
-        const double* __restrict pivot_row = ok + k * w;
-        check_pivot(fem, k, pivot_row[0], diagonal[k]);
-        long long last = std::min(k + w - 1, n - 1);
-        for (long long i = k + 1; i <= last; ++i) {
-            long long off = i - k;
-            double factor = pivot_row[off] / pivot_row[0];
-            double* __restrict row = ok + i * w;
-            const double* __restrict src = pivot_row + off;
-            long long count = w - off;
-            for (long long j = 0; j < count; ++j) row[j] = row[j] - factor * src[j];
-            f[i] = f[i] - factor * f[k];
-        }
-    }
+    long long k = 0;
+    if (w >= group)
+        for (; k + group < n; k += group) group_step(fem, b, k);
+    for (; k + 1 < n; ++k) single_step(fem, b, k);
 
     // Back substitution.
+    double* ok = b.ok;
+    double* f = b.f;
     check_pivot(fem, n - 1, ok[(n - 1) * w], diagonal[n - 1]);
     f[n - 1] = f[n - 1] / ok[(n - 1) * w];
     for (long long i = n - 2; i >= 0; --i) {

@@ -10,39 +10,149 @@ namespace femsolve {
 
 namespace {
 
-// Neighbour lists of every node in order of discovery, without a slot limit.
+// Neighbour lists of every node in order of discovery, without a slot limit,
+// packed one node after another: the neighbours of node n (from 1) are
+// list[first[n-1]] .. list[first[n]-1], as positions from 0.
 struct Neighbours {
-    std::vector<int> jem;              // nn: neighbours of each node
-    std::vector<std::vector<int>> memjt; // nn: the neighbours, in order of discovery
+    std::vector<int> jem;   // nn: neighbours of each node
+    std::vector<int> first; // nn+1: start of each node's neighbours in list
+    std::vector<int> list;  // the neighbours, from 0, node after node
 };
 
 // One pass over the elements; returns the initial width, the largest corner
-// number difference within an element.
+// number difference within an element. Every node first receives all the
+// other corners of its elements in element and corner order, then keeps the
+// first occurrence of each: the order of discovery.
 int build_neighbours(const model::Model& m, Neighbours& nb) {
-    alloc_array(nb.jem, m.nn, "jem");
-    try {
-        nb.memjt.assign(static_cast<std::size_t>(m.nn), {});
-    } catch (const std::bad_alloc&) {
-        model::fail(" out of core for memjt");
-    }
+    const int nn = m.nn;
+    alloc_array(nb.jem, nn, "jem");
+    alloc_array(nb.first, nn + 1LL, "memjt");
     int width = 0;
+    auto corners = [&](int e) {
+        const int* c = &m.nod[4 * e];
+        int k = 0;
+        while (k < 3 && c[k] != 0) ++k;
+        return k;
+    };
     for (int e = 0; e < m.ne; ++e) {
         const int* c = &m.nod[4 * e];
-        for (int k = 0; k < 3 && c[k] != 0; ++k) {
-            int b = c[k];
-            for (int i = 0; i < 3 && c[i] != 0; ++i) {
-                if (i == k) continue;
-                int other = c[i];
-                auto& list = nb.memjt[b - 1];
-                if (std::find(list.begin(), list.end(), other) == list.end()) {
-                    list.push_back(other);
-                    ++nb.jem[b - 1];
-                }
-                width = std::max(width, std::abs(b - other));
-            }
+        int count = corners(e);
+        for (int k = 0; k < count; ++k) {
+            nb.first[c[k]] += count - 1;
+            for (int i = 0; i < count; ++i) width = std::max(width, std::abs(c[k] - c[i]));
         }
     }
+    for (int n = 0; n < nn; ++n) nb.first[n + 1] += nb.first[n];
+    alloc_array(nb.list, nb.first[nn], "memjt");
+    std::vector<int> fill(nb.first.begin(), nb.first.end() - 1);
+    for (int e = 0; e < m.ne; ++e) {
+        const int* c = &m.nod[4 * e];
+        int count = corners(e);
+        for (int k = 0; k < count; ++k)
+            for (int i = 0; i < count; ++i)
+                if (i != k) nb.list[fill[c[k] - 1]++] = c[i] - 1;
+    }
+    // Keep the first occurrence of each neighbour, packing the lists forward.
+    int out = 0;
+    for (int n = 0; n < nn; ++n) {
+        int begin = nb.first[n], end = nb.first[n + 1];
+        nb.first[n] = out;
+        for (int p = begin; p < end; ++p) {
+            int other = nb.list[p];
+            if (std::find(&nb.list[nb.first[n]], &nb.list[out], other) == &nb.list[out])
+                nb.list[out++] = other;
+        }
+        nb.jem[n] = out - nb.first[n];
+    }
+    nb.first[nn] = out;
+    nb.list.resize(static_cast<std::size_t>(out));
     return width;
+}
+
+// The neighbour lists relabelled so that nodes close in the mesh lie close in
+// memory, whatever the given numbering: place[n] is the position of node n
+// (from 0) in a breadth-first order from node 1, each part of the mesh after
+// the one before; node[] is the inverse. The lists keep their order.
+struct Packed {
+    std::vector<int> place, node; // nn each
+    std::vector<int> first, list; // as in Neighbours, over positions
+};
+
+void pack(const Neighbours& nb, int nn, Packed& pk) {
+    alloc_array(pk.place, nn, "memjt");
+    alloc_array(pk.node, nn, "memjt");
+    std::fill(pk.place.begin(), pk.place.end(), -1);
+    int placed = 0;
+    for (int root = 0; root < nn; ++root) {
+        if (pk.place[root] >= 0) continue;
+        pk.place[root] = placed;
+        pk.node[placed++] = root;
+        for (int q = placed - 1; q < placed; ++q)
+            for (int p = nb.first[pk.node[q]]; p < nb.first[pk.node[q] + 1]; ++p) {
+                int next = nb.list[p];
+                if (pk.place[next] >= 0) continue;
+                pk.place[next] = placed;
+                pk.node[placed++] = next;
+            }
+    }
+    alloc_array(pk.first, nn + 1LL, "memjt");
+    alloc_array(pk.list, static_cast<long long>(nb.list.size()), "memjt");
+    for (int q = 0; q < nn; ++q) {
+        int n = pk.node[q], p = pk.first[q];
+        for (int i = nb.first[n]; i < nb.first[n + 1]; ++i) pk.list[p++] = pk.place[nb.list[i]];
+        pk.first[q + 1] = p;
+    }
+}
+
+// Breadth-first trials from every start node in order; returns the best width
+// and leaves in jnt the new number (from 1) of each node for the trial that
+// gave it, untouched when no trial beats the initial width. A node counts as
+// numbered in the current trial when numbered_by holds the trial's start
+// node, so nothing is cleared between trials and a trial costs only the
+// nodes it visits.
+int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
+    Packed pk;
+    pack(nb, nn, pk);
+    std::vector<int> numbered_by, newjt;
+    alloc_array(numbered_by, nn, "joint");
+    alloc_array(newjt, nn + 1LL, "newjt");
+    const int* first = pk.first.data();
+    const int* list = pk.list.data();
+    int* mark = numbered_by.data();
+    int* queue = newjt.data();
+    for (int start = 1; start <= nn; ++start) {
+        const int s = pk.place[start - 1];
+        mark[s] = start;
+        queue[1] = s;
+        int count = 1, width = 0;
+        bool success = false, abandoned = false;
+        for (int l = 1; l <= count; ++l) {
+            const int* begin = list + first[queue[l]];
+            const int* end = list + first[queue[l] + 1];
+            for (const int* p = begin; p < end; ++p) {
+                const int next = *p;
+                if (mark[next] == start) continue;
+                mark[next] = start;
+                queue[++count] = next;
+                const int c = count - l;
+                if (c >= best) {
+                    abandoned = true;
+                    break;
+                }
+                width = std::max(width, c);
+            }
+            if (abandoned) break;
+            if (end > begin && count == nn) {
+                success = true;
+                break;
+            }
+        }
+        if (success) {
+            best = width;
+            for (int k = 1; k <= nn; ++k) jnt[pk.node[queue[k]]] = k;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -84,42 +194,9 @@ void setup(Fem& fem) {
     int initial = build_neighbours(m, nb);
     std::printf("MINMAX INITIAL = %d\n", initial);
 
-    std::vector<int> jnt, joint, newjt;
+    std::vector<int> jnt;
     alloc_array(jnt, nn, "jnt");
-    alloc_array(joint, nn, "joint");
-    alloc_array(newjt, nn + 1, "newjt");
-
-    int best = initial;
-    int numbered = 0; // nodes numbered by the last trial; only those are cleared
-    for (int start = 1; start <= nn; ++start) {
-        for (int l = 1; l <= numbered; ++l) joint[newjt[l] - 1] = 0;
-        joint[start - 1] = 1;
-        newjt[1] = start;
-        int count = 1, width = 0;
-        bool abandoned = false, success = false;
-        for (int l = 1; l <= count && !abandoned && !success; ++l) {
-            int node = newjt[l];
-            const auto& list = nb.memjt[node - 1];
-            for (int next : list) {
-                if (joint[next - 1] != 0) continue;
-                int k = ++count;
-                joint[next - 1] = k;
-                newjt[k] = next;
-                int c = k - l;
-                if (c >= best) {
-                    abandoned = true;
-                    break;
-                }
-                width = std::max(width, c);
-            }
-            if (!abandoned && !list.empty() && count == nn) success = true;
-        }
-        numbered = count;
-        if (success) {
-            best = width;
-            jnt = joint;
-        }
-    }
+    int best = trials(nb, nn, initial, jnt);
     std::printf(" MINMAX = %d\n", best);
     if (best == initial) return;
 

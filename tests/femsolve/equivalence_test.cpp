@@ -1,0 +1,263 @@
+// The fast forms of renumbering, elimination and band product against their
+// literal forms (literal.hpp): the same tables bit for bit and the same
+// result files byte for byte, on many generated meshes and bands.
+#include "femsolve/femsolve.hpp"
+#include "literal.hpp"
+#include "model/write.hpp"
+#include "support/grid_model.hpp"
+#include "support/run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <numeric>
+#include <random>
+
+using femsolve::Fem;
+
+namespace {
+
+// Bit patterns, so that 0 and -0 or two NaNs are told apart.
+std::vector<std::uint64_t> bits(const std::vector<double>& v) {
+    std::vector<std::uint64_t> b(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) b[i] = std::bit_cast<std::uint64_t>(v[i]);
+    return b;
+}
+
+// A rectangle of nx x ny squares split by a randomly chosen diagonal each,
+// some squares left out (holes, and with `parts` a gap that cuts the mesh in
+// two), the nodes shuffled when `shuffle`; restraints on the left edge and
+// loads on random nodes, the last record on node nn.
+model::Model random_mesh(std::mt19937& rng, int nx, int ny, bool shuffle, double holes,
+                         bool parts = false) {
+    model::Model m = testing_support::grid_model(nx, ny, 1.0 * nx, 1.0 * ny, -1.0,
+                                                 shuffle ? rng() % 1000 + 1 : 0);
+    std::vector<int> nod;
+    std::bernoulli_distribution hole(holes), flip(0.5);
+    for (int e = 0; e < m.ne; e += 2) {
+        const int* c = &m.nod[4 * e]; // squares: (a b c) (a c d)
+        int a = c[0], b = c[1], cc = c[2], d = m.nod[4 * e + 6];
+        int square = e / 2, i = square / ny;
+        if (parts && i == nx / 2) continue;
+        if (!parts && hole(rng) && square % 7 != 0) continue;
+        if (flip(rng))
+            nod.insert(nod.end(), {a, b, d, 1, b, cc, d, 1});
+        else
+            nod.insert(nod.end(), {a, b, cc, 1, a, cc, d, 1});
+    }
+    m.nod = nod;
+    m.ne = static_cast<int>(nod.size() / 4);
+    std::vector<model::Load> loads;
+    std::uniform_int_distribution<int> node(1, m.nn);
+    std::uniform_int_distribution<int> force(-3, 3);
+    for (int k = 0; k < 4; ++k) loads.push_back({node(rng), 1.0 * force(rng), 1.0 * force(rng), 0.0});
+    std::sort(loads.begin(), loads.end(), [](auto& p, auto& q) { return p.node < q.node; });
+    while (!loads.empty() && loads.back().node >= m.nn) loads.pop_back();
+    loads.push_back({m.nn, 0.0, 1.0 * force(rng), 0.0});
+    m.ncload = loads;
+    m.iln = static_cast<int>(loads.size());
+    return m;
+}
+
+// The meshes of the renumbering cases: ties between start nodes (strips,
+// symmetric squares), irregular degrees, holes, two parts, shuffled numbers.
+std::vector<model::Model> renumbering_cases() {
+    std::vector<model::Model> cases;
+    std::mt19937 rng(2024);
+    for (int n : {1, 2, 5, 12}) cases.push_back(testing_support::grid_model(n, 1, n, 1.0));
+    for (int n : {1, 2, 3, 4, 6}) cases.push_back(testing_support::grid_model(n, n, n, n, -1.0, 3));
+    cases.push_back(testing_support::grid_model(9, 4, 9.0, 4.0));
+    for (int k = 0; k < 40; ++k) {
+        std::uniform_int_distribution<int> side(1, 14);
+        int nx = side(rng), ny = side(rng);
+        cases.push_back(random_mesh(rng, nx, ny, k % 3 != 0, k % 4 == 0 ? 0.2 : 0.0, k % 9 == 5));
+    }
+    cases.push_back(random_mesh(rng, 40, 30, true, 0.05));
+    return cases;
+}
+
+struct Renumbered {
+    std::string console;
+    model::Model m;
+    std::vector<int> old_node;
+};
+
+template <class Setup> Renumbered renumber(const model::Model& given, Setup setup) {
+    Fem fem;
+    fem.model = given;
+    fem.old_node.resize(given.nn);
+    std::iota(fem.old_node.begin(), fem.old_node.end(), 1);
+    testing::internal::CaptureStdout();
+    setup(fem);
+    return {testing::internal::GetCapturedStdout(), fem.model, fem.old_node};
+}
+
+} // namespace
+
+TEST(Equivalence, RenumberingGivesTheLiteralTablesOnEveryMesh) {
+    int changed = 0;
+    for (const model::Model& given : renumbering_cases()) {
+        Renumbered fast = renumber(given, femsolve::setup);
+        Renumbered ref = renumber(given, literal::setup);
+        SCOPED_TRACE(given.nn);
+        EXPECT_EQ(fast.console, ref.console);
+        EXPECT_EQ(fast.m.nod, ref.m.nod);
+        EXPECT_EQ(bits(fast.m.cord), bits(ref.m.cord));
+        EXPECT_EQ(bits(fast.m.z), bits(ref.m.z));
+        EXPECT_EQ(fast.old_node, ref.old_node);
+        ASSERT_EQ(fast.m.nco.size(), ref.m.nco.size());
+        for (std::size_t r = 0; r < ref.m.nco.size(); ++r) EXPECT_EQ(fast.m.nco[r].node, ref.m.nco[r].node);
+        ASSERT_EQ(fast.m.ncload.size(), ref.m.ncload.size());
+        for (std::size_t k = 0; k < ref.m.ncload.size(); ++k) {
+            EXPECT_EQ(fast.m.ncload[k].node, ref.m.ncload[k].node);
+            EXPECT_EQ(fast.m.ncload[k].fy, ref.m.ncload[k].fy);
+        }
+        EXPECT_EQ(fast.m.iln, ref.m.iln);
+        changed += fast.m.nod != given.nod;
+    }
+    EXPECT_GT(changed, 20); // most cases are renumbered, not left as given
+}
+
+namespace {
+
+// A symmetric band of n rows and width w with a dominant diagonal. With
+// `integers`, small whole numbers and many zeros, so that updates cancel
+// exactly and signed zeros appear.
+std::vector<double> random_band(std::mt19937& rng, long long n, long long w, bool integers) {
+    std::vector<double> ok(static_cast<std::size_t>(n * w));
+    std::uniform_real_distribution<double> real(-1.0, 1.0);
+    std::uniform_int_distribution<int> whole(-2, 2);
+    for (long long r = 0; r < n; ++r)
+        for (long long j = 1; j < w && r + j < n; ++j)
+            ok[r * w + j] = integers ? whole(rng) : real(rng) * (j % 5 == 0 ? 0.0 : 1.0);
+    for (long long r = 0; r < n; ++r) ok[r * w] = integers ? 4.0 * w + 1 : 2.0 * w + real(rng);
+    return ok;
+}
+
+// The band and load vector of an assembled mesh with its restraints.
+Fem assembled(const model::Model& m) {
+    Fem fem;
+    fem.model = m;
+    femsolve::semi_band(fem);
+    femsolve::allocate_analysis(fem);
+    femsolve::zero_ok(fem);
+    testing::internal::CaptureStdout();
+    femsolve::aload_f(fem);
+    testing::internal::GetCapturedStdout();
+    femsolve::form_ok(fem);
+    femsolve::bc_ok(fem);
+    return fem;
+}
+
+void expect_same_elimination(std::vector<double> ok, std::vector<double> f, long long n, long long w) {
+    Fem fem;
+    fem.nn2 = static_cast<int>(n);
+    fem.nsb = static_cast<int>(w);
+    fem.ok = ok;
+    fem.f = f;
+    femsolve::gauss_el(fem);
+    literal::gauss_el(ok.data(), f.data(), n, w);
+    EXPECT_EQ(bits(fem.ok), bits(ok)) << "n " << n << " w " << w;
+    EXPECT_EQ(bits(fem.f), bits(f)) << "n " << n << " w " << w;
+}
+
+} // namespace
+
+TEST(Equivalence, EliminationGivesTheLiteralBandAndSolutionOnRandomBands) {
+    // Widths below, at and above the number of rows; row counts around the
+    // number of pivot rows taken together.
+    std::mt19937 rng(99);
+    for (long long n : {1, 2, 3, 4, 5, 7, 8, 9, 13, 40, 97})
+        for (long long w : {1, 2, 3, 4, 5, 6, 9, 16, 31, 100})
+            for (bool integers : {false, true}) {
+                std::vector<double> ok = random_band(rng, n, w, integers);
+                std::vector<double> f(n);
+                std::uniform_real_distribution<double> load(-1.0, 1.0);
+                for (double& v : f) v = integers ? std::round(4 * load(rng)) : load(rng);
+                expect_same_elimination(ok, f, n, w);
+            }
+}
+
+TEST(Equivalence, EliminationGivesTheLiteralBandAndSolutionOnAssembledMeshes) {
+    std::mt19937 rng(7);
+    for (int k = 0; k < 12; ++k) {
+        std::uniform_int_distribution<int> side(1, 16);
+        model::Model m = random_mesh(rng, side(rng), side(rng), k % 2 == 1, 0.0);
+        Fem fem = assembled(m);
+        expect_same_elimination(fem.ok, fem.f, fem.nn2, fem.nsb);
+    }
+    Fem plate = assembled(testing_support::grid_model(30, 12, 10.0, 4.0));
+    expect_same_elimination(plate.ok, plate.f, plate.nn2, plate.nsb);
+}
+
+TEST(Equivalence, BandProductGivesTheLiteralSumsOnRandomAndAssembledBands) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    auto check = [&](const std::vector<double>& ok, long long n, long long a) {
+        std::vector<double> x(n), y(n), ref(n);
+        for (double& v : x) v = value(rng);
+        femsolve::mat_vec_mult_modified(ok.data(), static_cast<int>(n), static_cast<int>(a), x.data(), y.data());
+        literal::band_product(ok.data(), n, a, x.data(), ref.data());
+        EXPECT_EQ(bits(y), bits(ref)) << "n " << n << " a " << a;
+    };
+    for (long long n : {1, 2, 3, 5, 8, 11, 64, 301})
+        for (long long a : {1, 2, 3, 4, 7, 8, 33, 400})
+            for (bool integers : {false, true}) check(random_band(rng, n, a, integers), n, a);
+    for (int k = 0; k < 6; ++k) {
+        model::Model m = random_mesh(rng, 5 + 4 * k, 3 + k, false, 0.0);
+        Fem fem = assembled(m);
+        check(fem.ok, fem.nn2, fem.nsb);
+    }
+}
+
+namespace {
+
+// Result listing, stress file and renumbered model file of one analysis by
+// Gaussian elimination, renumbered first.
+std::string analysis_files(const model::Model& given, bool fast) {
+    Fem fem;
+    fem.model = given;
+    fem.old_node.resize(given.nn);
+    std::iota(fem.old_node.begin(), fem.old_node.end(), 1);
+    testing::internal::CaptureStdout();
+    if (fast)
+        femsolve::setup(fem);
+    else
+        literal::setup(fem);
+    femsolve::semi_band(fem);
+    femsolve::allocate_analysis(fem);
+    fem.fp2 = std::tmpfile();
+    fem.fp3 = std::tmpfile();
+    femsolve::zero_ok(fem);
+    femsolve::aload_f(fem);
+    femsolve::form_ok(fem);
+    femsolve::bc_ok(fem);
+    if (fast)
+        femsolve::gauss_el(fem);
+    else
+        literal::gauss_el(fem.ok.data(), fem.f.data(), fem.nn2, fem.nsb);
+    femsolve::fpr_defl(fem);
+    femsolve::calc_stress(fem);
+    testing_support::TempDir dir;
+    model::routput(fem.model, (dir / "model_.dat").string());
+    testing::internal::GetCapturedStdout();
+    std::string text;
+    for (std::FILE* file : {fem.fp2, fem.fp3}) {
+        std::rewind(file);
+        for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+        std::fclose(file);
+    }
+    return text + testing_support::read_file(dir / "model_.dat");
+}
+
+} // namespace
+
+TEST(Equivalence, RenumberedAnalysisWritesTheLiteralFilesByteForByte) {
+    std::mt19937 rng(31);
+    for (int k = 0; k < 6; ++k) {
+        std::uniform_int_distribution<int> side(2, 18);
+        model::Model m = random_mesh(rng, side(rng), side(rng), true, 0.0);
+        EXPECT_EQ(analysis_files(m, true), analysis_files(m, false)) << k;
+    }
+}
