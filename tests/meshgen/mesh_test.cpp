@@ -134,6 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"corner", examples, "corner", true, false}),
     [](const auto& info) { return info.param.name; });
 
+// The 10 x 2 rectangle graded from 0.3 to 0.05: the literal front fails in
+// the four finest elements, the first of them background element 37; the
+// retry meshes them.
+TEST(MeshgenLiteralFront, GradedRectangleNeedsTheRetryFromElement37On) {
+    TempDir tmp;
+    for (const char* ext : {".dat", ".men"})
+        fs::copy_file(data + "rect/plate" + ext, tmp / (std::string("plate") + ext));
+    Mesh m;
+    std::string project = (tmp.path / "plate").string();
+    read_background(m, project, project + "o.dat");
+    read_sizes(m, project);
+    store_bg(m);
+    std::vector<int> retried;
+    for (int e = 0; e < m.ne_bg; ++e) {
+        int before = m.retries;
+        if (m.vec[e] == 0) aow(m, e);
+        if (m.retries > before) retried.push_back(e + 1);
+    }
+    EXPECT_EQ(retried, (std::vector<int>{37, 38, 39, 40}));
+    EXPECT_EQ(m.strict_retries, 0);
+}
+
 // Jittered grids of 2 to 72 elements with random diagonals, scales from 0.01
 // to 10 and sizes graded away from a random node: the literal front, the
 // retry and the last attempt together must give a conforming mesh, before

@@ -55,14 +55,14 @@ with open("patch_me/plate.me", "w") as f:
     for k in range(len(elems)):
         f.write("%5d %12.5f\n" % (k + 1, 0.12 + 0.05 * k))
 
-# A 10 x 2 rectangle of 40 elements graded from 0.05 (left) to 0.3 (right),
+# A 10 x 2 rectangle of 40 elements graded from 0.3 (left) to 0.05 (right),
 # and the same model scaled by 0.01.
 for case, scale in (("rect", 1.0), ("rect_small", 0.01)):
     nodes, elems, node = grid(10, 2, 10, 2, scale)
     model(case + "/plate.dat", "graded rectangle 10 x 2", nodes, elems,
           restraints=[(node(0, j), 1, 1, 0) for j in range(3)],
           loads=[(node(10, 0), 0.0, -1.0, 0.0), (len(nodes), 0.0, 0.0, 0.0)])
-    sizes(case + "/plate.men", [scale * (0.05 + 0.025 * i) for i in range(11) for j in range(3)])
+    sizes(case + "/plate.men", [scale * (0.3 - 0.025 * i) for i in range(11) for j in range(3)])
 
 # Every element small enough: copied unchanged.
 nodes, elems, node = grid(2, 1, 2, 1)
