@@ -14,7 +14,8 @@ usage: cycle.sh [--bin <dir>] [--out <dir>] <project> <cycles> <hmin>
              mesh, and <project>.men, the wanted size at each of its nodes
              (or <project>.me, a size for each of its elements)
   <cycles>   how many cycles to run
-  <hmin>     the smallest element size adapt asks of each next mesh
+  <hmin>     the smallest element size adapt asks of each next mesh: one
+             size, or a comma-separated list, one per cycle (the last repeats)
   --bin      where meshgen, femsolve, adapt, psplot and vtkexport are
              (default: the build tree's or the installation's bin/, else PATH)
   --out      the folder of the run (default: <project name>-cycles here)
@@ -35,7 +36,9 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ $# -ne 3 ]; then usage >&2; exit 1; fi
-project=$1 cycles=$2 hmin=$3
+project=$1 cycles=$2
+IFS=, read -r -a hmins <<< "$3"
+[ ${#hmins[@]} -gt 0 ] || { echo "cycle.sh: <hmin> is empty" >&2; exit 1; }
 name=$(basename "$project")
 case "$cycles" in ''|*[!0-9]*) echo "cycle.sh: <cycles> must be a whole number, not $cycles" >&2; exit 1 ;; esac
 
@@ -103,9 +106,9 @@ page() {
 
 now() { date +%s.%N; }
 
-row_format="%5s %8s %9s %10s %10s %10s\n"
+row_format="%5s %8s %9s %10s %10s %8s %8s\n"
 {
-    printf "$row_format" cycle nodes elements semi-band "nita %" "time s"
+    printf "$row_format" cycle nodes elements semi-band "nita %" "time s" hmin
 } > "$out/table.txt"
 
 for k in $(seq 1 "$cycles"); do
@@ -124,6 +127,7 @@ for k in $(seq 1 "$cycles"); do
     start=$(now)
     run meshgen.log meshgen "$name" 1 1
     run femsolve.log femsolve "${name}o" 1 1
+    hmin=${hmins[$(( k <= ${#hmins[@]} ? k - 1 : ${#hmins[@]} - 1 ))]}
     run adapt.log adapt "${name}o" "$hmin"
     seconds=$(echo "$start $(now)" | awk '{ printf "%.2f", $2 - $1 }')
 
@@ -132,7 +136,7 @@ for k in $(seq 1 "$cycles"); do
     band=$(sed -n 's/^Semi-Band-Width after = \([0-9]*\)/\1/p' femsolve.log)
     nita=$(sed -n 's/.*nita (percent) from the current mesh = \([-0-9.eE+]*\).*/\1/p' adapt.log)
     printf "$row_format" "$k" "$nodes" "$elements" "$band" "$(printf %.4f "$nita")" "$seconds" \
-        >> "$out/table.txt"
+        "$hmin" >> "$out/table.txt"
 
     # Pictures: psplot reads its fixed file names.
     cp "${name}o.dat" input.dat

@@ -21,7 +21,7 @@ constexpr double beam_tip = 0.5 + 0.015600;
 
 struct Row {
     int cycle = 0, nodes = 0, elements = 0, band = 0;
-    double nita = 0, seconds = 0;
+    double nita = 0, seconds = 0, hmin = 0;
 };
 
 std::vector<Row> table_rows(const std::string& table) {
@@ -29,7 +29,8 @@ std::vector<Row> table_rows(const std::string& table) {
     std::istringstream in(table);
     std::string line;
     std::getline(in, line); // heading
-    for (Row r; in >> r.cycle >> r.nodes >> r.elements >> r.band >> r.nita >> r.seconds;)
+    Row r;
+    while (in >> r.cycle >> r.nodes >> r.elements >> r.band >> r.nita >> r.seconds >> r.hmin)
         rows.push_back(r);
     return rows;
 }
@@ -87,12 +88,14 @@ std::string run_cycles(const TempDir& dir, const std::string& args, int& status)
 TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
     TempDir dir;
     int status = 0;
-    std::string out = run_cycles(dir, quoted(examples / "cantilever") + " 2 0.03", status);
+    std::string out = run_cycles(dir, quoted(examples / "cantilever") + " 2 0.03,0.02", status);
     ASSERT_EQ(status, 0) << out;
     const fs::path run = dir / "run";
     std::vector<Row> rows = table_rows(read_file(run / "table.txt"));
     ASSERT_EQ(rows.size(), 2u) << out;
     EXPECT_NE(out.find(read_file(run / "table.txt")), std::string::npos); // printed as well
+    EXPECT_EQ(rows[0].hmin, 0.03); // one hmin per cycle, from the list
+    EXPECT_EQ(rows[1].hmin, 0.02);
     EXPECT_LT(rows[1].nita, 0.8 * rows[0].nita);
     EXPECT_GT(rows[1].nodes, rows[0].nodes);
 
