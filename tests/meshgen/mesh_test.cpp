@@ -73,7 +73,7 @@ struct Case {
     std::string dir;     // folder of the fixture
     std::string project; // project name in it
     bool post;           // post-processing answer
-    bool literal;        // every element meshes without the retry
+    int retried;         // elements needing the retry: 0 none, 1 some, -1 not checked
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -112,10 +112,12 @@ TEST_P(MeshgenRefinement, GivesAConformingMesh) {
     EXPECT_GE(m.ne, m.ne_bg);
     std::printf("%d of %d meshed elements needed the retry (%d the last attempt)\n", m.retries,
                 m.ne_bg - m.knt_bg, m.strict_retries);
-    if (c.literal)
+    if (c.retried == 0) {
         EXPECT_EQ(m.retries, 0);
-    else
+    }
+    if (c.retried == 1) {
         EXPECT_GT(m.retries, 0);
+    }
 }
 
 const std::string data = std::string(PLANEFEM_TEST_DATA) + "/meshgen/";
@@ -123,15 +125,16 @@ const std::string examples = PLANEFEM_EXAMPLES;
 
 INSTANTIATE_TEST_SUITE_P(
     Meshgen, MeshgenRefinement,
-    ::testing::Values(Case{"equilateral", (data + "equilateral"), "plate", true, true},
-                      Case{"patch", (data + "patch"), "plate", true, true},
-                      Case{"patch_unsmoothed", (data + "patch"), "plate", false, true},
-                      Case{"patch_me", (data + "patch_me"), "plate", true, true},
-                      Case{"copied", (data + "copied"), "plate", true, true},
-                      Case{"rect", (data + "rect"), "plate", true, false},
-                      Case{"rect_small", (data + "rect_small"), "plate", true, false},
-                      Case{"cantilever", examples, "cantilever", true, false},
-                      Case{"corner", examples, "corner", true, false}),
+    ::testing::Values(Case{"equilateral", (data + "equilateral"), "plate", true, 0},
+                      Case{"patch", (data + "patch"), "plate", true, 0},
+                      Case{"patch_unsmoothed", (data + "patch"), "plate", false, 0},
+                      Case{"patch_me", (data + "patch_me"), "plate", true, 0},
+                      Case{"copied", (data + "copied"), "plate", true, 0},
+                      Case{"rect", (data + "rect"), "plate", true, 1},
+                      Case{"rect_small", (data + "rect_small"), "plate", true, 1},
+                      Case{"cantilever", examples, "cantilever", true, 1},
+                      Case{"corner", examples, "corner", true, 1},
+                      Case{"hole", examples, "hole", true, -1}),
     [](const auto& info) { return info.param.name; });
 
 // The 10 x 2 rectangle graded from 0.3 to 0.05: the literal front fails in
