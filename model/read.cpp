@@ -117,6 +117,10 @@ void read_elements(LineReader& in, Model& m) {
         double l2 = std::max({(xj - xi) * (xj - xi) + (yj - yi) * (yj - yi),
                               (xk - xj) * (xk - xj) + (yk - yj) * (yk - yj),
                               (xi - xk) * (xi - xk) + (yi - yk) * (yi - yk)});
+        if (!std::isfinite(l2))
+            in.fail(format("element %d (nodes %d %d %d): its sides are too long for the "
+                           "arithmetic (their squares overflow)",
+                           e, c[0], c[1], c[2]));
         if (std::fabs(a) <= 1e-12 * l2)
             in.fail(format("element %d (nodes %d %d %d) has zero area", e, c[0], c[1], c[2]));
         if (a < 0)
@@ -150,6 +154,10 @@ void read_quadrilaterals(LineReader& in, Model& m, bool keep_all) {
     }
 }
 
+// Largest E t / (1 - nu^2) of a used material: the element stiffness is
+// that times ratios of the element's sides, and must stay a finite number.
+constexpr double stiffness_limit = 1e300;
+
 // Reads the materials and checks those that elements use.
 void read_materials(LineReader& in, Model& m) {
     reserve_or_fail(m.amat, m.nm, "amat");
@@ -167,6 +175,8 @@ void read_materials(LineReader& in, Model& m) {
         if (!(mt.e > 0)) why = "Young's modulus E must be > 0";
         else if (!(mt.t > 0)) why = "thickness t must be > 0";
         else if (!(std::fabs(mt.nu) < 1)) why = "Poisson's ratio must lie between -1 and 1";
+        else if (!(mt.e * mt.t / (1 - mt.nu * mt.nu) < stiffness_limit))
+            why = "E t / (1 - nu^2) must stay below 1e300, or the stiffness overflows";
         if (why)
             fail("%s, line %d: material %d (used by element %d): %s", in.name.c_str(),
                  lines[k - 1], k, e, why);

@@ -24,8 +24,9 @@ void read_head(LineReader& in, Model& m);
 // quadrilaterals (skipped unless keep_all), materials, restraints, the load
 // list and the node strings (skipped unless keep_all). Refuses what the
 // analysis cannot use: corner, material, restraint and load node numbers out
-// of range, clockwise or degenerate elements, used materials with E <= 0,
-// t <= 0 or |nu| >= 1, a file that ends early.
+// of range, clockwise or degenerate elements, elements whose squared sides
+// overflow, used materials with E <= 0, t <= 0, |nu| >= 1 or
+// E t / (1 - nu^2) >= 1e300, a file that ends early.
 void read_body(LineReader& in, Model& m, bool keep_all);
 
 // The reader of the analysis: opens "<project>.dat", reads it whole and
