@@ -20,7 +20,7 @@ cases=()
 for d in tests/data/meshgen/*/; do
   [ -f "$d/plate.dat" ] && cases+=("$d:plate")
 done
-cases+=("examples/:cantilever" "examples/:corner")
+cases+=("examples/:cantilever" "examples/:corner" "examples/:hole")
 differ=0
 for c in "${cases[@]}"; do
   dir=${c%%:*} project=${c##*:}
