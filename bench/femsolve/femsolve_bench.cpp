@@ -1,7 +1,10 @@
 // Kernel benchmarks of the analysis on structured rectangles of about 5 000,
 // 20 000 and 50 000 nodes: assembly, Gaussian elimination (band updates per
-// second), conjugate gradients (iterations) and renumbering.
+// second), the band product (terms per second), conjugate gradients
+// (iterations) and renumbering; the elimination, the product and the
+// renumbering also in their literal form, side by side.
 #include "femsolve/femsolve.hpp"
+#include "femsolve/literal.hpp"
 #include "sizes.hpp"
 #include "support/grid_model.hpp"
 
@@ -62,7 +65,8 @@ void BM_Assembly(benchmark::State& state) {
     report(state, fem);
 }
 
-void BM_GaussEl(benchmark::State& state) {
+// The elimination of the assembled band, by gauss_el or by the plain loop.
+void gauss_bench(benchmark::State& state, bool plain) {
     Fem fem = prepared(static_cast<int>(state.range(0)));
     assemble(fem);
     std::vector<double> band = fem.ok, load = fem.f;
@@ -71,7 +75,10 @@ void BM_GaussEl(benchmark::State& state) {
         std::copy(band.begin(), band.end(), fem.ok.begin());
         std::copy(load.begin(), load.end(), fem.f.begin());
         state.ResumeTiming();
-        femsolve::gauss_el(fem);
+        if (plain)
+            literal::gauss_el(fem.ok.data(), fem.f.data(), fem.nn2, fem.nsb);
+        else
+            femsolve::gauss_el(fem);
         benchmark::DoNotOptimize(fem.f.data());
     }
     state.counters["updates_per_s"] = benchmark::Counter(
@@ -79,6 +86,32 @@ void BM_GaussEl(benchmark::State& state) {
         benchmark::Counter::kIsRate);
     report(state, fem);
 }
+
+void BM_GaussEl(benchmark::State& state) { gauss_bench(state, false); }
+void BM_GaussElPlain(benchmark::State& state) { gauss_bench(state, true); }
+
+// One product y = K x of the assembled band, by mat_vec_mult_modified or
+// offset by offset; terms are the n (2 nsb - 1) products summed.
+void product_bench(benchmark::State& state, bool plain) {
+    Fem fem = prepared(static_cast<int>(state.range(0)));
+    assemble(fem);
+    std::vector<double> x(fem.nn2), y(fem.nn2);
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = 1.0 / (1.0 + static_cast<double>(i % 17));
+    for (auto _ : state) {
+        if (plain)
+            literal::band_product(fem.ok.data(), fem.nn2, fem.nsb, x.data(), y.data());
+        else
+            femsolve::mat_vec_mult_modified(fem.ok.data(), fem.nn2, fem.nsb, x.data(), y.data());
+        benchmark::DoNotOptimize(y.data());
+    }
+    const double terms = static_cast<double>(fem.nn2) * (2.0 * fem.nsb - 1.0);
+    state.counters["terms_per_s"] = benchmark::Counter(
+        terms * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    report(state, fem);
+}
+
+void BM_BandProduct(benchmark::State& state) { product_bench(state, false); }
+void BM_BandProductPlain(benchmark::State& state) { product_bench(state, true); }
 
 void BM_Jcclib(benchmark::State& state) {
     Fem fem = prepared(static_cast<int>(state.range(0)));
@@ -95,30 +128,45 @@ void BM_Jcclib(benchmark::State& state) {
     report(state, fem);
 }
 
-void BM_Setup(benchmark::State& state) {
-    // A shuffled numbering: its band would not fit in memory, so only the model is built.
+// Renumbering a rectangle numbered at random (seed 11) or along its short
+// side (seed 0), by setup or by its literal form; only the model is built,
+// the band of the first would not fit.
+void setup_bench(benchmark::State& state, unsigned seed, bool plain) {
     const auto& g = bench_sizes::grids[state.range(0)];
-    Fem shuffled;
-    shuffled.model = testing_support::grid_model(g.nx, g.ny, 4.0 * g.nx / g.ny, 4.0, -1.0, 11);
-    femsolve::semi_band(shuffled);
+    Fem given;
+    given.model = testing_support::grid_model(g.nx, g.ny, 4.0 * g.nx / g.ny, 4.0, -1.0, seed);
+    femsolve::semi_band(given);
     Fem fem;
     for (auto _ : state) {
         state.PauseTiming();
-        fem.model = shuffled.model;
+        fem.model = given.model;
         fem.old_node.clear();
         state.ResumeTiming();
-        femsolve::setup(fem);
+        if (plain)
+            literal::setup(fem);
+        else
+            femsolve::setup(fem);
     }
     femsolve::semi_band(fem);
-    state.counters["nsb_before"] = shuffled.nsb;
+    state.counters["nsb_before"] = given.nsb;
     report(state, fem);
 }
+
+void BM_Setup(benchmark::State& state) { setup_bench(state, 11, false); }
+void BM_SetupNumbered(benchmark::State& state) { setup_bench(state, 0, false); }
+void BM_SetupNumberedPlain(benchmark::State& state) { setup_bench(state, 0, true); }
 
 } // namespace
 
 BENCHMARK(BM_Assembly)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GaussEl)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Jcclib)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GaussElPlain)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BandProduct)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BandProductPlain)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// Thousands of iterations at the largest size: the two smaller ones only.
+BENCHMARK(BM_Jcclib)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Setup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SetupNumbered)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SetupNumberedPlain)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
