@@ -51,6 +51,8 @@ void ask_hmin(Adapt& a) {
 
 namespace {
 
+constexpr double smallest_size = 5e-7; // "%f" writes a smaller size as 0.000000
+
 // Predicted sizes that no error bounds (an element without error energy)
 // take the largest bounded one; when no element has any error, the current
 // sizes are kept, so that the scaling makes the smallest of them hmin.
@@ -124,6 +126,10 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
         if (!(std::isfinite(a.hi[i]) && a.hi[i] > 0))
             model::fail("element %d: the new size %g (hmin %g times %g) is not a finite size > 0",
                         i + 1, a.hi[i], a.hmin, a.he[i] / he_min);
+        // The size file holds six decimals: a smaller size would read back as 0.
+        if (a.hi[i] < smallest_size)
+            model::fail("element %d: the new size %g is below %g, the smallest that %s can hold",
+                        i + 1, a.hi[i], smallest_size, file_name(a, ".me").c_str());
         // element, predicted size he, new size hi; then element and new size
         std::fprintf(a.fp2, " %5d   %12.5e   %12.5e \n", i + 1, a.he[i], a.hi[i]);
         std::fprintf(a.fp6, " %d   %f \n", i + 1, a.hi[i]);

@@ -1,6 +1,8 @@
 // The three answers of a run: from exactly three arguments or from the console.
 #include "femsolve.hpp"
 
+#include "model/lines.hpp"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -9,10 +11,14 @@ namespace femsolve {
 
 namespace {
 
+// One console line without its line end; of a longer line only the first
+// max_record characters are kept (an answer is a number).
 std::string console_line() {
     std::string line;
     int c;
-    while ((c = std::getc(stdin)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    while ((c = std::getc(stdin)) != EOF && c != '\n')
+        if (line.size() < static_cast<std::size_t>(model::max_record))
+            line.push_back(static_cast<char>(c));
     return line;
 }
 

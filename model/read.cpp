@@ -13,9 +13,12 @@ namespace model {
 std::string ask_project(std::FILE* console) {
     std::printf("Enter the input file (.dat assumed)\n");
     std::fflush(stdout);
+    // A name longer than any file name the system can open is cut there.
+    constexpr std::size_t longest_name = 4096;
     std::string line;
     int c;
-    while ((c = std::getc(console)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    while ((c = std::getc(console)) != EOF && c != '\n')
+        if (line.size() < longest_name) line.push_back(static_cast<char>(c));
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
         line.pop_back();
     return line;

@@ -11,7 +11,8 @@
 namespace model {
 
 // Prints "Enter the input file (.dat assumed)\n" and returns the next
-// console line without its line end (empty at end of input).
+// console line without its line end (empty at end of input), cut at 4096
+// characters.
 std::string ask_project(std::FILE* console);
 
 // Reads the title, the time-step line, the counts line and the

@@ -5,12 +5,16 @@
 
 namespace psplot {
 
+// Characters kept of one line: every field lies far before this; the rest of
+// a longer line is read and dropped, so that no line can exhaust the memory.
+constexpr std::size_t max_line = 1 << 16;
+
 bool read_line(std::FILE* file, std::string& text) {
     text.clear();
     int c = std::getc(file);
     if (c == EOF) return false;
     while (c != EOF && c != '\n' && c != '\r') {
-        text.push_back(static_cast<char>(c));
+        if (text.size() < max_line) text.push_back(static_cast<char>(c));
         c = std::getc(file);
     }
     if (c == '\r') {

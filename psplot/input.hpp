@@ -10,7 +10,8 @@
 namespace psplot {
 
 // Reads one line from `file` into `text` without its line end (a line feed,
-// a carriage return, or both); false at end of file.
+// a carriage return, or both), keeping its first 65536 characters; false at
+// end of file.
 bool read_line(std::FILE* file, std::string& text);
 
 // An input file open for reading; closed when it goes out of scope.

@@ -91,6 +91,8 @@ std::vector<BadInput> cases() {
          "||u||g**2 = inf): the stresses are too large for the arithmetic"},
         {"new_size_overflow", "adapt", "plate 1e308", adapt_files(),
          "element 1: the new size inf (hmin 1e+308 times 1.4) is not a finite size > 0"},
+        {"new_size_too_small", "adapt", "plate 1e-7", adapt_files(),
+         "element 1: the new size 1.4e-07 is below 5e-07, the smallest that plate.me can hold"},
         // Sizes far too small or far too large for the background mesh.
         {"tiny_sizes", "meshgen", "plate 1 1",
          with(meshgen_files(), {{"plate.men", "", 0,
