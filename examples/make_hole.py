@@ -5,7 +5,7 @@ The quarter [0, 10] x [0, 10] is meshed by rays from the hole to the outer
 edges, graded outwards, each quadrilateral split into two counterclockwise
 triangles. Symmetry rollers: the nodes on x = 0 have only their x flag set,
 those on y = 0 only their y flag. The tension is the consistent nodal share
-of a unit traction on the edge x = 10. The wanted size grows from 0.1 at the
+of a unit traction on the edge x = 10. The wanted size grows from 0.25 at the
 hole to 1.5 at the outer edges."""
 import math
 
