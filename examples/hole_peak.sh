@@ -9,8 +9,9 @@ if [ $# -ne 1 ]; then
     exit 1
 fi
 printf "%5s %9s %10s\n" cycle elements "peak sx"
-for dir in $(ls -d "$1"/cycle[0-9]* | sort -t e -k 2 -n); do
-    k=${dir##*cycle}
+k=1
+while [ -d "$1/cycle$k" ]; do
+    dir="$1/cycle$k"
     awk -v k="$k" '
         FNR == NR {
             if (FNR == 3) { nn = substr($0, 1, 6) + 0; ne = substr($0, 7, 6) + 0 }
@@ -24,4 +25,5 @@ for dir in $(ls -d "$1"/cycle[0-9]* | sort -t e -k 2 -n); do
         at_hole[FNR] && (peak == "" || $1 > peak) { peak = $1 }
         END { printf "%5d %9d %10.4f\n", k, ne, peak }
     ' "$dir/holeo.dat" "$dir/holeo.str"
+    k=$((k + 1))
 done
