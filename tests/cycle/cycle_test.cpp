@@ -128,6 +128,38 @@ TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
     EXPECT_NE(pvd.find("file=\"cycle2/cantilevero.vtu\""), std::string::npos) << pvd;
 }
 
+// The demo of the README: three cycles on the plate with a hole. The error
+// falls from cycle to cycle and the peak sigma_x at the hole stays near the
+// concentration factor 3 (about 3.03 for this finite plate).
+TEST(CycleRunner, PlateWithAHoleLowersTheErrorWithTheFactorThreeAtTheHole) {
+    TempDir dir;
+    int status = 0;
+    std::string out = run_cycles(dir, quoted(examples / "hole") + " 3 0.02", status);
+    ASSERT_EQ(status, 0) << out;
+    std::vector<Row> rows = table_rows(read_file(dir / "run" / "table.txt"));
+    ASSERT_EQ(rows.size(), 3u) << out;
+    EXPECT_LT(rows[1].nita, rows[0].nita);
+    EXPECT_LT(rows[2].nita, rows[1].nita);
+
+    std::string cmd = "bash " + quoted(examples / "hole_peak.sh") + " " + quoted(dir / "run") +
+                      " > " + quoted(dir / "peak.txt") + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << read_file(dir / "peak.txt");
+    std::istringstream peaks(read_file(dir / "peak.txt"));
+    std::string line;
+    std::getline(peaks, line); // heading
+    int cycle = 0, elements = 0, count = 0;
+    double peak = 0;
+    while (peaks >> cycle >> elements >> peak) {
+        ++count;
+        EXPECT_EQ(elements, rows[cycle - 1].elements);
+        EXPECT_GT(peak, 2.9) << "cycle " << cycle;
+        EXPECT_LT(peak, 3.15) << "cycle " << cycle;
+        std::printf("cycle %d: nita %.4f %%, peak sigma_x at the hole %.4f\n", cycle,
+                    rows[cycle - 1].nita, peak);
+    }
+    EXPECT_EQ(count, 3);
+}
+
 TEST(CycleRunner, RefusesWhatItCannotRun) {
     struct Case {
         std::string args, message;
