@@ -20,13 +20,14 @@ const char* const usage_line =
 
 void print_usage() {
     std::printf("%s\n", usage_line);
-    std::printf("reads   <model>.dat, a model file; with -s its element stresses (.str of\n"
-                "        femsolve), with -e its element errors (.err of adapt), with -l the\n"
-                "        result listing (.fem of femsolve) for the displacements\n"
-                "writes  <grid>.vtu, a VTK XML unstructured grid of the triangles: cell data\n"
-                "        material, sx, sy, txy, smax, smin, error_percent; point data displacement\n"
-                "The listing numbers the nodes as femsolve analysed them: with renumbering give\n"
-                "the model file femsolve wrote, <project minus its last character>_.dat.\n");
+    std::printf(
+        "reads   <model>.dat, a model file; with -s its element stresses (.str of\n"
+        "        femsolve), with -e its element errors (.err of adapt), with -l the\n"
+        "        result listing (.fem of femsolve) for the displacements\n"
+        "writes  <grid>.vtu, a VTK XML unstructured grid of the triangles: cell data\n"
+        "        material, sx, sy, txy, smax, smin, error_percent; point data displacement\n"
+        "The listing numbers the nodes as femsolve analysed them: with renumbering give\n"
+        "the model file femsolve wrote, <project minus its last character>_.dat.\n");
 }
 
 } // namespace
@@ -43,7 +44,7 @@ bool take_arguments(Export& x, int argc, char** argv) {
     std::vector<std::string> names;
     for (int k = 1; k < argc; ++k) {
         std::string_view a = argv[k];
-        std::string* target = a == "-s" ? &x.stress_name
+        std::string* target = a == "-s"   ? &x.stress_name
                               : a == "-e" ? &x.error_name
                               : a == "-l" ? &x.listing_name
                                           : nullptr;

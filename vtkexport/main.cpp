@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     vtkexport::Export x;
     try {
         if (!vtkexport::take_arguments(x, argc, argv)) return 0; // --help, --version
-        vtkexport::read_model(x);    // <model>.dat
+        vtkexport::read_model(x);                                // <model>.dat
         vtkexport::read_stresses(x); // -s: sx sy txy smax smin per element
         vtkexport::read_errors(x);   // -e: error in percent per element
         vtkexport::read_listing(x);  // -l: displacements per node

@@ -17,8 +17,7 @@ namespace {
 struct Source {
     std::FILE* file;
     model::LineReader in;
-    explicit Source(const std::string& name)
-        : file(std::fopen(name.c_str(), "r")), in(file, name) {
+    explicit Source(const std::string& name) : file(std::fopen(name.c_str(), "r")), in(file, name) {
         if (!file) model::fail("cannot open %s", name.c_str());
     }
     ~Source() { std::fclose(file); }

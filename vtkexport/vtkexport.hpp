@@ -10,15 +10,15 @@
 namespace vtkexport {
 
 struct Export {
-    model::Model model;         // the model file as read; its node numbers key the listing
-    std::string model_name;     // the model file, ".dat" added when it was not given
-    std::string vtu_name;       // the grid written, <name>.vtu
-    std::string stress_name;    // element stress file (<project>.str), empty when not given
-    std::string error_name;     // element error file (<project>.err), empty when not given
-    std::string listing_name;   // result listing (<project>.fem), empty when not given
-    std::vector<double> ste;    // 5*ne: sigma_x, sigma_y, tau_xy, sigma_max, sigma_min of element e at 5(e-1)..
-    std::vector<double> err;    // ne: error of element e in percent at e-1
-    std::vector<double> disp;   // 2*nn: x and y displacement of node n at 2(n-1), 2(n-1)+1
+    model::Model model;       // the model file as read; its node numbers key the listing
+    std::string model_name;   // the model file, ".dat" added when it was not given
+    std::string vtu_name;     // the grid written, <name>.vtu
+    std::string stress_name;  // element stress file (<project>.str), empty when not given
+    std::string error_name;   // element error file (<project>.err), empty when not given
+    std::string listing_name; // result listing (<project>.fem), empty when not given
+    std::vector<double> ste;  // 5*ne: sx, sy, txy, smax, smin of element e at 5(e-1)..
+    std::vector<double> err;  // ne: error of element e in percent at e-1
+    std::vector<double> disp; // 2*nn: x and y displacement of node n at 2(n-1), 2(n-1)+1
 };
 
 // Takes the command line; returns false after printing the usage or the

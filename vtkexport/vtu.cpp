@@ -14,11 +14,13 @@ namespace {
 void write_array(std::FILE* f, const char* type, const char* name, int components,
                  const std::vector<double>& values, std::size_t stride, std::size_t first,
                  std::size_t count) {
-    std::fprintf(f, "        <DataArray type=\"%s\" Name=\"%s\" NumberOfComponents=\"%d\" "
-                    "format=\"ascii\">\n", type, name, components);
+    std::fprintf(f,
+                 "        <DataArray type=\"%s\" Name=\"%s\" NumberOfComponents=\"%d\" "
+                 "format=\"ascii\">\n",
+                 type, name, components);
     for (std::size_t k = 0; k < count; ++k)
-        std::fprintf(f, "%s%.9g%s", k % 6 == 0 ? "          " : " ",
-                     values[k * stride + first], k % 6 == 5 || k + 1 == count ? "\n" : "");
+        std::fprintf(f, "%s%.9g%s", k % 6 == 0 ? "          " : " ", values[k * stride + first],
+                     k % 6 == 5 || k + 1 == count ? "\n" : "");
     std::fprintf(f, "        </DataArray>\n");
 }
 
@@ -94,8 +96,8 @@ void write_vtu(const Export& x) {
     bool bad = std::ferror(f) != 0;
     bad = std::fclose(f) != 0 || bad;
     if (bad) model::fail("cannot write %s", x.vtu_name.c_str());
-    std::printf("*** %s with %d points and %d triangles has been written ***\n",
-                x.vtu_name.c_str(), m.nn, m.ne);
+    std::printf("*** %s with %d points and %d triangles has been written ***\n", x.vtu_name.c_str(),
+                m.nn, m.ne);
 }
 
 } // namespace vtkexport

@@ -38,8 +38,8 @@ void expect_counts(const Grid& g, int nn, int ne) {
     for (const auto& a : g.arrays) {
         std::string name = a.attributes.count("Name") ? a.attributes.at("Name") : "(points)";
         std::size_t want = a.parent == "Points" || a.parent == "PointData" ? 3u * nn
-                           : name == "connectivity"                       ? 3u * ne
-                                                                          : std::size_t(ne);
+                           : name == "connectivity"                        ? 3u * ne
+                                                                           : std::size_t(ne);
         EXPECT_EQ(a.values.size(), want) << name;
     }
     const auto* conn = g.array("connectivity");
@@ -71,16 +71,20 @@ TEST(VtkExport, ModelAloneGivesPointsAndTriangles) {
 
 TEST(VtkExport, StressesErrorsAndDisplacementsAsWritten) {
     StripDir dir;
-    Grid g = exported(dir, "stri_.dat strip.vtu -s strip.str -e strip.err -l strip.fem",
-                      "strip.vtu");
+    Grid g =
+        exported(dir, "stri_.dat strip.vtu -s strip.str -e strip.err -l strip.fem", "strip.vtu");
     expect_counts(g, 6, 4);
     // Row 2 of strip.str and line 4 of strip.err; node 5 of the listing.
     struct Want {
         const char* name;
         std::size_t index;
         double value;
-    } wants[] = {{"sx", 1, 4.21079}, {"sy", 1, 1.26324},   {"txy", 1, -1.78921},
-                 {"smax", 1, 5.05505}, {"smin", 1, 0.418978}, {"error_percent", 3, 35.26976},
+    } wants[] = {{"sx", 1, 4.21079},
+                 {"sy", 1, 1.26324},
+                 {"txy", 1, -1.78921},
+                 {"smax", 1, 5.05505},
+                 {"smin", 1, 0.418978},
+                 {"error_percent", 3, 35.26976},
                  {"displacement", 3 * 4 + 1, -1.19162033e-02}};
     for (const Want& w : wants) {
         const auto* a = g.array(w.name);
@@ -150,8 +154,7 @@ TEST(VtkExport, Refusals) {
     for (const Case& c : cases) {
         RunResult r = run_program(dir.path, "vtkexport", c.args);
         EXPECT_EQ(r.status, 1) << c.args;
-        EXPECT_NE(last_line(r.out).find(c.message), std::string::npos)
-            << c.args << "\n" << r.out;
+        EXPECT_NE(last_line(r.out).find(c.message), std::string::npos) << c.args << "\n" << r.out;
         EXPECT_EQ(r.out.back(), '\n');
     }
 }

@@ -18,7 +18,7 @@ struct Array {
 };
 
 struct Grid {
-    std::string fault;   // empty when the text is well-formed
+    std::string fault;                        // empty when the text is well-formed
     std::map<std::string, std::string> piece; // attributes of Piece
     std::vector<Array> arrays;
     std::vector<std::string> elements; // names of all elements, in document order
@@ -78,7 +78,8 @@ inline Grid read_vtu(const std::string& text) {
         i = end + 1;
         if (!tag.empty() && tag[0] == '/') {
             std::string name = tag.substr(1);
-            if (open.empty() || open.back() != name) return fail("</" + name + "> closes nothing open");
+            if (open.empty() || open.back() != name)
+                return fail("</" + name + "> closes nothing open");
             open.pop_back();
             if (name == "DataArray") current = nullptr;
             continue;
