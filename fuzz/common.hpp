@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -23,13 +24,21 @@ inline void quiet_console() {
     if (!std::freopen("/dev/null", "w", stdout)) std::abort();
 }
 
-// A directory of this process, made once; every file a target writes lives in it.
+// A directory of this process, made once and removed when the process ends;
+// every file a target writes lives in it.
 inline const std::string& work_dir() {
     static const std::string dir = [] {
         char pattern[] = "/tmp/planefem-fuzz-XXXXXX";
         if (!mkdtemp(pattern)) std::abort();
         return std::string(pattern);
     }();
+    static const bool removed_at_exit = [] {
+        return std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(work_dir(), ec);
+        }) == 0;
+    }();
+    (void)removed_at_exit;
     return dir;
 }
 

@@ -4,7 +4,8 @@
 # fixtures; several targets run at once.
 #
 #   fuzz/run.sh [seconds per target] [targets at once] [target ...]
-#   fuzz/run.sh 600 12        # the long run: ten minutes each, all at once
+#   fuzz/run.sh 600 14        # the long run: ten minutes each, all at once
+#   fuzz/run.sh 600 1 mesh_run  # one target alone
 #
 # The corpus grows in build-fuzz/corpus/<target> from run to run. Inputs that
 # crash, hang, leak or draw a sanitizer report land in
@@ -17,7 +18,7 @@ seconds=${1:-60}
 jobs=${2:-4}
 shift $(($# > 2 ? 2 : $#))
 all=(model_analysis model_mesh men me stress psplot_input psplot_error psplot_stress
-  answers_meshgen answers_femsolve answers_adapt answers_psplot)
+  answers_meshgen answers_femsolve answers_adapt answers_psplot femsolve_run mesh_run)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -50,6 +51,8 @@ seed psplot_input $(find "$data/psplot" -name input.dat) $(find "$data/meshgen" 
 seed psplot_error $(find "$data/psplot" -name error.dat) $(find "$data" -name '*.err')
 seed psplot_stress $(find "$data" -name '*.str' -o -name stress.dat)
 seed answers_psplot $(find "$data/psplot" -name answers.txt)
+seed mesh_run "$data/meshgen/patch/plate.men"
+seed femsolve_run $(find "$data" -name '*.dat' -size -8k | grep -v -e '/error.dat' -e '/stress.dat')
 answer answers_meshgen console 'plate\n1\n1\n'
 answer answers_meshgen arguments 'x\0plate\0001\0001'
 answer answers_femsolve console 'one\n1\n0\n'
