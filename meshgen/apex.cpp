@@ -4,6 +4,7 @@
 
 #include "geometry.hpp"
 
+#include <array>
 #include <cmath>
 
 namespace meshgen {
@@ -15,29 +16,41 @@ constexpr double factor = 1.5; // a listed node is taken first when nearer than 
 // Ten passes; each appends the front node nearest p0 that is not a, b or
 // listed. Front nodes are met in front order, and only a strictly nearer
 // node replaces the best so far, so the first of equally near nodes wins.
+// The distances are taken once, position by position in front order; a pass
+// then compares the stored values, and a node taken leaves the positions.
 bool candidates(const Mesh& m, const Base& s, bool limited, Candidates& list) {
     list.fill(0);
+    std::array<int, 2 * max_front> node;    // front positions still in the race
+    std::array<double, 2 * max_front> dist; // their distances from p0
+    int kept = 0;
+    for (int i = 0; i < m.nsgt; ++i)
+        for (int j = 0; j < 2; ++j) {
+            int n = m.seg[i][j];
+            if (n == s.a || n == s.b) continue;
+            double d = seglen(s.p[0], local(m, n));
+            if (limited && !(d - s.delta <= 1e-8)) continue;
+            node[kept] = n;
+            dist[kept] = d;
+            ++kept;
+        }
     int count = 0;
-    for (int pass = 0; pass < 10; ++pass) {
+    for (int pass = 0; pass < 10 && kept > 0; ++pass) {
         int best = 0;
         double best_d = 0;
-        for (int i = 0; i < m.nsgt; ++i)
-            for (int j = 0; j < 2; ++j) {
-                int n = m.seg[i][j];
-                if (n == s.a || n == s.b) continue;
-                bool listed = false;
-                for (int k = 0; k < count; ++k)
-                    if (list[k] == n) listed = true;
-                if (listed) continue;
-                double d = seglen(s.p[0], local(m, n));
-                if (limited && !(d - s.delta <= 1e-8)) continue;
-                if (best == 0 || d < best_d) {
-                    best = n;
-                    best_d = d;
-                }
+        for (int k = 0; k < kept; ++k)
+            if (best == 0 || dist[k] < best_d) {
+                best = node[k];
+                best_d = dist[k];
             }
-        if (best == 0) break;
         list[count++] = best;
+        int left = 0;
+        for (int k = 0; k < kept; ++k)
+            if (node[k] != best) {
+                node[left] = node[k];
+                dist[left] = dist[k];
+                ++left;
+            }
+        kept = left;
     }
     return count > 0;
 }

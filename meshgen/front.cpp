@@ -67,20 +67,29 @@ bool addsegment(Mesh& m, int p, int q) {
 
 bool prune(Mesh& m, int a, int b, int e) {
     if (!addsegment(m, a, e) || !addsegment(m, e, b)) return false;
+    // area coordinates of the triangle (a, b, e), as areacord forms them:
+    // l_k = (c_k + u_k x + v_k y) / d
     Point t0 = local(m, a), t1 = local(m, b), t2 = local(m, e);
-    int kept = 0;
-    for (int i = 0; i < m.nsgt; ++i) {
-        Point p = incord(local(m, m.seg[i][0]), local(m, m.seg[i][1]));
-        double l[3];
-        areacord(t0, t1, t2, p, l);
-        bool inside = true;
-        for (double& c : l) {
-            if (std::fabs(c) <= 1e-10) c = 0;
-            if (std::fabs(c - 1) <= 1e-10) c = 1;
-            if (c < 0 || c > 1) inside = false;
+    const double x0 = t0.x, y0 = t0.y, x1 = t1.x, y1 = t1.y, x2 = t2.x, y2 = t2.y;
+    const double d = x1 * y2 - x2 * y1 + x2 * y0 - x0 * y2 + x0 * y1 - x1 * y0;
+    const double c[3] = {x1 * y2 - x2 * y1, x2 * y0 - x0 * y2, x0 * y1 - x1 * y0};
+    const double u[3] = {y1 - y2, y2 - y0, y0 - y1};
+    const double v[3] = {x2 - x1, x0 - x2, x1 - x0};
+    // a coordinate within 1e-10 of 0 or 1 counts as 0 or 1; the point lies in
+    // the closed triangle when all three are in [0, 1]
+    auto inside = [&](Point p) {
+        for (int k = 0; k < 3; ++k) {
+            double l = (c[k] + u[k] * p.x + v[k] * p.y) / d;
+            if (std::fabs(l) <= 1e-10) l = 0;
+            if (std::fabs(l - 1) <= 1e-10) l = 1;
+            if (l < 0 || l > 1) return false;
         }
-        if (!inside) m.bseg[kept++] = m.seg[i];
-    }
+        return true;
+    };
+    int kept = 0;
+    for (int i = 0; i < m.nsgt; ++i)
+        if (!inside(incord(local(m, m.seg[i][0]), local(m, m.seg[i][1]))))
+            m.bseg[kept++] = m.seg[i];
     std::copy(m.bseg.begin(), m.bseg.begin() + kept, m.seg.begin());
     m.nsgt = kept;
     return true;

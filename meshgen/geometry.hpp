@@ -4,6 +4,8 @@
 
 #include "tables.hpp"
 
+#include <cmath>
+
 namespace meshgen {
 
 // Flags of the segment classifier; a caller that reads oa or ob sets them
@@ -14,7 +16,9 @@ struct SegFlags {
     int oc = -1000; // 1 when the two are nearly parallel (|d| <= 0.0009), -1 otherwise
 };
 
-double seglen(double x1, double y1, double x2, double y2);
+inline double seglen(double x1, double y1, double x2, double y2) {
+    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
 inline double seglen(Point p, Point q) {
     return seglen(p.x, p.y, q.x, q.y);
 }
@@ -30,28 +34,60 @@ void maxlen(const double* v, int n, double& vmax, int& index);
 void lenod(int k, int corners[3]);
 
 // (x2-x1)(x4-x3) + (y2-y1)(y4-y3).
-double dot(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+inline double dot(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4) {
+    return (x2 - x1) * (x4 - x3) + (y2 - y1) * (y4 - y3);
+}
 
 // Area coordinates of p in the triangle t0, t1, t2 (signed; each in [0, 1]
 // for a point of the closed triangle, whatever the triangle's orientation).
-void areacord(Point t0, Point t1, Point t2, Point p, double l[3]);
+inline void areacord(Point t0, Point t1, Point t2, Point p, double l[3]) {
+    const double x0 = t0.x, y0 = t0.y, x1 = t1.x, y1 = t1.y, x2 = t2.x, y2 = t2.y;
+    // D: twice the signed area of the triangle
+    double d = x1 * y2 - x2 * y1 + x2 * y0 - x0 * y2 + x0 * y1 - x1 * y0;
+    l[0] = (x1 * y2 - x2 * y1 + (y1 - y2) * p.x + (x2 - x1) * p.y) / d;
+    l[1] = (x2 * y0 - x0 * y2 + (y2 - y0) * p.x + (x0 - x2) * p.y) / d;
+    l[2] = (x0 * y1 - x1 * y0 + (y0 - y1) * p.x + (x1 - x0) * p.y) / d;
+}
+
+// 1 when Q1Q2 lies on P1P2, inside it and shorter than it; -1 otherwise.
+int parallel(Point q1, Point q2, Point p1, Point p2);
 
 // Segment classifier of P1P2 against Q1Q2: 1 when they cross (0 < t < tmax
 // and 0 < u < 0.999), -1 when parallel (|d| <= 1e-4, ob set by `parallel`),
 // 0 otherwise with oa set. oc is set on every call. The front's conflict
 // test passes tmax = 1 for the sides to a new point; 0.999 otherwise.
-int interseg(Point p1, Point p2, Point q1, Point q2, SegFlags& f, double tmax = 0.999);
-
-// 1 when Q1Q2 lies on P1P2, inside it and shorter than it; -1 otherwise.
-int parallel(Point q1, Point q2, Point p1, Point p2);
+inline int interseg(Point p1, Point p2, Point q1, Point q2, SegFlags& f, double tmax = 0.999) {
+    // P1 + t (P2 - P1) = Q1 + u (Q2 - Q1), solved by Cramer's rule with determinant d
+    double d = (p2.x - p1.x) * (q1.y - q2.y) - (q1.x - q2.x) * (p2.y - p1.y);
+    f.oc = std::fabs(d) <= 0.0009 ? 1 : -1;
+    if (std::fabs(d) <= 1e-4) {
+        f.ob = parallel(q1, q2, p1, p2);
+        return -1;
+    }
+    double t = ((q1.y - q2.y) * (q1.x - p1.x) - (q1.x - q2.x) * (q1.y - p1.y)) / d;
+    double u = ((p2.x - p1.x) * (q1.y - p1.y) - (p2.y - p1.y) * (q1.x - p1.x)) / d;
+    if (t > 0 && t < tmax && u > 0 && u < 0.999) return 1;
+    if (std::fabs(u) < 1e-11 && t >= 0 && t < 0.999)
+        f.oa = 0;
+    else if (std::fabs(1 - u) < 1e-11 && t >= 0 && t < 0.999)
+        f.oa = 1;
+    else
+        f.oa = -1;
+    return 0;
+}
 
 // -1 when p lies strictly to the left of the directed line a -> b, 1 otherwise
 // (also on the line).
-int dirnode(Point a, Point b, Point p);
+inline int dirnode(Point a, Point b, Point p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) > 0 ? -1 : 1;
+}
 
 // Inner test point of the directed segment p1 -> p2: its midpoint moved to
 // the left by a thousandth of its length.
-Point incord(Point p1, Point p2);
+inline Point incord(Point p1, Point p2) {
+    return {(p1.x + p2.x) / 2 - 0.001 * (p2.y - p1.y), (p1.y + p2.y) / 2 + 0.001 * (p2.x - p1.x)};
+}
 
 // Twice the signed area of p0, p1, p2: positive when counterclockwise.
 inline double area2(Point p0, Point p1, Point p2) {
@@ -59,7 +95,9 @@ inline double area2(Point p0, Point p1, Point p2) {
 }
 
 // Coordinates of node n (from 1) of cord.
-Point nodecord(const Mesh& m, int n);
+inline Point nodecord(const Mesh& m, int n) {
+    return {m.cord[3 * (n - 1)], m.cord[3 * (n - 1) + 1]};
+}
 
 // Corners of element e (index from 0) of nod and their coordinates.
 void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]);
