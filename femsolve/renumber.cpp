@@ -44,7 +44,9 @@ int build_neighbours(const model::Model& m, Neighbours& nb) {
     }
     for (int n = 0; n < nn; ++n) nb.first[n + 1] += nb.first[n];
     alloc_array(nb.list, nb.first[nn], "memjt");
-    std::vector<int> fill(nb.first.begin(), nb.first.end() - 1);
+    std::vector<int> fill; // next free slot of each node's list
+    alloc_array(fill, nn, "memjt");
+    std::copy(nb.first.begin(), nb.first.end() - 1, fill.begin());
     for (int e = 0; e < m.ne; ++e) {
         const int* c = &m.nod[4 * e];
         int count = corners(e);
