@@ -1,0 +1,260 @@
+// The fast forms against the literal ones (literal.hpp), exactly: the
+// appender's grid merge, the one-pass node-element table, the diagonal
+// exchange through the elements around each node, the candidate lists with
+// distances taken once and the front update, on many generated inputs with
+// ties and tolerance edges.
+#include "literal.hpp"
+
+#include "meshgen/append.hpp"
+#include "meshgen/background.hpp"
+#include "meshgen/front.hpp"
+#include "meshgen/sides.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+using namespace meshgen;
+
+namespace {
+
+// Sends the phases' progress lines to /dev/null while it lives.
+struct Quiet {
+    std::FILE* saved;
+    Quiet() {
+        std::fflush(stdout);
+        saved = stdout;
+        stdout = std::fopen("/dev/null", "w");
+    }
+    ~Quiet() {
+        std::fclose(stdout);
+        stdout = saved;
+    }
+};
+
+// A rectangle of nx x ny cells of size `cell`, each split along a random
+// diagonal, interior nodes moved by up to `jitter` cells; with jitter 0 the
+// cells are squares and every exchange is a tie.
+Mesh grid(std::mt19937_64& rng, int nx, int ny, double cell, double jitter) {
+    std::uniform_real_distribution<double> shift(-jitter, jitter);
+    Mesh m;
+    auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 0; j <= ny; ++j) {
+            bool inner = i > 0 && i < nx && j > 0 && j < ny;
+            double dx = inner ? shift(rng) : 0, dy = inner ? shift(rng) : 0;
+            m.cord.insert(m.cord.end(), {(i + dx) * cell, (j + dy) * cell, 0.0});
+        }
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
+            if (rng() % 2)
+                m.nod.insert(m.nod.end(), {a, b, c, 1, a, c, d, 2});
+            else
+                m.nod.insert(m.nod.end(), {a, b, d, 1, b, c, d, 2});
+        }
+    m.nn = (nx + 1) * (ny + 1);
+    m.ne = 2 * nx * ny;
+    return m;
+}
+
+// The generated mesh (before post-processing) of a nx x ny plate background
+// of two triangles a cell meshed to size h at every node.
+Mesh meshed_plate(int nx, int ny, double h) {
+    Mesh m;
+    auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 0; j <= ny; ++j) m.cord.insert(m.cord.end(), {0.5 * i, 0.5 * j, 0.0});
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
+            m.nod.insert(m.nod.end(), {a, b, c, 1, a, c, d, 1});
+        }
+    m.nn = (nx + 1) * (ny + 1);
+    m.ne = 2 * nx * ny;
+    m.hhi.assign(static_cast<std::size_t>(m.nn), h);
+    // a finer corner grades the mesh
+    m.hhi[0] = h / 3;
+    Quiet quiet;
+    store_bg(m);
+    bound_send(m);
+    m.nn = m.nn1;
+    m.ne = m.ne1;
+    return m;
+}
+
+// Appends the same triangle stream with the grid merge and the scan.
+void expect_same_stack(std::mt19937_64& rng, double origin, double step, int span,
+                       const std::vector<double>& tolerances, int triangles) {
+    Mesh fast, plain;
+    clear_generated(fast);
+    clear_generated(plain);
+    std::uniform_int_distribution<int> k(-span, span);
+    std::uniform_int_distribution<std::size_t> pick(0, tolerances.size() - 1);
+    for (int t = 0; t < triangles; ++t) {
+        double tol = tolerances[pick(rng)];
+        for (Mesh* m : {&fast, &plain}) m->tol_st = tol;
+        for (int j = 0; j < 6; ++j) {
+            double v = origin + k(rng) * step;
+            fast.cord_st[j] = plain.cord_st[j] = v;
+        }
+        fast.nod_st[3] = plain.nod_st[3] = t % 5 + 1;
+        meshgen::stack(fast);
+        literal::stack(plain);
+    }
+    ASSERT_EQ(fast.nn1, plain.nn1);
+    ASSERT_EQ(fast.ne1, plain.ne1);
+    EXPECT_EQ(fast.nod, plain.nod);
+    EXPECT_EQ(fast.cord, plain.cord);
+}
+
+TEST(MeshgenEquivalence, StackMergesLikeTheScanAtTiesAndToleranceEdges) {
+    std::mt19937_64 rng(7);
+    const double tol = 1e-4;
+    // steps at, just below, just above and well inside the tolerance, and the
+    // grid's cell width; origins at 0, negative, large and off the cell grid
+    const double steps[] = {
+        tol, tol * (1 - 1e-12), tol * (1 + 1e-12), 0.5 * tol, 0.7 * tol, 2e-4, 1.5e-4, 3.3e-5};
+    const double origins[] = {0.0, -0.37, 123.4567, -2e-4, 1e-4 / 3, 5e3};
+    for (double step : steps)
+        for (double origin : origins) {
+            SCOPED_TRACE(testing::Message() << "step " << step << " origin " << origin);
+            expect_same_stack(rng, origin, step, 12, {tol}, 400);
+            // elements of different sizes merge with different tolerances
+            expect_same_stack(rng, origin, step, 12,
+                              {tol, merge_tolerance(0.05), merge_tolerance(0.013)}, 400);
+        }
+}
+
+TEST(MeshgenEquivalence, StackOnASparseStreamWithManyNodes) {
+    std::mt19937_64 rng(11);
+    expect_same_stack(rng, -1.0, 1e-4, 2000, {1e-4, merge_tolerance(0.02)}, 3000);
+}
+
+TEST(MeshgenEquivalence, NodeElementTableInOnePassEqualsTheScan) {
+    std::mt19937_64 rng(3);
+    for (int trial = 0; trial < 40; ++trial) {
+        int nn = 1 + static_cast<int>(rng() % 60);
+        int ne = static_cast<int>(rng() % 120);
+        std::vector<int> nod;
+        for (int e = 0; e < ne; ++e) {
+            for (int j = 0; j < 3; ++j) {
+                // now and then a repeated corner or a number beyond the nodes
+                int n = 1 + static_cast<int>(rng() % nn);
+                if (rng() % 17 == 0) n = nn + 1;
+                if (j > 0 && rng() % 13 == 0) n = nod.back();
+                nod.push_back(n);
+            }
+            nod.push_back(1);
+        }
+        model::NodeElements fast, plain;
+        model::search_node(fast, nn, nod);
+        literal::search_node(plain, nn, nod);
+        EXPECT_EQ(fast.start, plain.start);
+        EXPECT_EQ(fast.elems, plain.elems);
+    }
+    Mesh m = meshed_plate(4, 2, 0.09);
+    model::NodeElements fast, plain;
+    model::search_node(fast, m.nn, m.nod);
+    literal::search_node(plain, m.nn, m.nod);
+    EXPECT_EQ(fast.elems, plain.elems);
+}
+
+TEST(MeshgenEquivalence, DiagonalExchangeEqualsTheScanOfAllElements) {
+    std::mt19937_64 rng(5);
+    const double jitters[] = {0.0, 0.05, 0.2, 0.35};
+    for (double jitter : jitters)
+        for (int trial = 0; trial < 6; ++trial) {
+            Mesh fast = grid(rng, 2 + trial, 3 + trial % 3, 0.1 * (trial + 1), jitter);
+            Mesh plain = fast;
+            meshgen::interdiag(fast);
+            literal::interdiag(plain);
+            EXPECT_EQ(fast.nod, plain.nod) << "jitter " << jitter << " trial " << trial;
+        }
+    for (double h : {0.21, 0.08, 0.045}) {
+        Mesh fast = meshed_plate(6, 3, h);
+        Mesh plain = fast;
+        meshgen::interdiag(fast);
+        literal::interdiag(plain);
+        EXPECT_EQ(fast.nod, plain.nod) << "h " << h;
+    }
+}
+
+TEST(MeshgenEquivalence, DiagonalExchangeOnTablesWithRepeatedCorners) {
+    std::mt19937_64 rng(9);
+    for (int trial = 0; trial < 30; ++trial) {
+        Mesh fast = grid(rng, 4, 4, 1.0, 0.3);
+        // merged corners, as a tolerance merge can leave them
+        for (int e = 0; e < fast.ne; ++e)
+            if (rng() % 9 == 0) fast.nod[4 * e + rng() % 3] = fast.nod[4 * e + rng() % 3];
+        Mesh plain = fast;
+        meshgen::interdiag(fast);
+        literal::interdiag(plain);
+        EXPECT_EQ(fast.nod, plain.nod) << "trial " << trial;
+    }
+}
+
+// A local mesh of lattice points (ties in distance everywhere) and a front of
+// random segments between them.
+Mesh lattice_front(std::mt19937_64& rng, int nodes, int segments, double step) {
+    Mesh m;
+    m.cordx.resize(2 * iix);
+    m.seg.resize(max_front);
+    m.bseg.resize(max_front);
+    std::uniform_int_distribution<int> k(-6, 6);
+    for (int n = 0; n < nodes; ++n) {
+        m.cordx[2 * n] = k(rng) * step;
+        m.cordx[2 * n + 1] = k(rng) * step;
+    }
+    m.bdn1 = nodes;
+    std::uniform_int_distribution<int> node(1, nodes);
+    m.nsgt = segments;
+    for (int i = 0; i < segments; ++i) m.seg[i] = {node(rng), node(rng)};
+    return m;
+}
+
+TEST(MeshgenEquivalence, CandidateListsEqualTheTenScansWithTiesAndTheRadiusEdge) {
+    std::mt19937_64 rng(13);
+    std::uniform_int_distribution<int> k(-4, 4);
+    for (int trial = 0; trial < 400; ++trial) {
+        double step = trial % 2 ? 0.25 : 0.1;
+        Mesh m = lattice_front(rng, 40, 5 + trial % 60, step);
+        Base s;
+        s.a = 1 + static_cast<int>(rng() % 40);
+        s.b = 1 + static_cast<int>(rng() % 40);
+        s.p[0] = {k(rng) * step, k(rng) * step};
+        // radii at a lattice distance, just beyond it by the admitted 1e-8
+        // and by more
+        const double radii[] = {2 * step, 2 * step - 1e-8, 2 * step - 2e-8, step * std::sqrt(5.0)};
+        s.delta = radii[trial % 4];
+        Candidates fast, plain;
+        bool fast_found = nearnode(m, s, fast);
+        bool plain_found = literal::candidates(m, s, true, plain);
+        EXPECT_EQ(fast_found, plain_found);
+        EXPECT_EQ(fast, plain) << "trial " << trial;
+        nearnode_ult(m, s, fast);
+        literal::candidates(m, s, false, plain);
+        EXPECT_EQ(fast, plain) << "trial " << trial;
+    }
+}
+
+TEST(MeshgenEquivalence, FrontUpdateEqualsTheAreaCoordinatesOfEverySegment) {
+    std::mt19937_64 rng(17);
+    for (int trial = 0; trial < 400; ++trial) {
+        Mesh fast = lattice_front(rng, 30, 10 + trial % 50, trial % 3 ? 0.5 : 1e-3);
+        int a = 1 + static_cast<int>(rng() % 30), b = 1 + static_cast<int>(rng() % 30);
+        int e = 1 + static_cast<int>(rng() % 30);
+        if (trial % 5 == 0) fast.nsgt = max_front - 1; // the front overflows
+        Mesh plain = fast;
+        bool fast_ok = prune(fast, a, b, e);
+        bool plain_ok = literal::prune(plain, a, b, e);
+        ASSERT_EQ(fast_ok, plain_ok);
+        ASSERT_EQ(fast.nsgt, plain.nsgt) << "trial " << trial;
+        EXPECT_TRUE(std::equal(fast.seg.begin(), fast.seg.begin() + fast.nsgt, plain.seg.begin()))
+            << "trial " << trial;
+    }
+}
+
+} // namespace

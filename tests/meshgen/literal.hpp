@@ -1,0 +1,165 @@
+// The mesh generator's steps in their literal form, one scan after another
+// as first written: the reference that the fast forms must reproduce exactly
+// (equivalence tests), and the plain loops of the benchmarks.
+#pragma once
+
+#include "meshgen/apex.hpp"
+#include "meshgen/exchange.hpp"
+#include "meshgen/front.hpp"
+#include "meshgen/geometry.hpp"
+#include "meshgen/tables.hpp"
+
+#include "model/error.hpp"
+#include "model/node_elements.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+namespace literal {
+
+using meshgen::Mesh;
+using meshgen::Point;
+
+// Triangle appender: each corner is searched among the generated nodes
+// 1 .. nn1 in ascending order; the first within tol_st in x and in y is it.
+inline void stack(Mesh& m) {
+    int c[3];
+    for (int j = 0; j < 3; ++j) {
+        double x = m.cord_st[2 * j], y = m.cord_st[2 * j + 1];
+        int n = 0;
+        for (int k = 1; k <= m.nn1 && n == 0; ++k)
+            if (std::fabs(x - m.cord[3 * (k - 1)]) <= m.tol_st &&
+                std::fabs(y - m.cord[3 * (k - 1) + 1]) <= m.tol_st)
+                n = k;
+        if (n == 0) {
+            if (m.nn1 >= meshgen::max_nodes)
+                model::fail("background element %d: the generated mesh needs more than %d nodes",
+                            m.ab.num, meshgen::max_nodes);
+            m.cord.insert(m.cord.end(), {x, y, 0.0});
+            n = ++m.nn1;
+        }
+        c[j] = n;
+    }
+    if (m.ne1 >= meshgen::max_elems)
+        model::fail("background element %d: the generated mesh needs more than %d elements",
+                    m.ab.num, meshgen::max_elems);
+    m.nod.insert(m.nod.end(), {c[0], c[1], c[2], m.nod_st[3]});
+    ++m.ne1;
+}
+
+// Node-element table: for each node n and each element e = 1 .. ne in
+// ascending order, e joins row n when n is one of its corners.
+inline void search_node(model::NodeElements& sort, int nn, std::span<const int> nod) {
+    int ne = static_cast<int>(nod.size() / 4);
+    sort.start.assign(1, 0);
+    sort.elems.clear();
+    for (int n = 1; n <= nn; ++n) {
+        for (int e = 0; e < ne; ++e)
+            if (nod[4 * e] == n || nod[4 * e + 1] == n || nod[4 * e + 2] == n)
+                sort.elems.push_back(e + 1);
+        sort.start.push_back(static_cast<int>(sort.elems.size()));
+    }
+}
+
+// Diagonal exchange: for each element, its longest side P0 P1; the
+// neighbour across it is searched among all elements in ascending order.
+inline void interdiag(Mesh& m) {
+    using meshgen::nodecord;
+    for (int e = 0; e < m.ne; ++e) {
+        int ec[3];
+        double x[3], y[3], len[3];
+        meshgen::elemcord(m, e, ec, x, y);
+        meshgen::sidelen(x, y, len);
+        double longest = 0;
+        int k = -1;
+        meshgen::maxlen(len, 3, longest, k);
+        if (k < 0) continue;
+        meshgen::lenod(k, ec);
+        int p0 = ec[0], p1 = ec[1], p2 = ec[2];
+        for (int f = 0; f < m.ne; ++f) {
+            if (f == e) continue;
+            int fc[3] = {m.nod[4 * f], m.nod[4 * f + 1], m.nod[4 * f + 2]};
+            int side = -1;
+            for (int j = 0; j < 3 && side < 0; ++j) {
+                int u = fc[j], v = fc[(j + 1) % 3];
+                if ((u == p0 && v == p1) || (u == p1 && v == p0)) side = j;
+            }
+            if (side < 0) continue;
+            meshgen::lenod(side, fc);
+            meshgen::SegFlags flags;
+            if (meshgen::interseg(nodecord(m, p0), nodecord(m, p1), nodecord(m, p2),
+                                  nodecord(m, fc[2]), flags) != 1)
+                continue;
+            int ne_[3] = {fc[2], ec[1], ec[2]};
+            int nf_[3] = {ec[2], fc[1], fc[2]};
+            Point te[3] = {nodecord(m, ec[0]), nodecord(m, ec[1]), nodecord(m, ec[2])};
+            Point tf[3] = {nodecord(m, fc[0]), nodecord(m, fc[1]), nodecord(m, fc[2])};
+            Point ue[3] = {nodecord(m, ne_[0]), nodecord(m, ne_[1]), nodecord(m, ne_[2])};
+            Point uf[3] = {nodecord(m, nf_[0]), nodecord(m, nf_[1]), nodecord(m, nf_[2])};
+            if (meshgen::minang(te, tf) < meshgen::minang(uf, ue))
+                for (int j = 0; j < 3; ++j) {
+                    m.nod[4 * e + j] = ne_[j];
+                    m.nod[4 * f + j] = nf_[j];
+                }
+            break;
+        }
+    }
+}
+
+// Candidate lists: ten passes over the front in front order, each taking the
+// nearest node to p0 not yet listed (not a, not b); the distance of every
+// front node is taken again in every pass.
+inline bool candidates(const Mesh& m, const meshgen::Base& s, bool limited,
+                       meshgen::Candidates& list) {
+    list.fill(0);
+    int count = 0;
+    for (int pass = 0; pass < 10; ++pass) {
+        int best = 0;
+        double best_d = 0;
+        for (int i = 0; i < m.nsgt; ++i)
+            for (int j = 0; j < 2; ++j) {
+                int n = m.seg[i][j];
+                if (n == s.a || n == s.b) continue;
+                bool listed = false;
+                for (int k = 0; k < count; ++k)
+                    if (list[k] == n) listed = true;
+                if (listed) continue;
+                double d = meshgen::seglen(s.p[0], meshgen::local(m, n));
+                if (limited && !(d - s.delta <= 1e-8)) continue;
+                if (best == 0 || d < best_d) {
+                    best = n;
+                    best_d = d;
+                }
+            }
+        if (best == 0) break;
+        list[count++] = best;
+    }
+    return count > 0;
+}
+
+// Front update after triangle (a, b, e): the new sides, then the area
+// coordinates of every segment's inner test point by areacord.
+inline bool prune(Mesh& m, int a, int b, int e) {
+    if (!meshgen::addsegment(m, a, e) || !meshgen::addsegment(m, e, b)) return false;
+    Point t0 = meshgen::local(m, a), t1 = meshgen::local(m, b), t2 = meshgen::local(m, e);
+    int kept = 0;
+    for (int i = 0; i < m.nsgt; ++i) {
+        Point p = meshgen::incord(meshgen::local(m, m.seg[i][0]), meshgen::local(m, m.seg[i][1]));
+        double l[3];
+        meshgen::areacord(t0, t1, t2, p, l);
+        bool inside = true;
+        for (double& c : l) {
+            if (std::fabs(c) <= 1e-10) c = 0;
+            if (std::fabs(c - 1) <= 1e-10) c = 1;
+            if (c < 0 || c > 1) inside = false;
+        }
+        if (!inside) m.bseg[kept++] = m.seg[i];
+    }
+    std::copy(m.bseg.begin(), m.bseg.begin() + kept, m.seg.begin());
+    m.nsgt = kept;
+    return true;
+}
+
+} // namespace literal
