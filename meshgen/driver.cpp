@@ -85,6 +85,7 @@ void refine(Mesh& m, Run& run) {
         std::printf("\n over all diagonal exchange started \n");
         interdiag(m);
         model::search_node(m.sort, m.nn, m.nod);
+        hold_nodes(m, count);
         std::printf("\n overall smoothing started\n");
         for (int pass = 0; pass < 5; ++pass) smooth1(m);
     }

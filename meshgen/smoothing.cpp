@@ -73,6 +73,7 @@ std::vector<int> msm(const Mesh& m, int n) {
 
 void smooth1(Mesh& m) {
     for (int n = 1; n <= m.nn; ++n) {
+        if (!m.held.empty() && m.held[n - 1]) continue; // carries a restraint or a load
         if (m.sort.row(n).empty() || !check_bound(m, n)) continue;
         std::vector<int> list = msm(m, n);
         if (list.empty()) continue;

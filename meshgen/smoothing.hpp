@@ -11,7 +11,8 @@ namespace meshgen {
 // One pass over nodes 1..nn in ascending order with the node-element table
 // sort; nodes moved earlier in the pass count with their new positions. A
 // move that would give one of the node's triangles a signed area of 0 or
-// less is not made. z is not changed.
+// less is not made, and a node marked in held (hold_nodes) stays. z is not
+// changed.
 void smooth1(Mesh& m);
 
 // Interior test of node n: its corner angles sum to 360 degrees within 3.

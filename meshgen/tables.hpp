@@ -74,6 +74,8 @@ struct Mesh {
     double cord_st[6] = {};       // x, y of the three corners, counterclockwise
     double tol_st = 1e-4;         // merge tolerance of the triangle appender
     std::unordered_map<std::uint64_t, std::vector<int>> cells; // generated nodes by grid cell
+    std::vector<char> held; // per generated node (n at n-1): 1 at a background node with a
+                            // restraint or load record, which smoothing leaves in place
 
     // The element being meshed and its local mesh (local node k at position k-1).
     Element ab;

@@ -115,6 +115,26 @@ void nb_iln(Mesh& m, int count) {
     m.aload.swap(aload);
 }
 
+void hold_nodes(Mesh& m, int count) {
+    std::vector<Point> places;
+    for (const model::Restraint& r : m.nco_bg)
+        if (r.node >= 1 && r.node <= m.nn_bg) places.push_back(bg_point(m, r.node));
+    for (int k = 0; k < count && k < static_cast<int>(m.nc_bg.size()); ++k) {
+        int bn = m.nc_bg[k];
+        if (bn > m.nn) break;
+        if (bn >= 1 && bn <= m.nn_bg) places.push_back(bg_point(m, bn));
+    }
+    m.held.assign(static_cast<std::size_t>(m.nn), 0);
+    for (int n = 1; n <= m.nn; ++n) {
+        Point p = nodecord(m, n);
+        for (Point q : places)
+            if (same_place(p, q)) {
+                m.held[n - 1] = 1;
+                break;
+            }
+    }
+}
+
 void end_load(Mesh& m, bool refined) {
     if (!refined) return;
     m.nc.push_back(load_end);

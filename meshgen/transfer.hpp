@@ -18,6 +18,12 @@ namespace meshgen {
 // the first such record's components.
 void nb_iln(Mesh& m, int count);
 
+// Marks in held the generated nodes that coincide (1e-6 in x and y) with the
+// node of a background restraint record or of one of the first `count` load
+// records that nb_iln transfers, so that smoothing does not move them off the
+// place the record names (a node moved there would lose its record).
+void hold_nodes(Mesh& m, int count);
+
 // Closes the load list: after a refinement a record (50000, 0, 0, 0)
 // follows the transferred ones; otherwise the list stays as read.
 void end_load(Mesh& m, bool refined);

@@ -165,6 +165,35 @@ TEST(MeshgenRun, RestraintsAndLoadsAreTransferred) {
     EXPECT_EQ(m.ncload[1].node, 50000);
 }
 
+// Background node 5 at (1, 1) lies inside the plate and carries a point
+// load (2.5, -4) and a y restraint. With and without post-processing the
+// generated node there keeps its place and receives both; smoothing moves
+// the other interior nodes.
+TEST(MeshgenRun, AnInteriorLoadAndRestraintStayWithTheirNodeThroughSmoothing) {
+    for (const char* answers : {"plate\n1\n1\n", "plate\n1\n0\n"}) {
+        SCOPED_TRACE(answers);
+        TempDir tmp;
+        copy_fixture(data / "interior_load", "plate", tmp);
+        ASSERT_EQ(run_program(tmp.path, "meshgen", "", answers).status, 0);
+        model::Model m;
+        model::rinput(m, (tmp.path / "plateo").string());
+        ASSERT_EQ(m.ncload.size(), 3u); // the corner's closing record of the background, then 50000
+        int n = m.ncload[0].node;
+        EXPECT_EQ(m.cord[2 * (n - 1)], 1.0);
+        EXPECT_EQ(m.cord[2 * (n - 1) + 1], 1.0);
+        EXPECT_EQ(m.ncload[0].fx, 2.5);
+        EXPECT_EQ(m.ncload[0].fy, -4.0);
+        int restrained = 0;
+        for (const auto& r : m.nco)
+            if (r.node == n) {
+                ++restrained;
+                EXPECT_EQ(r.fx, 0);
+                EXPECT_EQ(r.fy, 1);
+            }
+        EXPECT_EQ(restrained, 1);
+    }
+}
+
 struct Analysed {
     std::string name;
     fs::path dir;
