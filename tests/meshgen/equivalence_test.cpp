@@ -211,7 +211,7 @@ Mesh lattice_front(std::mt19937_64& rng, int nodes, int segments, double step) {
     m.bdn1 = nodes;
     std::uniform_int_distribution<int> node(1, nodes);
     m.nsgt = segments;
-    for (int i = 0; i < segments; ++i) m.seg[i] = {node(rng), node(rng)};
+    for (auto& sg : m.seg) sg = {node(rng), node(rng)}; // also beyond nsgt, for an overflow
     return m;
 }
 
