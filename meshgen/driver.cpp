@@ -9,6 +9,7 @@
 #include "transfer.hpp"
 
 #include "model/error.hpp"
+#include "model/lines.hpp"
 
 #include <cstdio>
 #include <ctime>
@@ -17,11 +18,15 @@ namespace meshgen {
 
 namespace {
 
-// One console line without its line end; empty at end of input.
+// One console line without its line end; empty at end of input. Of a longer
+// line only the first max_record characters are kept, so that a console
+// without line ends cannot take all memory.
 std::string read_line(std::FILE* console) {
     std::string line;
     int c;
-    while ((c = std::getc(console)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    while ((c = std::getc(console)) != EOF && c != '\n')
+        if (line.size() < static_cast<std::size_t>(model::max_record))
+            line.push_back(static_cast<char>(c));
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
         line.pop_back();
     return line;

@@ -20,13 +20,13 @@ static bool usage_or_version(int argc, char** argv) {
         return true;
     }
     if (std::strcmp(argv[1], "--help") != 0) return false;
-    std::printf("%s",
-                "usage: meshgen <project> 1 1\n"
-                "       meshgen   (asks the project and the two answers on the console)\n"
-                "  refines and post-processes (diagonal exchange, smoothing)\n"
-                "reads   <project>.dat, the background mesh; <project>.men, a size at each node,\n"
-                "        or, when that does not open, <project>.me, a size for each element\n"
-                "writes  <project>o.dat, the generated mesh; <project>.inf, the training records\n");
+    std::printf(
+        "%s", "usage: meshgen <project> 1 1\n"
+              "       meshgen   (asks the project and the two answers on the console)\n"
+              "  refines and post-processes (diagonal exchange, smoothing)\n"
+              "reads   <project>.dat, the background mesh; <project>.men, a size at each node,\n"
+              "        or, when that does not open, <project>.me, a size for each element\n"
+              "writes  <project>o.dat, the generated mesh; <project>.inf, the training records\n");
     return true;
 }
 
@@ -43,9 +43,11 @@ int main(int argc, char** argv) {
         meshgen::end_load(m, run.refined);            // close the load list
         meshgen::routput(m, run.output);              // the rest of <project>o.dat
         meshgen::report(m, run);                      // closing lines
-        return 0;
     } catch (const model::Error& e) {
         std::printf("%s\n", e.what());
         return 1;
     }
+    // progress lines that did not reach the console are a failed run too
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 1;
+    return 0;
 }

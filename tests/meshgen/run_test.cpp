@@ -84,6 +84,27 @@ TEST(MeshgenRun, ProjectNamesOfAnyLength) {
     EXPECT_EQ(last_line(r.out), "*** Neural net training data saved in " + name + ".inf ***");
 }
 
+// A console line is kept to its first 255 characters, however long it runs.
+TEST(MeshgenRun, AnEndlessConsoleLineIsCutAt255Characters) {
+    TempDir tmp;
+    RunResult r = run_program(tmp.path, "meshgen", "", std::string(1 << 20, 'p'));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(last_line(r.out), "cannot open " + std::string(255, 'p') + ".dat");
+}
+
+// Progress lines that cannot reach the console fail the run, though every
+// file is written.
+TEST(MeshgenRun, AConsoleThatTakesNothingEndsTheRunWithStatus1) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    TempDir tmp;
+    copy_fixture(data / "patch", "plate", tmp);
+    std::string cmd = "cd '" + tmp.path.string() + "' && '" + PLANEFEM_BIN_DIR +
+                      "/meshgen' plate 1 1 > /dev/full 2>&1";
+    int raw = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
+    EXPECT_EQ(read_file(tmp / "plateo.dat"), read_file(data / "patch" / "expected" / "plateo.dat"));
+}
+
 TEST(MeshgenRun, AnswersOnTheCommandLineAreNotInterpreted) {
     TempDir one, zero;
     copy_fixture(data / "patch", "plate", one);
