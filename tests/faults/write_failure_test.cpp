@@ -106,7 +106,7 @@ TEST(WriteFailure, ReadOnlyDirectoryEndsEveryProgramWithCannotOpen) {
 // Progress lines that cannot be written to the console fail the run.
 TEST(WriteFailure, AConsoleThatTakesNothingEndsTheRunWithStatus1) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    for (const Output& o : {outputs[0], outputs[3], outputs[9]}) {
+    for (const Output& o : {outputs[0], outputs[3], outputs[7], outputs[9]}) {
         TempDir tmp;
         put_files(tmp, o.files());
         write_file(tmp / "answers", answers_of(o));
