@@ -15,6 +15,18 @@ namespace {
 
 constexpr double cell = 2e-4; // grid cell width, at least the largest merge tolerance
 
+// Cell index of a coordinate. Beyond 4e18 cells (coordinates beyond 8e14)
+// the index is held at the bound: floor is monotone, so two coordinates
+// within the tolerance still fall into the same or neighbouring cells, and
+// a coordinate that is not a number goes to the lowest cell, where it never
+// matches.
+long long cell_of(double v) {
+    double c = std::floor(v / cell);
+    if (!(c > -4e18)) c = -4e18;
+    if (!(c < 4e18)) c = 4e18;
+    return static_cast<long long>(c);
+}
+
 std::uint64_t cell_key(long long ix, long long iy) {
     return (static_cast<std::uint64_t>(ix) << 32) ^
            (static_cast<std::uint64_t>(iy) & 0xffffffffULL);
@@ -22,8 +34,7 @@ std::uint64_t cell_key(long long ix, long long iy) {
 
 // First generated node within tol_st of (x, y) in x and in y, 0 when none.
 int find_node(const Mesh& m, double x, double y) {
-    long long ix = static_cast<long long>(std::floor(x / cell));
-    long long iy = static_cast<long long>(std::floor(y / cell));
+    long long ix = cell_of(x), iy = cell_of(y);
     int found = 0;
     for (long long i = ix - 1; i <= ix + 1; ++i)
         for (long long j = iy - 1; j <= iy + 1; ++j) {
@@ -64,9 +75,7 @@ void stack(Mesh& m) {
                             m.ab.num, max_nodes);
             m.cord.insert(m.cord.end(), {x, y, 0.0});
             n = ++m.nn1;
-            auto ix = static_cast<long long>(std::floor(x / cell));
-            auto iy = static_cast<long long>(std::floor(y / cell));
-            m.cells[cell_key(ix, iy)].push_back(n);
+            m.cells[cell_key(cell_of(x), cell_of(y))].push_back(n);
         }
         c[j] = n;
     }

@@ -117,7 +117,8 @@ TEST(MeshgenEquivalence, StackMergesLikeTheScanAtTiesAndToleranceEdges) {
     // grid's cell width; origins at 0, negative, large and off the cell grid
     const double steps[] = {
         tol, tol * (1 - 1e-12), tol * (1 + 1e-12), 0.5 * tol, 0.7 * tol, 2e-4, 1.5e-4, 3.3e-5};
-    const double origins[] = {0.0, -0.37, 123.4567, -2e-4, 1e-4 / 3, 5e3};
+    // and beyond the range of the grid's cell numbers
+    const double origins[] = {0.0, -0.37, 123.4567, -2e-4, 1e-4 / 3, 5e3, 8e14, -3e16, 1e300};
     for (double step : steps)
         for (double origin : origins) {
             SCOPED_TRACE(testing::Message() << "step " << step << " origin " << origin);
