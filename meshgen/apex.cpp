@@ -23,9 +23,12 @@ bool candidates(const Mesh& m, const Base& s, bool limited, Candidates& list) {
     std::array<int, 2 * max_front> node;    // front positions still in the race
     std::array<double, 2 * max_front> dist; // their distances from p0
     int kept = 0;
+    int last = 0; // node of the position before, met again where segments join
     for (int i = 0; i < m.nsgt; ++i)
         for (int j = 0; j < 2; ++j) {
             int n = m.seg[i][j];
+            if (n == last) continue; // the same distance, later: it never wins
+            last = n;
             if (n == s.a || n == s.b) continue;
             double d = seglen(s.p[0], local(m, n));
             if (limited && !(d - s.delta <= 1e-8)) continue;
@@ -108,6 +111,7 @@ int inter(const Mesh& m, const Base& s, Point p, bool trial) {
         bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
         SegFlags f1, f2;
         int r1 = interseg(s.A, p, q1, q2, f1, tmax);
+        if (!base && r1 == 1) return 1; // a new side crosses it: no need for the other
         int r2 = interseg(s.B, p, q1, q2, f2, tmax);
         if (!base) {
             if (r1 == 1 || r2 == 1) return 1; // a new side crosses it

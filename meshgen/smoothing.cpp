@@ -23,12 +23,16 @@ double corner_angle(const Mesh& m, int e, int n) {
     return std::acos(std::clamp(v, -1.0, 1.0)) * degrees;
 }
 
-// Removes repeats from the list, keeping first occurrences (elimcom).
-void elimcom(std::vector<int>& list) {
-    std::vector<int> kept;
-    for (int n : list)
-        if (std::find(kept.begin(), kept.end(), n) == kept.end()) kept.push_back(n);
-    list.swap(kept);
+// Neighbours of node n into list (msm with elimcom): the corners of its
+// elements in table and corner order, n and repeats left out, so that each
+// node stands where it first occurs. The list's storage is reused.
+void neighbours(const Mesh& m, int n, std::vector<int>& list) {
+    list.clear();
+    for (int e : m.sort.row(n))
+        for (int j = 0; j < 3; ++j) {
+            int c = m.nod[4 * (e - 1) + j];
+            if (c != n && std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+        }
 }
 
 // Mean position of the listed nodes as they stand (avgcom).
@@ -64,18 +68,16 @@ bool check_bound(const Mesh& m, int n) {
 
 std::vector<int> msm(const Mesh& m, int n) {
     std::vector<int> list;
-    for (int e : m.sort.row(n))
-        for (int j = 0; j < 3; ++j)
-            if (m.nod[4 * (e - 1) + j] != n) list.push_back(m.nod[4 * (e - 1) + j]);
-    elimcom(list);
+    neighbours(m, n, list);
     return list;
 }
 
 void smooth1(Mesh& m) {
+    std::vector<int> list;
     for (int n = 1; n <= m.nn; ++n) {
         if (!m.held.empty() && m.held[n - 1]) continue; // carries a restraint or a load
         if (m.sort.row(n).empty() || !check_bound(m, n)) continue;
-        std::vector<int> list = msm(m, n);
+        neighbours(m, n, list);
         if (list.empty()) continue;
         Point p = avgcom(m, list);
         if (!keeps_orientation(m, n, p)) continue;

@@ -213,6 +213,9 @@ Mesh lattice_front(std::mt19937_64& rng, int nodes, int segments, double step) {
     std::uniform_int_distribution<int> node(1, nodes);
     m.nsgt = segments;
     for (auto& sg : m.seg) sg = {node(rng), node(rng)}; // also beyond nsgt, for an overflow
+    // most fronts are chains: each segment starts where the one before ends
+    if (rng() % 4 != 0)
+        for (int i = 1; i < max_front; ++i) m.seg[i][0] = m.seg[i - 1][1];
     return m;
 }
 
