@@ -1,13 +1,31 @@
 // The displacement table, element stresses, the stress table and the stress file.
 #include "femsolve.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace femsolve {
 
+namespace {
+
+// True when a load record puts a force on a node of the model.
+bool loaded(const model::Model& m) {
+    for (const model::Load& l : m.ncload)
+        if (l.node >= 1 && l.node <= m.nn && (l.fx != 0 || l.fy != 0)) return true;
+    return false;
+}
+
+} // namespace
+
 // Refuses displacements that are not finite (values of the model so large
-// that the arithmetic overflowed), then lists them node by node.
+// that the arithmetic overflowed), and a loaded structure without any
+// displacement (a conjugate gradient iteration that broke down before its
+// first step leaves that); then lists them node by node.
 void fpr_defl(Fem& fem) {
+    if (loaded(fem.model) &&
+        std::all_of(fem.f.begin(), fem.f.end(), [](double u) { return u == 0.0; }))
+        model::fail("the loads give no displacement at all: the solution broke down (loads too "
+                    "large for the arithmetic against the stiffness, or no stiffness along them)");
     for (int n = 1; n <= fem.model.nn; ++n)
         if (!std::isfinite(fem.f[2 * (n - 1)]) || !std::isfinite(fem.f[2 * (n - 1) + 1]))
             model::fail("the displacement of node %d is not a finite number: the model's "

@@ -86,6 +86,9 @@ std::vector<BadInput> cases() {
         {"displacements_overflow", "femsolve", "one 1 0", fem(12, "2 1e308 0.0 0.0"),
          "the displacement of node 1 is not a finite number: the model's coordinates, moduli, "
          "thicknesses or loads overflow the arithmetic"},
+        {"conjugate_gradients_overflow", "femsolve", "one 0 0", fem(12, "2 1e200 0.0 0.0"),
+         "the loads give no displacement at all: the solution broke down (loads too large for "
+         "the arithmetic against the stiffness, or no stiffness along them)"},
         {"stress_energy_overflow", "adapt", "plate 0.5", str(1, "1e200 1e200 1e200 0 0"),
          "plate.str: the energy of the stresses is not a finite number (||e||g**2 = inf, "
          "||u||g**2 = inf): the stresses are too large for the arithmetic"},
