@@ -77,9 +77,13 @@ bool prune(Mesh& m, int a, int b, int e) {
     const double v[3] = {x2 - x1, x0 - x2, x1 - x0};
     // a coordinate within 1e-10 of 0 or 1 counts as 0 or 1; the point lies in
     // the closed triangle when all three are in [0, 1]
+    // |l| >= 2 follows from the numerator alone when d is a finite number != 0
+    const bool bound = d != 0 && std::isfinite(d);
     auto inside = [&](Point p) {
         for (int k = 0; k < 3; ++k) {
-            double l = (c[k] + u[k] * p.x + v[k] * p.y) / d;
+            double num = c[k] + u[k] * p.x + v[k] * p.y;
+            if (bound && std::fabs(num) >= 2 * std::fabs(d)) return false;
+            double l = num / d;
             if (std::fabs(l) <= 1e-10) l = 0;
             if (std::fabs(l - 1) <= 1e-10) l = 1;
             if (l < 0 || l > 1) return false;

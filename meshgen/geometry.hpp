@@ -65,8 +65,16 @@ inline int interseg(Point p1, Point p2, Point q1, Point q2, SegFlags& f, double 
         f.ob = parallel(q1, q2, p1, p2);
         return -1;
     }
-    double t = ((q1.y - q2.y) * (q1.x - p1.x) - (q1.x - q2.x) * (q1.y - p1.y)) / d;
-    double u = ((p2.x - p1.x) * (q1.y - p1.y) - (p2.y - p1.y) * (q1.x - p1.x)) / d;
+    double tn = (q1.y - q2.y) * (q1.x - p1.x) - (q1.x - q2.x) * (q1.y - p1.y);
+    double un = (p2.x - p1.x) * (q1.y - p1.y) - (p2.y - p1.y) * (q1.x - p1.x);
+    // |t| >= 2 or |u| >= 2 (the quotient rounds to 2 or beyond): neither a
+    // crossing nor a line through an end, without dividing
+    if (std::fabs(tn) >= 2 * std::fabs(d) || std::fabs(un) >= 2 * std::fabs(d)) {
+        f.oa = -1;
+        return 0;
+    }
+    double t = tn / d;
+    double u = un / d;
     if (t > 0 && t < tmax && u > 0 && u < 0.999) return 1;
     if (std::fabs(u) < 1e-11 && t >= 0 && t < 0.999)
         f.oa = 0;

@@ -197,6 +197,38 @@ TEST(MeshgenEquivalence, DiagonalExchangeOnTablesWithRepeatedCorners) {
     }
 }
 
+TEST(MeshgenEquivalence, SegmentClassifierEqualsTheDividedForm) {
+    std::mt19937_64 rng(19);
+    std::uniform_int_distribution<int> k(-3, 3);
+    std::uniform_real_distribution<double> r(-2, 2);
+    const double scales[] = {1.0, 0.01, 1e-3, 7.0, 1e6, 1e-9};
+    int crossings = 0, through = 0;
+    for (int trial = 0; trial < 200000; ++trial) {
+        double sc = scales[trial % 6];
+        // lattice points give collinear, touching and parallel pairs; a few
+        // points lie off the lattice by a hair or anywhere
+        auto point = [&] {
+            Point p{k(rng) * sc, k(rng) * sc};
+            if (rng() % 7 == 0) p.x += sc * 1e-12 * k(rng);
+            if (rng() % 11 == 0) p = {r(rng) * sc, r(rng) * sc};
+            return p;
+        };
+        Point p1 = point(), p2 = point(), q1 = point(), q2 = point();
+        double tmax = trial % 2 ? 1.0 : 0.999;
+        SegFlags fast, plain;
+        int a = meshgen::interseg(p1, p2, q1, q2, fast, tmax);
+        int b = literal::interseg(p1, p2, q1, q2, plain, tmax);
+        ASSERT_EQ(a, b) << "trial " << trial;
+        ASSERT_EQ(fast.oa, plain.oa) << "trial " << trial;
+        ASSERT_EQ(fast.ob, plain.ob) << "trial " << trial;
+        ASSERT_EQ(fast.oc, plain.oc) << "trial " << trial;
+        crossings += a == 1;
+        through += a == 0 && plain.oa >= 0;
+    }
+    EXPECT_GT(crossings, 1000); // the cases are all there
+    EXPECT_GT(through, 1000);
+}
+
 // A local mesh of lattice points (ties in distance everywhere) and a front of
 // random segments between them.
 Mesh lattice_front(std::mt19937_64& rng, int nodes, int segments, double step) {

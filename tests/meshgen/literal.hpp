@@ -22,6 +22,27 @@ namespace literal {
 using meshgen::Mesh;
 using meshgen::Point;
 
+// Segment classifier, both parameters divided out before any test.
+inline int interseg(Point p1, Point p2, Point q1, Point q2, meshgen::SegFlags& f,
+                    double tmax = 0.999) {
+    double d = (p2.x - p1.x) * (q1.y - q2.y) - (q1.x - q2.x) * (p2.y - p1.y);
+    f.oc = std::fabs(d) <= 0.0009 ? 1 : -1;
+    if (std::fabs(d) <= 1e-4) {
+        f.ob = meshgen::parallel(q1, q2, p1, p2);
+        return -1;
+    }
+    double t = ((q1.y - q2.y) * (q1.x - p1.x) - (q1.x - q2.x) * (q1.y - p1.y)) / d;
+    double u = ((p2.x - p1.x) * (q1.y - p1.y) - (p2.y - p1.y) * (q1.x - p1.x)) / d;
+    if (t > 0 && t < tmax && u > 0 && u < 0.999) return 1;
+    if (std::fabs(u) < 1e-11 && t >= 0 && t < 0.999)
+        f.oa = 0;
+    else if (std::fabs(1 - u) < 1e-11 && t >= 0 && t < 0.999)
+        f.oa = 1;
+    else
+        f.oa = -1;
+    return 0;
+}
+
 // Triangle appender: each corner is searched among the generated nodes
 // 1 .. nn1 in ascending order; the first within tol_st in x and in y is it.
 inline void stack(Mesh& m) {
