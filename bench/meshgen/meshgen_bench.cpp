@@ -4,13 +4,18 @@
 // and loads, on a 10 x 2 plate of 160 background elements with a uniform
 // size (argument: the size in units of 1e-4). Counters give the mesh size
 // and quality: the smallest angle and the share of triangles whose smallest
-// angle is below 30 degrees.
+// angle is below 30 degrees. The steps whose literal form scans the whole
+// mesh (the appender's merge, the node-element table, the neighbour search
+// of the diagonal exchange) are timed in both forms on the same mesh.
+#include "meshgen/append.hpp"
 #include "meshgen/background.hpp"
 #include "meshgen/exchange.hpp"
 #include "meshgen/geometry.hpp"
 #include "meshgen/sides.hpp"
 #include "meshgen/smoothing.hpp"
 #include "meshgen/transfer.hpp"
+
+#include "meshgen/literal.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -134,10 +139,72 @@ void BM_Transfer(benchmark::State& state) {
     state.counters["restraints"] = m.nb;
 }
 
-// sizes 0.048 and 0.0275: about 20 000 and 60 000 triangles
-BENCHMARK(BM_Meshing)->Arg(480)->Arg(275)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PostProcessing)->Arg(480)->Arg(275)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Transfer)->Arg(480)->Arg(275)->Unit(benchmark::kMillisecond);
+// The generated mesh before post-processing, appended again triangle by
+// triangle: each corner at its node's place, with the plate's one merge
+// tolerance, so that both forms rebuild the same tables.
+template <void (*append)(Mesh&)>
+void BM_StackForm(benchmark::State& state) {
+    double h = state.range(0) * 1e-4;
+    Mesh meshed = background(h);
+    mesh(meshed);
+    Mesh m;
+    for (auto _ : state) {
+        clear_generated(m);
+        m.tol_st = merge_tolerance(h);
+        for (int e = 0; e < meshed.ne; ++e) {
+            for (int j = 0; j < 3; ++j) {
+                Point p = nodecord(meshed, meshed.nod[4 * e + j]);
+                m.cord_st[2 * j] = p.x;
+                m.cord_st[2 * j + 1] = p.y;
+            }
+            m.nod_st[3] = meshed.nod[4 * e + 3];
+            append(m);
+        }
+    }
+    if (m.nod != meshed.nod) state.SkipWithError("the appended mesh differs");
+    state.counters["elements"] = m.ne1;
+}
+
+template <void (*exchange)(Mesh&)>
+void BM_InterdiagForm(benchmark::State& state) {
+    Mesh meshed = background(state.range(0) * 1e-4);
+    mesh(meshed);
+    Mesh m;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m = meshed;
+        state.ResumeTiming();
+        exchange(m);
+    }
+    state.counters["elements"] = m.ne;
+}
+
+template <void (*table)(model::NodeElements&, int, std::span<const int>)>
+void BM_SearchNodeForm(benchmark::State& state) {
+    Mesh m = background(state.range(0) * 1e-4);
+    mesh(m);
+    for (auto _ : state) table(m.sort, m.nn, m.nod);
+    state.counters["elements"] = m.ne;
+}
+
+void BM_Stack(benchmark::State& s) { BM_StackForm<meshgen::stack>(s); }
+void BM_StackLiteral(benchmark::State& s) { BM_StackForm<literal::stack>(s); }
+void BM_Interdiag(benchmark::State& s) { BM_InterdiagForm<meshgen::interdiag>(s); }
+void BM_InterdiagLiteral(benchmark::State& s) { BM_InterdiagForm<literal::interdiag>(s); }
+void BM_SearchNode(benchmark::State& s) { BM_SearchNodeForm<model::search_node>(s); }
+void BM_SearchNodeLiteral(benchmark::State& s) { BM_SearchNodeForm<literal::search_node>(s); }
+
+// sizes 0.087, 0.048 and 0.0275: about 6 000, 20 000 and 60 000 triangles
+#define MESHGEN_SIZES ->Arg(870)->Arg(480)->Arg(275)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Meshing) MESHGEN_SIZES;
+BENCHMARK(BM_PostProcessing) MESHGEN_SIZES;
+BENCHMARK(BM_Transfer) MESHGEN_SIZES;
+BENCHMARK(BM_Stack) MESHGEN_SIZES;
+BENCHMARK(BM_StackLiteral) MESHGEN_SIZES->Iterations(1);
+BENCHMARK(BM_Interdiag) MESHGEN_SIZES;
+BENCHMARK(BM_InterdiagLiteral) MESHGEN_SIZES->Iterations(1);
+BENCHMARK(BM_SearchNode) MESHGEN_SIZES;
+BENCHMARK(BM_SearchNodeLiteral) MESHGEN_SIZES->Iterations(1);
 
 } // namespace
 

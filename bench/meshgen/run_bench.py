@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
-"""Times meshgen on a 10 x 2 plate meshed to about 20 000 and about 60 000
-triangles, and reports the quality of the meshes.
+"""Times meshgen on a 10 x 2 plate meshed to about 6 000, 20 000 and 60 000
+triangles, with its peak memory, and reports the quality of the meshes.
 
     bench/meshgen/run_bench.py [path/to/meshgen]
 
-For each size it runs meshgen three times through the console answers:
+For each size it runs meshgen in three ways through the console answers:
 without refinement (reading and writing only), refining without
 post-processing (meshing and transfer), and refining with post-processing
 (meshing, diagonal exchange, smoothing and transfer). Times are wall-clock
-seconds of the whole run; the differences give the phases. Angles are
-measured on the written mesh (coordinates with 5 decimals)."""
-import math, os, subprocess, sys, tempfile, time
+seconds of the whole run (the best of three); the differences give the
+phases. Peak memory is the largest resident size of the run with
+post-processing. Angles are measured on the written mesh (coordinates with 5
+decimals)."""
+import math, os, subprocess, sys, tempfile
 
-MESHGEN = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/bin/meshgen")
+MESHGEN = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 and __name__ == "__main__"
+                          else "build/bin/meshgen")
+SIZES = (0.087, 0.048, 0.0275)  # about 6 000, 20 000 and 60 000 triangles
 
 def background(path, h, nx=20, ny=4, lx=10.0, ly=2.0):
     node = lambda i, j: i * (ny + 1) + j + 1
@@ -41,12 +45,17 @@ def background(path, h, nx=20, ny=4, lx=10.0, ly=2.0):
             f.write("%d %g\n" % (n, h))
 
 def run(workdir, answers):
-    start = time.perf_counter()
-    p = subprocess.run([MESHGEN], cwd=workdir, input=answers, capture_output=True, text=True)
-    elapsed = time.perf_counter() - start
-    if p.returncode != 0:
-        sys.exit("meshgen failed: " + p.stdout.strip().splitlines()[-1])
-    return elapsed
+    """Best wall-clock seconds of three runs and the peak resident size in MB."""
+    best, peak = None, 0.0
+    for _ in range(3):
+        p = subprocess.run(["/usr/bin/time", "-f", "%e %M", "-o", "time.txt", MESHGEN],
+                           cwd=workdir, input=answers, capture_output=True, text=True)
+        if p.returncode != 0:
+            sys.exit("meshgen failed: " + p.stdout.strip().splitlines()[-1])
+        wall, kb = open(os.path.join(workdir, "time.txt")).read().split()[-2:]
+        best = float(wall) if best is None else min(best, float(wall))
+        peak = max(peak, int(kb) / 1024.0)
+    return best, peak
 
 def quality(path):
     lines = open(path).read().split("\n")
@@ -67,17 +76,25 @@ def quality(path):
         below += m < 30
     return ne, least, below / ne
 
-print("%-8s %8s %8s %8s %8s %8s %8s %8s %8s" % ("size", "elements", "read+wr", "mesh+tr", "post",
-                                               "minang", "<30deg", "minang*", "<30deg*"))
-for h in (0.048, 0.0275):
-    with tempfile.TemporaryDirectory() as d:
-        background(os.path.join(d, "p"), h)
-        t0 = run(d, "p\n0\n0\n")
-        t1 = run(d, "p\n1\n0\n")
-        ne, a1, s1 = quality(os.path.join(d, "po.dat"))
-        t2 = run(d, "p\n1\n1\n")
-        ne2, a2, s2 = quality(os.path.join(d, "po.dat"))
-        print("%-8g %8d %8.2f %8.2f %8.2f %8.2f %8.3f %8.2f %8.3f" % (h, ne, t0, t1 - t0, t2 - t1, a1, s1, a2, s2))
-print("mesh+tr: meshing and transfer; post: diagonal exchange and five smoothing passes;")
-print("minang, <30deg: smallest angle and share of triangles with a smallest angle below 30")
-print("degrees without post-processing; starred: with post-processing")
+def main():
+    print("%-8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s" % (
+        "size", "elements", "read+wr", "mesh+tr", "post", "whole", "peak MB", "minang", "<30deg",
+        "minang*", "<30deg*"))
+    for h in SIZES:
+        with tempfile.TemporaryDirectory() as d:
+            background(os.path.join(d, "p"), h)
+            t0, _ = run(d, "p\n0\n0\n")
+            t1, _ = run(d, "p\n1\n0\n")
+            ne, a1, s1 = quality(os.path.join(d, "po.dat"))
+            t2, peak = run(d, "p\n1\n1\n")
+            ne2, a2, s2 = quality(os.path.join(d, "po.dat"))
+            print("%-8g %8d %8.2f %8.2f %8.2f %8.2f %8.1f %8.2f %8.3f %8.2f %8.3f" % (
+                h, ne, t0, t1 - t0, t2 - t1, t2, peak, a1, s1, a2, s2))
+    print("mesh+tr: meshing and transfer; post: diagonal exchange and five smoothing passes;")
+    print("whole: the run with post-processing; seconds of /usr/bin/time, in steps of 0.01;")
+    print("minang, <30deg: smallest angle and share of triangles with a smallest angle below 30")
+    print("degrees without post-processing; starred: with post-processing")
+
+
+if __name__ == "__main__":
+    main()
