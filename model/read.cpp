@@ -35,10 +35,14 @@ int load_list_length(const std::vector<Load>& loads, int nn) {
 
 namespace {
 
-// Field widths of the two written layouts, used when integers run together.
+// Field widths of the two written layouts, used when values run together (a
+// value that fills its field touches the one before it).
 constexpr int w5[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 constexpr int counts_mesh[] = {6, 6, 5, 5, 5, 5, 5, 5, 5, 5, 5}; // 57 columns
 constexpr int counts_renumbered[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}; // 55 columns
+constexpr int node_columns[] = {5, 15, 15, 15};               // number, x, y, z
+constexpr int material_columns[] = {5, 5, 12, 12, 12, 12, 12}; // number, type, five constants
+constexpr int load_columns[] = {5, 15, 15, 15};               // node, three components
 
 std::string record_name(const char* kind, int k) { return std::string(kind) + " " + std::to_string(k); }
 
@@ -93,7 +97,7 @@ void read_nodes(LineReader& in, Model& m) {
     reserve_or_fail(m.z, m.nn, "cord");
     double v[4];
     for (int i = 1; i <= m.nn; ++i) {
-        read_record(in, record_name("node record", i), "irrR", v);
+        read_record(in, record_name("node record", i), "irrR", v, node_columns);
         m.cord.push_back(v[1]);
         m.cord.push_back(v[2]);
         m.z.push_back(v[3]);
@@ -167,7 +171,7 @@ void read_materials(LineReader& in, Model& m) {
     std::vector<int> lines;
     double v[7];
     for (int k = 1; k <= m.nm; ++k) {
-        read_record(in, record_name("material record", k), "iirrrRR", v);
+        read_record(in, record_name("material record", k), "iirrrRR", v, material_columns);
         m.amat.push_back({static_cast<int>(v[1]), v[2], v[3], v[4], v[5], v[6]});
         lines.push_back(in.line);
     }
@@ -208,7 +212,7 @@ void read_loads(LineReader& in, Model& m) {
             fail("%s: the file ends after line %d, before the load list ends (a load record "
                  "for node %d or above)",
                  in.name.c_str(), in.line, m.nn);
-        convert_record(in, what, "irrR", v);
+        convert_record(in, what, "irrR", v, load_columns);
         Load l{static_cast<int>(v[0]), v[1], v[2], v[3]};
         if (l.node < 1) in.fail(format("%s: node %d is outside 1..%d", what.c_str(), l.node, m.nn));
         m.ncload.push_back(l);

@@ -32,6 +32,57 @@ double distance(const Model& m, int a, int b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// A value wider than its fixed field runs into the field before it and reads
+// back as another value; such a model is refused before anything of the
+// record is written, naming the record and the field.
+void check_real(const char* fmt, double v, int width, const char* record, int number,
+                const char* field) {
+    char text[400];
+    int n = std::snprintf(text, sizeof text, fmt, v);
+    if (n > width)
+        fail("%s %d: the %s %s does not fit the %d columns of its field in the model file",
+             record, number, field, text, width);
+}
+
+void check_int(int v, int width, const char* record, int number, const char* field) {
+    check_real("%.0f", static_cast<double>(v), width, record, number, field);
+}
+
+// Every number of the records both layouts write with these widths.
+void check_fields(const Model& m, bool with_z, int count_width) {
+    check_real("%.5f", m.dt, 10, "the time-step line", 1, "time step");
+    check_real("%.5f", m.damp, 10, "the time-step line", 1, "damping");
+    const int counts[] = {m.nb, m.nm, m.nl, m.ndime, m.nstr, m.nbe, m.kmax, m.nmax, m.iln};
+    check_int(m.nn, count_width, "the counts line", 1, "node count");
+    check_int(m.ne, count_width, "the counts line", 1, "element count");
+    for (int c : counts) check_int(c, 5, "the counts line", 1, "count");
+    for (int n = 1; n <= m.nn; ++n) {
+        check_int(n, 5, "node", n, "number");
+        check_real("%.5f", m.cord[2 * (n - 1)], 15, "node", n, "x coordinate");
+        check_real("%.5f", m.cord[2 * (n - 1) + 1], 15, "node", n, "y coordinate");
+        if (with_z && !m.z.empty()) check_real("%.5f", m.z[n - 1], 15, "node", n, "z coordinate");
+    }
+    for (int e = 1; e <= m.ne; ++e) {
+        check_int(e, 5, "element", e, "number");
+        check_int(m.nod[4 * (e - 1) + 3], 5, "element", e, "material");
+    }
+    for (int k = 1; k <= m.nm; ++k) {
+        const Material& a = m.amat[k - 1];
+        check_int(a.type, 5, "material", k, "type");
+        for (double v : {a.nu, a.e, a.t, a.p4, a.p5}) check_real("%.5e", v, 12, "material", k, "constant");
+    }
+    for (const Restraint& r : m.nco)
+        for (int v : {r.fx, r.fy, r.f3}) check_int(v, 5, "restraint of node", r.node, "flag");
+    if (m.iln > 0) {
+        int n = load_list_length(m.ncload, m.nn);
+        for (int k = 0; k < n; ++k) {
+            const Load& l = m.ncload[k];
+            check_int(l.node, 5, "load record", k + 1, "node");
+            for (double v : {l.fx, l.fy, l.f3}) check_real("%.5f", v, 15, "load on node", l.node, "component");
+        }
+    }
+}
+
 // Records both layouts write alike: material, restraint, load.
 void write_materials_restraints_loads(std::FILE* f, const Model& m) {
     for (int k = 0; k < m.nm; ++k) {
@@ -53,6 +104,7 @@ void write_materials_restraints_loads(std::FILE* f, const Model& m) {
 } // namespace
 
 void write_mesh_body(std::FILE* f, const Model& m) {
+    check_fields(m, true, 6);
     std::fprintf(f, "%6d%6d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, m.nl, m.ndime,
                  m.nstr, m.nbe, m.kmax, m.nmax, m.iln);
     std::fprintf(f, "%5d\n", m.nq);
@@ -87,6 +139,7 @@ std::string renumbered_name(const std::string& project) {
 }
 
 void routput(const Model& m, const std::string& name) {
+    check_fields(m, false, 5);
     std::FILE* f = open_or_fail(name, "w");
     std::fprintf(f, "out.dat\n");
     std::fprintf(f, "%10.5f%10.5f\n", m.dt, m.damp);

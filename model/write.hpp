@@ -22,7 +22,8 @@ void write_mesh_head(std::FILE* f, const std::string& title, double dt, double d
 // Mesh layout, every record after the time-step line: counts, quadrilateral
 // count, nodes with z, elements and links with their side lengths,
 // quadrilaterals, materials, restraints, the load list up to its terminating
-// record, node strings.
+// record, node strings. A number too wide for its field (it would run into
+// the field before it) is refused before the first record is written.
 void write_mesh_body(std::FILE* f, const Model& m);
 
 // Name of the renumbered model file: the project with its last character
@@ -32,6 +33,7 @@ std::string renumbered_name(const std::string& project);
 // Writes the renumbered layout of `m` to `name` and prints
 // "*** renumbered input data file %s generated ***\n". Links, quadrilaterals
 // and node strings are not kept by the analysis: their counts are written 0.
+// A number too wide for its field is refused before the file is created.
 void routput(const Model& m, const std::string& name);
 
 } // namespace model

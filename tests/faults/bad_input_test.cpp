@@ -89,6 +89,9 @@ std::vector<BadInput> cases() {
         {"conjugate_gradients_overflow", "femsolve", "one 0 0", fem(12, "2 1e200 0.0 0.0"),
          "the loads give no displacement at all: the solution broke down (loads too large for "
          "the arithmetic against the stiffness, or no stiffness along them)"},
+        {"coordinate_beyond_layout", "femsolve", "one 1 0", fem(6, "2 2e9 0.0 0.0"),
+         "node 2: the x coordinate 2000000000.00000 does not fit the 15 columns of its field in "
+         "the model file"},
         {"stress_energy_overflow", "adapt", "plate 0.5", str(1, "1e200 1e200 1e200 0 0"),
          "plate.str: the energy of the stresses is not a finite number (||e||g**2 = inf, "
          "||u||g**2 = inf): the stresses are too large for the arithmetic"},
@@ -145,5 +148,21 @@ TEST_P(BadInputRun, EndsWithItsLineAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadInputRun, testing::ValuesIn(cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A negative Poisson's ratio fills all 12 columns of its field and touches
+// the material type before it; the written model file still reads back.
+TEST(WrittenModel, ValuesThatFillTheirFieldReadBack) {
+    TempDir tmp;
+    put_files(tmp, {{"one.dat", "femsolve/worked/one.dat", 9, "1 1 -0.3 1.0 1.0 -2.5 0.0"}});
+    RunResult first = run_program(tmp.path, "femsolve", "one 1 0");
+    ASSERT_EQ(first.status, 0) << first.out;
+    std::string written = read_file(tmp / "on_.dat");
+    ASSERT_NE(written.find("    1    1-3.00000e-01"), std::string::npos) << written;
+    std::string stresses = read_file(tmp / "one.str");
+    write_file(tmp / "two.dat", written);
+    RunResult second = run_program(tmp.path, "femsolve", "two 1 0");
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(read_file(tmp / "two.str"), stresses);
+}
 
 } // namespace
