@@ -1,7 +1,9 @@
 // Whole runs on generated backgrounds write the very files that the mesh
-// generator wrote before its steps were made fast: each case's <project>o.dat
-// and <project>.inf, with and without post-processing, must hash to the
-// values recorded from the literal build.
+// generator wrote before its front, candidate lists and segment classifier
+// were made fast: each case's <project>o.dat and <project>.inf, with and
+// without post-processing, must hash to the recorded values. (The appender
+// and the diagonal exchange are held to their literal forms table by table
+// in equivalence_test.cpp.)
 #include "support/run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -92,7 +94,7 @@ struct Recorded {
     std::uint64_t plain[2]; // the same without post-processing
 };
 
-// Recorded from the build whose steps were all in their literal form.
+// Recorded from the build with the literal front, lists and classifier.
 const Recorded recorded[] = {
 #include "same_files_hashes.inc"
 };
