@@ -28,9 +28,10 @@ for c in "${cases[@]}"; do
     out="$work/$(basename "$build")/$(basename "$dir")"
     mkdir -p "$out"
     cp "$dir/$project".* "$out/"
-    (cd "$out" && "$OLDPWD/$build/bin/meshgen" "$project" 1 1 > /dev/null)
+    # a fixture that meshgen refuses still has to be refused alike
+    (cd "$out" && "$OLDPWD/$build/bin/meshgen" "$project" 1 1 | tail -n 1 > last_line.txt) || true
   done
-  for f in "${project}o.dat" "$project.inf"; do
+  for f in "${project}o.dat" "$project.inf" last_line.txt; do
     if ! cmp -s "$work/$(basename "$base")/$(basename "$dir")/$f" "$work/$(basename "$native")/$(basename "$dir")/$f"; then
       echo "differs: $dir$f"
       differ=1
