@@ -1,7 +1,8 @@
 // The triangle appender with its node merging. Nodes are found through a
-// grid of cells wider than any merge tolerance, so a corner is compared only
-// with the nodes of the 3 x 3 cells around it; the first (lowest-numbered)
-// match wins, as in a scan of all nodes in ascending order.
+// grid of cells at least twice as wide as any merge tolerance, so a corner is
+// compared only with the nodes of the one to four cells that its tolerance
+// box touches; the first (lowest-numbered) match wins, as in a scan of all
+// nodes in ascending order.
 #include "append.hpp"
 
 #include "model/error.hpp"
@@ -13,7 +14,7 @@ namespace meshgen {
 
 namespace {
 
-constexpr double cell = 2e-4; // grid cell width, at least the largest merge tolerance
+constexpr double cell = 2e-4; // grid cell width, twice the largest merge tolerance
 
 // Cell index of a coordinate. Beyond 4e18 cells (coordinates beyond 8e14)
 // the index is held at the bound: floor is monotone, so two coordinates
@@ -32,12 +33,25 @@ std::uint64_t cell_key(long long ix, long long iy) {
            (static_cast<std::uint64_t>(iy) & 0xffffffffULL);
 }
 
+// Cells that a node within tol of v can lie in: those from v - tol to
+// v + tol, each widened by far more than the rounding of the difference that
+// the merge test forms, and never beyond the cells next to v's own (a node
+// within the tolerance is never farther, whatever the magnitude of v).
+void cell_range(double v, double tol, long long& lo, long long& hi) {
+    double slack = 1e-6 * tol + 1e-15 * std::fabs(v);
+    long long own = cell_of(v);
+    lo = std::max(cell_of(v - tol - slack), own - 1);
+    hi = std::min(cell_of(v + tol + slack), own + 1);
+}
+
 // First generated node within tol_st of (x, y) in x and in y, 0 when none.
 int find_node(const Mesh& m, double x, double y) {
-    long long ix = cell_of(x), iy = cell_of(y);
+    long long ix0, ix1, iy0, iy1;
+    cell_range(x, m.tol_st, ix0, ix1);
+    cell_range(y, m.tol_st, iy0, iy1);
     int found = 0;
-    for (long long i = ix - 1; i <= ix + 1; ++i)
-        for (long long j = iy - 1; j <= iy + 1; ++j) {
+    for (long long i = ix0; i <= ix1; ++i)
+        for (long long j = iy0; j <= iy1; ++j) {
             auto it = m.cells.find(cell_key(i, j));
             if (it == m.cells.end()) continue;
             for (int n : it->second) {
