@@ -95,6 +95,7 @@ void interdiag(Mesh& m) {
             auto& row = around[m.nod[4 * e + j]];
             if (row.empty() || row.back() != e) row.push_back(e);
         }
+    std::vector<int> shared; // elements at both ends of the longest side, reused
     for (int e = 0; e < m.ne; ++e) {
         int ec[3];
         double x[3], y[3], len[3];
@@ -106,7 +107,7 @@ void interdiag(Mesh& m) {
         if (k < 0) continue;
         lenod(k, ec);
         int p0 = ec[0], p1 = ec[1], p2 = ec[2];
-        std::vector<int> shared;
+        shared.clear();
         std::set_intersection(around[p0].begin(), around[p0].end(), around[p1].begin(),
                               around[p1].end(), std::back_inserter(shared));
         for (int f : shared) {
