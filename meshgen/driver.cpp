@@ -11,7 +11,10 @@
 #include "model/error.hpp"
 #include "model/lines.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace meshgen {
@@ -35,9 +38,12 @@ std::string read_line(std::FILE* console) {
 // An answer: the integer the line starts with; any other line is no (0).
 int read_answer(std::FILE* console) {
     std::string line = read_line(console);
-    int v = 0;
-    if (std::sscanf(line.c_str(), "%d", &v) != 1) return 0;
-    return v;
+    // The leading integer as "%d" reads it, held to the range of int.
+    const char* p = line.c_str();
+    char* end = nullptr;
+    long v = std::strtol(p, &end, 10);
+    if (end == p) return 0;
+    return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
 } // namespace

@@ -110,6 +110,11 @@ std::vector<BadInput> cases() {
                                  "1 1e300\n2 1e300\n3 1e300\n4 1e300\n5 1e300\n6 1e300\n"
                                  "7 1e300\n8 1e300\n9 1e300\n"}}),
          "*** Neural net training data saved in plate.inf ***", 0},
+        // Console answers beyond the range of int are read as the largest
+        // int of their sign, which is not the 1 of a yes: no refinement.
+        {"answers_beyond_int", "meshgen", "", meshgen_files(),
+         "*** File plateo.dat with 9 nodes & 8 elements has been generated ***", 0,
+         "faults/answers_beyond_int.txt"},
         // Empty and garbled files.
         {"empty_model", "femsolve", "one 1 0", {{"one.dat", "", 0, ""}},
          "one.dat: the file ends after line 0, before the title line"},
