@@ -5,40 +5,22 @@
 // then analyses the one-element fixture with the answers it gave.
 #include "common.hpp"
 
-#include "femsolve/femsolve.hpp"
-#include "model/read.hpp"
-#include "model/write.hpp"
+#include "femsolve_steps.hpp"
 
-#include <numeric>
 #include <vector>
 
 namespace {
 
 std::string project() { return fuzzing::work_dir() + "/one"; }
 
-// The steps of the analysis's run after its answers.
+// Reads the fixture and analyses it with the answers in fem.
 void analyse(femsolve::Fem& fem) {
     try {
         model::rinput(fem.model, fem.project);
-        femsolve::ask_solver(fem);
-        femsolve::openfile_fp2(fem);
-        femsolve::alloc_array(fem.ste, 3LL * fem.model.ne, "ste");
-        femsolve::openfile_fp3(fem);
-        femsolve::semi_band(fem);
-        femsolve::ask_renumbering(fem);
-        fem.old_node.resize(static_cast<std::size_t>(fem.model.nn));
-        std::iota(fem.old_node.begin(), fem.old_node.end(), 1);
-        if (fem.renumber != 0) femsolve::setup(fem);
-        femsolve::semi_band(fem);
-        femsolve::allocate_analysis(fem);
-        femsolve::elem(fem);
-        femsolve::write_timing(fem);
-        model::routput(fem.model, model::renumbered_name(fem.project));
-        femsolve::close_results(fem);
     } catch (const model::Error&) {
+        return;
     }
-    if (fem.fp2) std::fclose(fem.fp2);
-    if (fem.fp3) std::fclose(fem.fp3);
+    fuzzing::analyse_read_model(fem);
 }
 
 } // namespace

@@ -4,11 +4,7 @@
 // more than 300 nodes are only read, so that every run stays short.
 #include "common.hpp"
 
-#include "femsolve/femsolve.hpp"
-#include "model/read.hpp"
-#include "model/write.hpp"
-
-#include <numeric>
+#include "femsolve_steps.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzing::quiet_console();
@@ -24,23 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::write_file(fem.project + ".dat", data, size);
     try {
         model::rinput(fem.model, fem.project);
-        if (fem.model.nn > 300) return 0;
-        femsolve::openfile_fp2(fem);
-        femsolve::alloc_array(fem.ste, 3LL * fem.model.ne, "ste");
-        femsolve::openfile_fp3(fem);
-        femsolve::semi_band(fem);
-        fem.old_node.resize(static_cast<std::size_t>(fem.model.nn));
-        std::iota(fem.old_node.begin(), fem.old_node.end(), 1);
-        if (fem.renumber != 0) femsolve::setup(fem);
-        femsolve::semi_band(fem);
-        femsolve::allocate_analysis(fem);
-        femsolve::elem(fem);
-        femsolve::write_timing(fem);
-        model::routput(fem.model, model::renumbered_name(fem.project));
-        femsolve::close_results(fem);
     } catch (const model::Error&) {
+        return 0;
     }
-    if (fem.fp2) std::fclose(fem.fp2);
-    if (fem.fp3) std::fclose(fem.fp3);
+    if (fem.model.nn > 300) return 0;
+    fuzzing::analyse_read_model(fem);
     return 0;
 }
