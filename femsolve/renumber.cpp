@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace femsolve {
@@ -106,6 +107,41 @@ void pack(const Neighbours& nb, int nn, Packed& pk) {
     }
 }
 
+// Start nodes grouped 64 at a time into compact patches for the screening of
+// trials: a patch grows breadth-first from the first position not yet in a
+// patch through positions not yet in one. lane[q] is position q's bit within
+// its patch patch[q]; members lists the positions of patch c from
+// members_first[c].
+struct Patches {
+    std::vector<int> patch, lane, members, members_first;
+};
+
+void make_patches(const Packed& pk, int nn, Patches& pt) {
+    alloc_array(pt.patch, nn, "joint");
+    alloc_array(pt.lane, nn, "joint");
+    alloc_array(pt.members, nn, "joint");
+    std::fill(pt.patch.begin(), pt.patch.end(), -1);
+    pt.members_first.assign(1, 0);
+    int placed = 0;
+    for (int root = 0; root < nn; ++root) {
+        if (pt.patch[root] >= 0) continue;
+        const int c = static_cast<int>(pt.members_first.size()) - 1;
+        const int begin = placed;
+        pt.patch[root] = c;
+        pt.members[placed++] = root;
+        for (int q = begin; q < placed && placed - begin < 64; ++q)
+            for (int p = pk.first[pt.members[q]]; p < pk.first[pt.members[q] + 1]; ++p) {
+                const int next = pk.list[p];
+                if (pt.patch[next] >= 0) continue;
+                pt.patch[next] = c;
+                pt.members[placed++] = next;
+                if (placed - begin == 64) break;
+            }
+        for (int q = begin; q < placed; ++q) pt.lane[pt.members[q]] = q - begin;
+        pt.members_first.push_back(placed);
+    }
+}
+
 // Breadth-first trials from every start node in order; returns the best width
 // and leaves in jnt the new number (from 1) of each node for the trial that
 // gave it, untouched when no trial beats the initial width. A node counts as
@@ -122,8 +158,26 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
     const int* list = pk.list.data();
     int* mark = numbered_by.data();
     int* queue = newjt.data();
+    // A patch of start nodes is screened when the first of them comes to its
+    // turn. The best width then is at least that of any later turn, so a
+    // start found doomed would be abandoned at its own turn too.
+    Patches pt;
+    make_patches(pk, nn, pt);
+    Screen sc;
+    size_screen(sc, nn);
+    const std::size_t patches = pt.members_first.size() - 1;
+    std::vector<std::uint64_t> doomed(patches);
+    std::vector<char> screened(patches);
     for (int start = 1; start <= nn; ++start) {
         const int s = pk.place[start - 1];
+        const int c = pt.patch[s];
+        if (!screened[c]) {
+            const int from = pt.members_first[c];
+            doomed[c] = doomed_starts(sc, first, list, &pt.members[from],
+                                      pt.members_first[c + 1] - from, best);
+            screened[c] = 1;
+        }
+        if (doomed[c] >> pt.lane[s] & 1) continue;
         mark[s] = start;
         queue[1] = s;
         int count = 1, width = 0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <numeric>
@@ -74,6 +75,14 @@ std::vector<model::Model> renumbering_cases() {
         cases.push_back(random_mesh(rng, nx, ny, k % 3 != 0, k % 4 == 0 ? 0.2 : 0.0, k % 9 == 5));
     }
     cases.push_back(random_mesh(rng, 40, 30, true, 0.05));
+    // Several patches of 64 start nodes screened at once: long strips whose
+    // best starts tie along the short sides, shuffled squares, two parts.
+    cases.push_back(testing_support::grid_model(80, 3, 80.0, 3.0));
+    cases.push_back(testing_support::grid_model(3, 80, 3.0, 80.0, -1.0, 17));
+    cases.push_back(testing_support::grid_model(24, 24, 24.0, 24.0, -1.0, 5));
+    cases.push_back(random_mesh(rng, 30, 20, true, 0.1));
+    cases.push_back(random_mesh(rng, 36, 12, false, 0.0, true));
+    cases.push_back(random_mesh(rng, 25, 25, true, 0.3));
     return cases;
 }
 
@@ -117,6 +126,65 @@ TEST(Equivalence, RenumberingGivesTheLiteralTablesOnEveryMesh) {
         changed += fast.m.nod != given.nod;
     }
     EXPECT_GT(changed, 20); // most cases are renumbered, not left as given
+}
+
+// The screen of trial start nodes against plain breadth-first searches: a
+// start is doomed exactly when one of its levels beyond the start holds at
+// least `best` nodes, whatever the lanes' mix of levels, and the screen
+// leaves its tables zeroed for the next patch.
+TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
+    std::mt19937 rng(7);
+    for (int k = 0; k < 12; ++k) {
+        model::Model m = random_mesh(rng, 6 + k * 3, 4 + k, k % 2 == 0, k % 3 == 0 ? 0.2 : 0.0,
+                                     k % 4 == 3);
+        const int nn = m.nn;
+        std::vector<std::vector<int>> adj(static_cast<std::size_t>(nn));
+        for (int e = 0; e < m.ne; ++e)
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) {
+                    int u = m.nod[4 * e + a] - 1, v = m.nod[4 * e + b] - 1;
+                    if (u != v && std::find(adj[u].begin(), adj[u].end(), v) == adj[u].end())
+                        adj[u].push_back(v);
+                }
+        std::vector<int> first{0}, list;
+        for (const auto& a : adj) {
+            list.insert(list.end(), a.begin(), a.end());
+            first.push_back(static_cast<int>(list.size()));
+        }
+        std::vector<int> widest(static_cast<std::size_t>(nn)); // largest level of each start
+        for (int s = 0; s < nn; ++s) {
+            std::vector<int> dist(static_cast<std::size_t>(nn), -1), size(nn + 1);
+            std::vector<int> queue{s};
+            dist[s] = 0;
+            for (std::size_t q = 0; q < queue.size(); ++q)
+                for (int v : adj[queue[q]])
+                    if (dist[v] < 0) {
+                        dist[v] = dist[queue[q]] + 1;
+                        ++size[dist[v]];
+                        queue.push_back(v);
+                    }
+            widest[s] = *std::max_element(size.begin(), size.end());
+        }
+        femsolve::Screen sc;
+        femsolve::size_screen(sc, nn);
+        std::uniform_int_distribution<int> pick(0, nn - 1);
+        for (int trial = 0; trial < 30; ++trial) {
+            int count = std::min(nn, 1 + trial * 3 % 64);
+            std::vector<int> starts;
+            while (static_cast<int>(starts.size()) < count) {
+                int s = pick(rng);
+                if (std::find(starts.begin(), starts.end(), s) == starts.end()) starts.push_back(s);
+            }
+            int best = std::max(0, widest[starts[trial % count]] + trial % 3 - 1);
+            std::uint64_t doomed = femsolve::doomed_starts(sc, first.data(), list.data(),
+                                                           starts.data(), count, best);
+            for (int j = 0; j < count; ++j)
+                EXPECT_EQ(doomed >> j & 1, widest[starts[j]] >= best ? 1u : 0u)
+                    << "mesh " << k << " start " << starts[j] << " best " << best;
+            for (int v = 0; v < nn; ++v)
+                ASSERT_TRUE(sc.reached[v] == 0 && sc.level[v] == 0 && sc.next_level[v] == 0);
+        }
+    }
 }
 
 namespace {

@@ -1,0 +1,121 @@
+// Screening of renumbering trials: breadth-first level sizes of 64 start
+// nodes at once, one bit of a word per start node.
+//
+// A trial numbers the nodes level by level. When it numbers the last node of
+// level k, the node it is working on lies in level k-1, so the queue then
+// holds at least the |L_k| nodes of level k: a trial from a start whose
+// breadth-first levels include one of at least `best` nodes reaches that
+// width and is abandoned. Such trials need not be walked one by one; the
+// level sizes of 64 start nodes cost about one walk.
+#include "femsolve.hpp"
+
+namespace femsolve {
+
+namespace {
+
+// Per-lane level sizes in bit slices: bit j of plane[p] is bit p of lane j's
+// count. Models of 2^24 nodes or more are not screened, so no count wraps.
+constexpr int planes = 24;
+
+struct LaneCounts {
+    std::uint64_t plane[planes] = {};
+
+    // Adds one to the count of every lane in `lanes`. The four lowest planes
+    // are added without a loop; a carry beyond them comes once in sixteen
+    // additions of a lane.
+    void add(std::uint64_t lanes) {
+        std::uint64_t carry = plane[0] & lanes;
+        plane[0] ^= lanes;
+        for (int p = 1; p < 4; ++p) {
+            const std::uint64_t next = plane[p] & carry;
+            plane[p] ^= carry;
+            carry = next;
+        }
+        for (int p = 4; p < planes && carry != 0; ++p) {
+            const std::uint64_t next = plane[p] & carry;
+            plane[p] ^= carry;
+            carry = next;
+        }
+    }
+
+    // The lanes whose count is at least `limit` (limit >= 0).
+    std::uint64_t at_least(int limit) const {
+        std::uint64_t greater = 0, equal = ~std::uint64_t{0};
+        for (int p = planes - 1; p >= 0; --p) {
+            const std::uint64_t bit = (limit >> p) & 1 ? ~std::uint64_t{0} : 0;
+            greater |= equal & plane[p] & ~bit;
+            equal &= ~(plane[p] ^ bit);
+        }
+        return greater | equal;
+    }
+};
+
+} // namespace
+
+void size_screen(Screen& sc, int nn) {
+    alloc_array(sc.reached, nn, "screen");
+    alloc_array(sc.level, nn, "screen");
+    alloc_array(sc.next_level, nn, "screen");
+    alloc_array(sc.touched, nn + 1LL, "screen");
+    alloc_array(sc.current, nn, "screen");
+    alloc_array(sc.next, nn, "screen");
+}
+
+std::uint64_t doomed_starts(Screen& sc, const int* first, const int* list, const int* starts,
+                            int count, int best) {
+    if (sc.reached.size() >= (std::size_t{1} << planes)) return 0;
+    std::uint64_t* reached = sc.reached.data();
+    std::uint64_t* level = sc.level.data(); // lanes for which a node lies in the present level
+    std::uint64_t* next_level = sc.next_level.data();
+    int* current = sc.current.data();
+    int* next = sc.next.data();
+    int* touched = sc.touched.data();
+    std::uint64_t active = count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+    std::uint64_t found = 0;
+    int touched_count = 0, current_count = 0;
+    for (int j = 0; j < count; ++j) {
+        const int s = starts[j];
+        touched[touched_count++] = s;
+        current[current_count++] = s;
+        reached[s] = level[s] = std::uint64_t{1} << j;
+    }
+    while (current_count > 0 && active != 0) {
+        // Gather the lanes that reach each node of the next level.
+        int next_count = 0;
+        for (int q = 0; q < current_count; ++q) {
+            const int u = current[q];
+            const std::uint64_t lanes = level[u] & active;
+            level[u] = 0;
+            if (lanes == 0) continue;
+            const int* const end = list + first[u + 1];
+            for (const int* p = list + first[u]; p < end; ++p) {
+                const int v = *p;
+                const std::uint64_t fresh = lanes & ~reached[v];
+                if (fresh == 0) continue;
+                if (next_level[v] == 0) next[next_count++] = v;
+                next_level[v] |= fresh;
+            }
+        }
+        // Mark the next level as reached, note the nodes reached for the
+        // first time, and count the level lane by lane.
+        LaneCounts sizes;
+        for (int q = 0; q < next_count; ++q) {
+            const int v = next[q];
+            touched[touched_count] = v;
+            touched_count += reached[v] == 0;
+            reached[v] |= next_level[v];
+            sizes.add(next_level[v]);
+        }
+        const std::uint64_t wide = sizes.at_least(best) & active;
+        found |= wide;
+        active &= ~wide;
+        std::swap(level, next_level);
+        std::swap(current, next);
+        current_count = next_count;
+    }
+    for (int q = 0; q < current_count; ++q) level[current[q]] = 0;
+    for (int q = 0; q < touched_count; ++q) reached[touched[q]] = 0;
+    return found;
+}
+
+} // namespace femsolve
