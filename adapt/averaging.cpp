@@ -2,6 +2,7 @@
 // and stress error of every element.
 #include "adapt.hpp"
 
+#include "model/format.hpp"
 #include "model/write.hpp"
 
 #include <cmath>
@@ -26,22 +27,22 @@ void avg(Adapt& a) {
             for (int c = 0; c < nstc; ++c) s[c] /= static_cast<double>(count);
     }
 
-    std::fprintf(a.fp2, "\n\nThe average nodal  stresses steAN\n");
-    std::fprintf(a.fp2, "Node   Avg.Sx       Avg.Sy     Avg.Sxy \n");
+    model::print(a.fp2, "\n\nThe average nodal  stresses steAN\n");
+    model::print(a.fp2, "Node   Avg.Sx       Avg.Sy     Avg.Sxy \n");
     for (int n = 1; n <= nn; ++n) { // node, mean |sx|, |sy|, |sxy|
         const double* s = &a.steAN[nstc * (n - 1)];
-        std::fprintf(a.fp2, "%3d ", n);
-        for (int c = 0; c < nstc; ++c) std::fprintf(a.fp2, "%12.5e ", s[c]);
-        std::fprintf(a.fp2, "\n");
+        model::print(a.fp2, "%3d ", n);
+        for (int c = 0; c < nstc; ++c) model::print(a.fp2, "%12.5e ", s[c]);
+        model::print(a.fp2, "\n");
     }
 
     std::string gst = file_name(a, ".gst");
     std::FILE* f = model::open_or_fail(gst, "w");
     for (int n = 1; n <= nn; ++n) { // x, y, mean |sx|, |sy|, |sxy|
         const double* s = &a.steAN[nstc * (n - 1)];
-        std::fprintf(f, "%12.5f %12.5f ", a.m.cord[2 * (n - 1)], a.m.cord[2 * (n - 1) + 1]);
-        for (int c = 0; c < nstc; ++c) std::fprintf(f, "%12.5e ", s[c]);
-        std::fprintf(f, "\n");
+        model::print(f, "%12.5f %12.5f ", a.m.cord[2 * (n - 1)], a.m.cord[2 * (n - 1) + 1]);
+        for (int c = 0; c < nstc; ++c) model::print(f, "%12.5e ", s[c]);
+        model::print(f, "\n");
     }
     model::close_written(f, gst);
 }
@@ -68,10 +69,10 @@ namespace {
 
 // One element table of the report: heading, then element number and three values.
 void pr_elements(std::FILE* f, const char* heading, const std::vector<double>& v, int ne) {
-    std::fprintf(f, "%s", heading);
+    model::print(f, "%s", heading);
     for (int e = 1; e <= ne; ++e) {
         const double* s = &v[nstc * (e - 1)];
-        std::fprintf(f, "%5d   %12.5e   %12.5e   %12.5e \n", e, s[0], s[1], s[2]);
+        model::print(f, "%5d   %12.5e   %12.5e   %12.5e \n", e, s[0], s[1], s[2]);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "alloc.hpp"
 
+#include "model/format.hpp"
 #include "model/lines.hpp"
 
 #include <cmath>
@@ -84,12 +85,12 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
                     file_name(a, ".str").c_str(), eg, ug);
 
     const double nita = eg > 0 ? std::sqrt(eg / ug) : 0.0; // relative error, a fraction
-    std::fprintf(a.fp2, "\n \n ||e||g**2 = %12.5e \n ||u||g**2 = %12.5e\n", eg, ug);
-    std::fprintf(a.fp2, " nita = %f \n", nita);
+    model::print(a.fp2, "\n \n ||e||g**2 = %12.5e \n ||u||g**2 = %12.5e\n", eg, ug);
+    model::print(a.fp2, " nita = %f \n", nita);
     std::printf("\n nita (percent) from the current mesh = %f\n", 100 * nita);
 
     const double em = std::sqrt(ug / ne) * target; // permissible error norm per element
-    std::fprintf(a.fp2, " em = %f \n", em);
+    model::print(a.fp2, " em = %f \n", em);
     std::fputs("\n \n elem   ||e||i**2      ||u||i**2          exi            hi_bg          "
                "nita_i % \n",
                a.fp2);
@@ -103,9 +104,9 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
             if (std::isfinite(h)) a.he[i] = h;
         }
         // element, ||e||i^2, ||u||i^2, exi, current size, nita_i
-        std::fprintf(a.fp2, "%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", i + 1,
+        model::print(a.fp2, "%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", i + 1,
                      a.err_norm[i], a.disp_norm[i], exi, a.hi[i], nita_i);
-        std::fprintf(a.fp4, "%12.5f \n", nita_i);
+        model::print(a.fp4, "%12.5f \n", nita_i);
     }
 
     double he_min = 0, he_max = 0;
@@ -116,11 +117,11 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
     if (a.hmin_def == 0) ask_hmin(a);
     const double mag = a.hmin / he_min;
     std::printf("Magnification = %5.1f (hmin = %5.1f)\n", mag, a.hmin);
-    std::fprintf(a.fp2, "\n he_min = %f el.no = %d\n", he_min, imin);
-    std::fprintf(a.fp2, "\n user defined hmin = %f\n", a.hmin);
-    std::fprintf(a.fp2, "\n magnification factor mag (hmin/he_min) = %f \n", mag);
+    model::print(a.fp2, "\n he_min = %f el.no = %d\n", he_min, imin);
+    model::print(a.fp2, "\n user defined hmin = %f\n", a.hmin);
+    model::print(a.fp2, "\n magnification factor mag (hmin/he_min) = %f \n", mag);
 
-    std::fprintf(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
+    model::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
     for (int i = 0; i < ne; ++i) {
         a.hi[i] = mag * a.he[i];
         if (!(std::isfinite(a.hi[i]) && a.hi[i] > 0))
@@ -131,8 +132,8 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
             model::fail("element %d: the new size %g is below %g, the smallest that %s can hold",
                         i + 1, a.hi[i], smallest_size, file_name(a, ".me").c_str());
         // element, predicted size he, new size hi; then element and new size
-        std::fprintf(a.fp2, " %5d   %12.5e   %12.5e \n", i + 1, a.he[i], a.hi[i]);
-        std::fprintf(a.fp6, " %d   %f \n", i + 1, a.hi[i]);
+        model::print(a.fp2, " %5d   %12.5e   %12.5e \n", i + 1, a.he[i], a.hi[i]);
+        model::print(a.fp6, " %d   %f \n", i + 1, a.hi[i]);
     }
 }
 

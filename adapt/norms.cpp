@@ -4,6 +4,7 @@
 
 #include "alloc.hpp"
 
+#include "model/format.hpp"
 #include "model/material.hpp"
 
 #include <algorithm>
@@ -49,10 +50,10 @@ void elem_area(const Adapt& a, int e, double& area) {
 
 // Lists a 3 x 3 matrix under the heading " D Matrix ", a row a line.
 void pr_D(std::FILE* f, const double* d) {
-    std::fprintf(f, "\n \n D Matrix \n");
+    model::print(f, "\n \n D Matrix \n");
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) std::fprintf(f, "%12.5e   ", d[3 * i + j]);
-        std::fprintf(f, "\n");
+        for (int j = 0; j < 3; ++j) model::print(f, "%12.5e   ", d[3 * i + j]);
+        model::print(f, "\n");
     }
 }
 
@@ -84,11 +85,11 @@ void energy_disp__norm(Adapt& a) {
     if (inv(3, d) == -1)
         pr_D(a.fp2, d);
     else
-        std::fprintf(a.fp2, " inversion stopped \n");
+        model::print(a.fp2, " inversion stopped \n");
 
     std::fill(a.err_norm.begin(), a.err_norm.end(), 0.0);
     std::fill(a.disp_norm.begin(), a.disp_norm.end(), 0.0);
-    std::fprintf(a.fp2, "\n \n elem   ||e||**2       ||u||**2 \n");
+    model::print(a.fp2, "\n \n elem   ||e||**2       ||u||**2 \n");
     for (int e = 0; e < a.m.ne; ++e) {
         const model::Material& mt = amat[a.m.nod[4 * e + 3] - 1];
         double c[9];
@@ -98,7 +99,7 @@ void energy_disp__norm(Adapt& a) {
         elem_area(a, e, area);
         a.err_norm[e] = energy(c, &a.avg_err[nstc * e]) * area;
         a.disp_norm[e] = energy(c, &a.avg_ste[nstc * e]) * area;
-        std::fprintf(a.fp2, "%5d   %12.5e   %12.5e \n", e + 1, a.err_norm[e], a.disp_norm[e]);
+        model::print(a.fp2, "%5d   %12.5e   %12.5e \n", e + 1, a.err_norm[e], a.disp_norm[e]);
     }
     release(a.avg_ste);
 }

@@ -1,6 +1,7 @@
 // The element stresses of the analysis, and the elements around each node.
 #include "adapt.hpp"
 
+#include "model/format.hpp"
 #include "model/lines.hpp"
 
 #include <string>
@@ -15,12 +16,12 @@ void r_stress(Adapt& a) {
     model::LineReader in(a.fp3, file_name(a, ".str"));
     double v[5];
     for (int e = 1; e <= a.m.ne; ++e) {
-        model::read_record(in, "stress record " + std::to_string(e), "rrrRR", v);
+        model::read_record(in, {"stress record", e}, "rrrRR", v);
         double* s = &a.ste[nstc * (e - 1)];
         s[0] = v[0];
         s[1] = v[1];
         s[2] = v[2];
-        std::printf("%12.5e %12.5e %12.5e\n", s[0], s[1], s[2]);
+        model::print(stdout, "%12.5e %12.5e %12.5e\n", s[0], s[1], s[2]);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace femsolve {
@@ -48,6 +49,21 @@ inline long long machine_memory() {
     return pages > 0 && page > 0 ? static_cast<long long>(pages) * page : 0;
 }
 
+// Arrays from this size on (the band of a large model) are asked to be backed
+// by huge pages: zero-filling a 400 MB band page by page takes a third of a
+// second in page faults, with 2 MB pages a small part of that.
+constexpr std::size_t huge_array_bytes = std::size_t{16} << 20;
+
+// Advice to the kernel, before the first touch, to back the whole pages of
+// [data, data + bytes) with huge pages; a kernel that does not take the advice
+// gives ordinary pages, with the same contents.
+inline void advise_huge_pages(void* data, std::size_t bytes) {
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 // Resizes v to n zero-filled entries or fails with " out of core for <name>";
 // an array larger than the machine's memory (a band of a badly numbered
 // mesh) is refused before it is asked for, naming the memory it needs.
@@ -58,7 +74,16 @@ template <class T> void alloc_array(std::vector<T>& v, long long n, const char* 
                     name, n, static_cast<double>(n) * sizeof(T) / 1e9,
                     static_cast<double>(memory) / 1e9);
     try {
-        v.assign(static_cast<std::size_t>(n), T{});
+        const std::size_t count = static_cast<std::size_t>(n);
+        if (count * sizeof(T) >= huge_array_bytes && v.capacity() < count) {
+            std::vector<T> fresh;
+            fresh.reserve(count);
+            advise_huge_pages(fresh.data(), count * sizeof(T));
+            fresh.resize(count);
+            v.swap(fresh);
+        } else {
+            v.assign(count, T{});
+        }
     } catch (const std::bad_alloc&) {
         model::fail(" out of core for %s", name);
     } catch (const std::length_error&) {

@@ -1,6 +1,8 @@
 // The displacement table, element stresses, the stress table and the stress file.
 #include "femsolve.hpp"
 
+#include "model/format.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,18 +34,18 @@ void fpr_defl(Fem& fem) {
                         "coordinates, moduli, thicknesses or loads overflow the arithmetic",
                         fem.old_node.empty() ? n : fem.old_node[n - 1]);
     std::FILE* out = fem.fp2;
-    std::fprintf(out, "\n \n        Results \t   \n \n Deflections\n");
-    std::fprintf(out, "   Node   x-def          y-def\n");
+    model::print(out, "\n \n        Results \t   \n \n Deflections\n");
+    model::print(out, "   Node   x-def          y-def\n");
     for (int n = 1; n <= fem.model.nn; ++n) // node, x and y displacement
-        std::fprintf(out, "%5d   %15.8e %15.8e\n", n, fem.f[2 * (n - 1)], fem.f[2 * (n - 1) + 1]);
+        model::print(out, "%5d   %15.8e %15.8e\n", n, fem.f[2 * (n - 1)], fem.f[2 * (n - 1) + 1]);
 }
 
 // For every element: stresses S d, principal stresses and the angle whose
 // complement to 90 degrees is the direction of sigma_max from the x axis.
 void calc_stress(Fem& fem) {
     const model::Model& m = fem.model;
-    std::fprintf(fem.fp2, " \n \n Stresses \n");
-    std::fprintf(fem.fp2, "Elm  Sx           Sy           Sxy \t  Smax         Smin         Angle\n");
+    model::print(fem.fp2, " \n \n Stresses \n");
+    model::print(fem.fp2, "Elm  Sx           Sy           Sxy \t  Smax         Smin         Angle\n");
     for (int e = 0; e < m.ne; ++e) {
         double* st = &fem.ste[3 * static_cast<std::size_t>(e)];
         st[0] = st[1] = st[2] = 0.0;
@@ -67,9 +69,9 @@ void calc_stress(Fem& fem) {
                            ? 90.0
                            : std::atan(txy / (sy - smin)) * 57.29578;
         // element, sx, sy, txy, smax, smin, angle
-        std::fprintf(fem.fp2, "%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", e + 1, sx, sy,
+        model::print(fem.fp2, "%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", e + 1, sx, sy,
                      txy, smax, smin, angle);
-        std::fprintf(fem.fp3, "%12.5e %12.5e %12.5e %12.5e %12.5e \n", sx, sy, txy, smax, smin);
+        model::print(fem.fp3, "%12.5e %12.5e %12.5e %12.5e %12.5e \n", sx, sy, txy, smax, smin);
     }
 }
 

@@ -26,7 +26,7 @@ void node_para(Mesh& m, model::LineReader& in) {
     m.hi.assign(static_cast<std::size_t>(m.ne), 0.0);
     double v[2];
     for (int e = 1; e <= m.ne; ++e) {
-        model::read_record(in, "the size of element " + std::to_string(e), "ir", v);
+        model::read_record(in, {"the size of element", e}, "ir", v);
         m.hi[e - 1] = v[1];
     }
     model::search_node(m.sort, m.nn, m.nod);

@@ -18,23 +18,25 @@ std::string_view LineReader::text() const {
     return t;
 }
 
+// The stream is read by this reader alone, one character at a time, so the
+// characters are taken without locking the stream for each one.
 bool LineReader::next() {
     raw.clear();
     // A record continues the physical line when the previous one was cut.
     if (!cut) ++line;
     cut = false;
     int c;
-    while ((c = std::getc(file)) != EOF) {
+    while ((c = getc_unlocked(file)) != EOF) {
         raw.push_back(static_cast<char>(c));
         if (c == '\n') return true;
         if (raw.size() == static_cast<std::size_t>(max_record)) {
             // Keep a line end that follows at once with this record.
-            int d = std::getc(file);
+            int d = getc_unlocked(file);
             if (d == '\n') {
                 raw.push_back('\n');
             } else if (d == '\r') {
                 raw.push_back('\r');
-                int e = std::getc(file);
+                int e = getc_unlocked(file);
                 if (e == '\n') raw.push_back('\n');
                 else if (e != EOF) std::ungetc(e, file);
             } else if (d != EOF) {
@@ -51,10 +53,19 @@ bool LineReader::next() {
     return true;
 }
 
-void LineReader::expect(std::string_view what) {
+std::string RecordName::text() const {
+    std::string t(kind);
+    if (number >= 0) {
+        t.push_back(' ');
+        t.append(std::to_string(number));
+    }
+    return t;
+}
+
+void LineReader::expect(const RecordName& what) {
     if (!next())
-        model::fail("%s: the file ends after line %d, before %.*s", name.c_str(), line,
-                    static_cast<int>(what.size()), what.data());
+        model::fail("%s: the file ends after line %d, before %s", name.c_str(), line,
+                    what.text().c_str());
 }
 
 void LineReader::fail(std::string_view message) const {
@@ -62,13 +73,20 @@ void LineReader::fail(std::string_view message) const {
                 message.data());
 }
 
+namespace {
+
+// White space of the "C" locale, as isspace has it there.
+bool blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+} // namespace
+
 std::vector<std::string_view> split(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        while (i < text.size() && blank(text[i])) ++i;
         std::size_t j = i;
-        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        while (j < text.size() && !blank(text[j])) ++j;
         if (j > i) tokens.push_back(text.substr(i, j - i));
         i = j;
     }
@@ -90,9 +108,24 @@ bool parse_real(std::string_view token, double& value) {
     // Fortran-style exponents ("1.5D+03") are read as ordinary ones.
     for (std::size_t k = 0; k < token.size(); ++k)
         if (buf[k] == 'd' || buf[k] == 'D') buf[k] = 'e';
+    // The common case by from_chars, which rounds as strtod does; anything
+    // it does not take whole (a leading '+', a value beyond the range of
+    // double) goes to strtod as before.
+    double v = 0;
+    auto [last, ec] = std::from_chars(buf, buf + token.size(), v);
+    if (ec == std::errc() && last == buf + token.size() && std::isfinite(v)) {
+        for (std::size_t k = 0; k < token.size(); ++k) {
+            char ch = buf[k];
+            if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == 'e' || ch == 'E' || ch == '+' ||
+                  ch == '-'))
+                return false;
+        }
+        value = v;
+        return true;
+    }
     errno = 0;
     char* end = nullptr;
-    double v = std::strtod(buf, &end);
+    v = std::strtod(buf, &end);
     if (end != buf + token.size() || !std::isfinite(v)) return false;
     // strtod also takes "nan", "inf" and hexadecimal forms; a model file holds decimals.
     for (std::size_t k = 0; k < token.size(); ++k) {
@@ -149,14 +182,32 @@ std::size_t required_count(std::string_view kinds) {
     return n;
 }
 
-Attempt by_white_space(std::string_view text, std::string_view what, std::string_view kinds,
+Attempt by_white_space(std::string_view text, const RecordName& what, std::string_view kinds,
                        std::span<double> out) {
     Attempt a;
-    auto tokens = split(text);
+    // A record of at most max_record characters holds at most half as many
+    // values; a longer text (a caller's own) is split the general way.
+    std::string_view few[max_record / 2 + 1];
+    std::vector<std::string_view> many;
+    std::span<std::string_view> tokens;
+    if (text.size() <= static_cast<std::size_t>(max_record)) {
+        std::size_t n = 0, i = 0;
+        while (i < text.size()) {
+            while (i < text.size() && blank(text[i])) ++i;
+            std::size_t j = i;
+            while (j < text.size() && !blank(text[j])) ++j;
+            if (j > i) few[n++] = text.substr(i, j - i);
+            i = j;
+        }
+        tokens = std::span<std::string_view>(few, n);
+    } else {
+        many = split(text);
+        tokens = many;
+    }
     std::size_t need = required_count(kinds);
     if (tokens.size() < need) {
         a.ok = false;
-        a.message = std::string(what) + " needs " + std::to_string(need) + " values, found " +
+        a.message = what.text() + " needs " + std::to_string(need) + " values, found " +
                     std::to_string(tokens.size());
         return a;
     }
@@ -166,7 +217,7 @@ Attempt by_white_space(std::string_view text, std::string_view what, std::string
         std::string message;
         if (!convert(tokens[k], kinds[k], out[k], message)) {
             a.ok = false;
-            a.message = std::string(what) + ": " + message;
+            a.message = what.text() + ": " + message;
             return a;
         }
     }
@@ -198,7 +249,7 @@ bool by_columns(std::string_view text, std::string_view kinds, std::span<const i
 
 } // namespace
 
-void convert_record(const LineReader& in, std::string_view what, std::string_view kinds,
+void convert_record(const LineReader& in, const RecordName& what, std::string_view kinds,
                     std::span<double> out, std::span<const int> widths) {
     Attempt a = by_white_space(in.text(), what, kinds, out);
     if (a.ok) return;
@@ -206,7 +257,7 @@ void convert_record(const LineReader& in, std::string_view what, std::string_vie
     in.fail(a.message);
 }
 
-void read_record(LineReader& in, std::string_view what, std::string_view kinds,
+void read_record(LineReader& in, const RecordName& what, std::string_view kinds,
                  std::span<double> out, std::span<const int> widths) {
     in.expect(what);
     convert_record(in, what, kinds, out, widths);

@@ -13,6 +13,19 @@ namespace model {
 
 constexpr int max_record = 255; // characters of one record; the rest of a longer line is the next record
 
+// The name of a record in messages: a text, or a kind and its number ("node
+// record 12"), put together only when a message needs it.
+struct RecordName {
+    std::string_view kind;
+    long long number = -1; // -1: the kind alone
+
+    RecordName(std::string_view k) : kind(k) {}
+    RecordName(const std::string& k) : kind(k) {}
+    RecordName(const char* k) : kind(k) {}
+    RecordName(std::string_view k, long long n) : kind(k), number(n) {}
+    std::string text() const;
+};
+
 // Reads records from an open text file, tracking the physical line number
 // for messages. Does not own the FILE.
 struct LineReader {
@@ -29,7 +42,7 @@ struct LineReader {
     bool next();
     // Reads the next record; at end of file fails with "<file>: the file ends
     // after line <n>, before <what>".
-    void expect(std::string_view what);
+    void expect(const RecordName& what);
     // Fails with "<file>, line <n>: <message>".
     [[noreturn]] void fail(std::string_view message) const;
 };
@@ -48,11 +61,11 @@ bool parse_real(std::string_view token, double& value);
 // split at white space and `widths` is given (the fixed field widths of the
 // written layout, at least one per value), the record is read at those columns.
 // Fails naming the file, the line and `what`.
-void read_record(LineReader& in, std::string_view what, std::string_view kinds,
+void read_record(LineReader& in, const RecordName& what, std::string_view kinds,
                  std::span<double> out, std::span<const int> widths = {});
 
 // The same conversion for the record already in `in`.
-void convert_record(const LineReader& in, std::string_view what, std::string_view kinds,
+void convert_record(const LineReader& in, const RecordName& what, std::string_view kinds,
                     std::span<double> out, std::span<const int> widths = {});
 
 } // namespace model

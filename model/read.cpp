@@ -44,7 +44,7 @@ constexpr int node_columns[] = {5, 15, 15, 15};               // number, x, y, z
 constexpr int material_columns[] = {5, 5, 12, 12, 12, 12, 12}; // number, type, five constants
 constexpr int load_columns[] = {5, 15, 15, 15};               // node, three components
 
-std::string record_name(const char* kind, int k) { return std::string(kind) + " " + std::to_string(k); }
+RecordName record_name(const char* kind, int k) { return RecordName(kind, k); }
 
 // Entries reserved ahead at most: a table read from a stream of unknown
 // length grows with the records actually read.
@@ -83,9 +83,9 @@ void check_counts_fit(const LineReader& in, const Model& m) {
                        m.nn, m.ne, m.nl, m.nq, m.nm, m.nb, m.nstr, records, left));
 }
 
-void check_node(const LineReader& in, const std::string& what, const char* role, int node, int nn) {
+void check_node(const LineReader& in, const RecordName& what, const char* role, int node, int nn) {
     if (node < 1 || node > nn)
-        in.fail(format("%s: %s %d is outside 1..%d", what.c_str(), role, node, nn));
+        in.fail(format("%s: %s %d is outside 1..%d", what.text().c_str(), role, node, nn));
 }
 
 void skip(LineReader& in, const char* kind, int count) {
@@ -108,13 +108,13 @@ void read_elements(LineReader& in, Model& m) {
     reserve_or_fail(m.nod, 4LL * m.ne, "nod");
     double v[5];
     for (int e = 1; e <= m.ne; ++e) {
-        std::string what = record_name("element record", e);
+        const RecordName what = record_name("element record", e);
         read_record(in, what, "iiiii", v, w5);
         int c[3] = {static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
         int mat = static_cast<int>(v[4]);
         for (int k = 0; k < 3; ++k) check_node(in, what, "corner node", c[k], m.nn);
         if (mat < 1 || mat > m.nm)
-            in.fail(format("%s: material %d is outside 1..%d", what.c_str(), mat, m.nm));
+            in.fail(format("%s: material %d is outside 1..%d", what.text().c_str(), mat, m.nm));
         const double* x = m.cord.data();
         double xi = x[2 * (c[0] - 1)], yi = x[2 * (c[0] - 1) + 1];
         double xj = x[2 * (c[1] - 1)], yj = x[2 * (c[1] - 1) + 1];
@@ -142,7 +142,7 @@ void read_links(LineReader& in, Model& m, bool keep_all) {
     if (!keep_all) return skip(in, "link record", m.nl);
     double v[4];
     for (int l = 1; l <= m.nl; ++l) {
-        std::string what = record_name("link record", l);
+        const RecordName what = record_name("link record", l);
         read_record(in, what, "iiii", v, w5);
         for (int k = 1; k <= 2; ++k) check_node(in, what, "node", static_cast<int>(v[k]), m.nn);
         m.nodl.insert(m.nodl.end(), {static_cast<int>(v[1]), static_cast<int>(v[2]),
@@ -154,7 +154,7 @@ void read_quadrilaterals(LineReader& in, Model& m, bool keep_all) {
     if (!keep_all) return skip(in, "quadrilateral record", m.nq);
     double v[6];
     for (int q = 1; q <= m.nq; ++q) {
-        std::string what = record_name("quadrilateral record", q);
+        const RecordName what = record_name("quadrilateral record", q);
         read_record(in, what, "iiiiii", v, w5);
         for (int k = 1; k <= 4; ++k) check_node(in, what, "corner node", static_cast<int>(v[k]), m.nn);
         for (int k = 1; k <= 5; ++k) m.nodq.push_back(static_cast<int>(v[k]));
@@ -194,7 +194,7 @@ void read_restraints(LineReader& in, Model& m) {
     reserve_or_fail(m.nco, m.nb, "nco");
     double v[4];
     for (int k = 1; k <= m.nb; ++k) {
-        std::string what = record_name("restraint record", k);
+        const RecordName what = record_name("restraint record", k);
         read_record(in, what, "iiiI", v, w5);
         int node = static_cast<int>(v[0]);
         check_node(in, what, "node", node, m.nn);
@@ -207,14 +207,14 @@ void read_loads(LineReader& in, Model& m) {
     if (m.iln <= 0) return;
     double v[4];
     for (int k = 1;; ++k) {
-        std::string what = record_name("load record", k);
+        const RecordName what = record_name("load record", k);
         if (!in.next())
             fail("%s: the file ends after line %d, before the load list ends (a load record "
                  "for node %d or above)",
                  in.name.c_str(), in.line, m.nn);
         convert_record(in, what, "irrR", v, load_columns);
         Load l{static_cast<int>(v[0]), v[1], v[2], v[3]};
-        if (l.node < 1) in.fail(format("%s: node %d is outside 1..%d", what.c_str(), l.node, m.nn));
+        if (l.node < 1) in.fail(format("%s: node %d is outside 1..%d", what.text().c_str(), l.node, m.nn));
         m.ncload.push_back(l);
         if (ends_load_list(l, m.nn)) break;
     }
@@ -224,7 +224,7 @@ void read_loads(LineReader& in, Model& m) {
 void read_strings(LineReader& in, Model& m, bool keep_all) {
     double v[8];
     for (int s = 1; s <= m.nstr; ++s) {
-        std::string what = record_name("node string", s);
+        const std::string what = record_name("node string", s).text();
         if (!keep_all) {
             in.expect(what);
             in.expect(what + " nodes");

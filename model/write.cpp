@@ -2,6 +2,7 @@
 #include "write.hpp"
 
 #include "error.hpp"
+#include "format.hpp"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ void close_written(std::FILE* f, const std::string& name) {
 
 void write_mesh_head(std::FILE* f, const std::string& title, double dt, double damp) {
     std::fputs(title.c_str(), f);
-    std::fprintf(f, "%10.5f%10.5f\n", dt, damp);
+    print(f, "%10.5f%10.5f\n", dt, damp);
 }
 
 namespace {
@@ -37,11 +38,10 @@ double distance(const Model& m, int a, int b) {
 // record is written, naming the record and the field.
 void check_real(const char* fmt, double v, int width, const char* record, int number,
                 const char* field) {
-    char text[400];
-    int n = std::snprintf(text, sizeof text, fmt, v);
-    if (n > width)
+    std::string text;
+    if (print_to(text, fmt, v) > width)
         fail("%s %d: the %s %s does not fit the %d columns of its field in the model file",
-             record, number, field, text, width);
+             record, number, field, text.c_str(), width);
 }
 
 void check_int(int v, int width, const char* record, int number, const char* field) {
@@ -87,16 +87,16 @@ void check_fields(const Model& m, bool with_z, int count_width) {
 void write_materials_restraints_loads(std::FILE* f, const Model& m) {
     for (int k = 0; k < m.nm; ++k) {
         const Material& a = m.amat[k]; // number, type, nu, E, t, property 4, property 5
-        std::fprintf(f, "%5d%5d%12.5e%12.5e%12.5e%12.5e%12.5e\n", k + 1, a.type, a.nu, a.e, a.t,
+        print(f, "%5d%5d%12.5e%12.5e%12.5e%12.5e%12.5e\n", k + 1, a.type, a.nu, a.e, a.t,
                      a.p4, a.p5);
     }
     for (const Restraint& r : m.nco) // node, x flag, y flag, third flag
-        std::fprintf(f, "%5d%5d%5d%5d\n", r.node, r.fx, r.fy, r.f3);
+        print(f, "%5d%5d%5d%5d\n", r.node, r.fx, r.fy, r.f3);
     if (m.iln > 0) {
         int n = load_list_length(m.ncload, m.nn);
         for (int k = 0; k < n; ++k) { // node, Fx, Fy, third component
             const Load& l = m.ncload[k];
-            std::fprintf(f, "%5d%15.5f%15.5f%15.5f\n", l.node, l.fx, l.fy, l.f3);
+            print(f, "%5d%15.5f%15.5f%15.5f\n", l.node, l.fx, l.fy, l.f3);
         }
     }
 }
@@ -105,30 +105,30 @@ void write_materials_restraints_loads(std::FILE* f, const Model& m) {
 
 void write_mesh_body(std::FILE* f, const Model& m) {
     check_fields(m, true, 6);
-    std::fprintf(f, "%6d%6d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, m.nl, m.ndime,
+    print(f, "%6d%6d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, m.nl, m.ndime,
                  m.nstr, m.nbe, m.kmax, m.nmax, m.iln);
-    std::fprintf(f, "%5d\n", m.nq);
+    print(f, "%5d\n", m.nq);
     for (int n = 1; n <= m.nn; ++n) // number, x, y, z
-        std::fprintf(f, "%5d%15.5f%15.5f%15.5f\n", n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1],
+        print(f, "%5d%15.5f%15.5f%15.5f\n", n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1],
                      m.z.empty() ? 0.0 : m.z[n - 1]);
     for (int e = 1; e <= m.ne; ++e) { // number, corners, material, sides 1-2, 2-3, 3-1
         const int* c = &m.nod[4 * (e - 1)];
-        std::fprintf(f, "%5d%5d%5d%5d%5d%15.8f%15.8f%15.8f\n", e, c[0], c[1], c[2], c[3],
+        print(f, "%5d%5d%5d%5d%5d%15.8f%15.8f%15.8f\n", e, c[0], c[1], c[2], c[3],
                      distance(m, c[0], c[1]), distance(m, c[1], c[2]), distance(m, c[2], c[0]));
     }
     for (int l = 1; l <= m.nl; ++l) { // number, nodes 1 and 2, material, length 1-2
         const int* c = &m.nodl[3 * (l - 1)];
-        std::fprintf(f, "%5d%5d%5d%5d%15.8f\n", l, c[0], c[1], c[2], distance(m, c[0], c[1]));
+        print(f, "%5d%5d%5d%5d%15.8f\n", l, c[0], c[1], c[2], distance(m, c[0], c[1]));
     }
     for (int q = 1; q <= m.nq; ++q) { // number, corners 1 to 4, material
         const int* c = &m.nodq[5 * (q - 1)];
-        std::fprintf(f, "%5d%5d%5d%5d%5d%5d\n", q, c[0], c[1], c[2], c[3], c[4]);
+        print(f, "%5d%5d%5d%5d%5d%5d\n", q, c[0], c[1], c[2], c[3], c[4]);
     }
     write_materials_restraints_loads(f, m);
     for (int s = 0; s < m.nstr; ++s) { // links k, then eight node numbers
         const auto& n = m.nsnod[s];
-        std::fprintf(f, "%5d\n", m.ngs[s]);
-        std::fprintf(f, "%5d%5d%5d%5d%5d%5d%5d%5d\n", n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]);
+        print(f, "%5d\n", m.ngs[s]);
+        print(f, "%5d%5d%5d%5d%5d%5d%5d%5d\n", n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]);
     }
 }
 
@@ -141,16 +141,16 @@ std::string renumbered_name(const std::string& project) {
 void routput(const Model& m, const std::string& name) {
     check_fields(m, false, 5);
     std::FILE* f = open_or_fail(name, "w");
-    std::fprintf(f, "out.dat\n");
-    std::fprintf(f, "%10.5f%10.5f\n", m.dt, m.damp);
-    std::fprintf(f, "%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, 0, m.ndime, 0,
+    print(f, "out.dat\n");
+    print(f, "%10.5f%10.5f\n", m.dt, m.damp);
+    print(f, "%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, 0, m.ndime, 0,
                  m.nbe, m.kmax, m.nmax, m.iln);
-    std::fprintf(f, "%5d\n", 0);
+    print(f, "%5d\n", 0);
     for (int n = 1; n <= m.nn; ++n) // number, x, y
-        std::fprintf(f, "%5d%15.5f%15.5f\n", n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1]);
+        print(f, "%5d%15.5f%15.5f\n", n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1]);
     for (int e = 1; e <= m.ne; ++e) { // number, corners, material
         const int* c = &m.nod[4 * (e - 1)];
-        std::fprintf(f, "%5d%5d%5d%5d%5d\n", e, c[0], c[1], c[2], c[3]);
+        print(f, "%5d%5d%5d%5d%5d\n", e, c[0], c[1], c[2], c[3]);
     }
     write_materials_restraints_loads(f, m);
     close_written(f, name);

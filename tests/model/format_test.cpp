@@ -1,0 +1,121 @@
+// model::print against snprintf: the same bytes for every format the writers
+// use, on random bit patterns, decimal values, exact ties of the rounding,
+// signed zeros and values beyond the fast forms.
+#include "model/format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What model::print writes, through a memory stream.
+template <class... Args> std::string printed(const char* format, Args... args) {
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&data, &size);
+    int n = model::print(f, format, args...);
+    std::fclose(f);
+    std::string s(data, size);
+    std::free(data);
+    EXPECT_EQ(n, s.empty() && n < 0 ? n : static_cast<int>(s.size()));
+    return s;
+}
+
+template <class... Args> std::string reference(const char* format, Args... args) {
+    std::vector<char> buf(8192);
+    int n = std::snprintf(buf.data(), buf.size(), format, args...);
+    return std::string(buf.data(), static_cast<std::size_t>(n));
+}
+
+// Reals of every kind: any bit pattern, decimal values k * 10^e, binary
+// fractions whose decimal expansion ends in 5 (ties at some precision),
+// values next to powers of ten, zeros, infinities and NaN.
+std::vector<double> reals(std::mt19937_64& rng, int count) {
+    std::vector<double> v = {0.0, -0.0, 1.0, -1.0, 0.5, 2.5, 0.125, 9.999995, 9.9999950000001,
+                             1e300, -1e-300, 4.9e-324, 1.7976931348623157e308, INFINITY, -INFINITY,
+                             NAN, -NAN, 99999.5, 0.000005, 1e7, 123456789012.0};
+    std::uniform_int_distribution<int> exp10(-40, 40), kind(0, 3);
+    std::uniform_int_distribution<long long> digits(-99999999, 99999999);
+    std::uniform_int_distribution<int> odd(0, 1 << 20), shift(1, 40);
+    while (static_cast<int>(v.size()) < count) {
+        switch (kind(rng)) {
+        case 0: v.push_back(std::bit_cast<double>(rng())); break;
+        case 1: v.push_back(static_cast<double>(digits(rng)) * std::pow(10.0, exp10(rng))); break;
+        case 2: v.push_back((2.0 * odd(rng) + 1) * std::ldexp(1.0, -shift(rng)) * (rng() % 2 ? 1 : -1)); break;
+        default: {
+            double p = std::pow(10.0, exp10(rng));
+            v.push_back(std::nextafter(p, rng() % 2 ? 0.0 : INFINITY));
+        }
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+TEST(Format, RealFieldsAreThoseOfPrintf) {
+    std::mt19937_64 rng(11);
+    const std::vector<double> values = reals(rng, 40000);
+    for (const char* format : {"%12.5e", "%15.8e", "%11.4e", "%12.5f", "%15.5f", "%15.8f",
+                               "%10.5f", "%f", "%4.1f", "%5.1f", "%e", "%.0e", "%.0f", "%1.3e",
+                               // beyond the fast forms: flags, other conversions
+                               "%-12.5e", "%+f", "%g", "%12.5E", "% .3e", "%#.0f"}) {
+        int wrong = 0;
+        for (double x : values)
+            if (printed(format, x) != reference(format, x) && ++wrong < 5)
+                ADD_FAILURE() << format << " of " << std::hexfloat << x << ": "
+                              << printed(format, x) << " against " << reference(format, x);
+    }
+}
+
+TEST(Format, IntegerAndTextFieldsAreThoseOfPrintf) {
+    std::mt19937 rng(5);
+    std::vector<int> values = {0, -1, 1, 9, 10, 99999, 100000, -99999, INT_MAX, INT_MIN};
+    std::uniform_int_distribution<int> any(INT_MIN, INT_MAX), small(-2000, 200000);
+    for (int k = 0; k < 20000; ++k) values.push_back(k % 2 ? any(rng) : small(rng));
+    for (const char* format : {"%5d", "%3d", "%6d", "%d", "%-5d", "%05d", "%+d", "%.3d", "%x"})
+        for (int v : values) ASSERT_EQ(printed(format, v), reference(format, v)) << format;
+    for (const char* text : {"", "a", "grid\n", "twelve chars", "a longer title than its field"})
+        for (const char* format : {"%s", "%5s", "%12s", "%-8s", "%.3s"})
+            EXPECT_EQ(printed(format, text), reference(format, text)) << format;
+}
+
+TEST(Format, WholeRecordsAreThoseOfPrintf) {
+    std::mt19937_64 rng(3);
+    const std::vector<double> v = reals(rng, 3000);
+    for (std::size_t k = 0; k + 6 < v.size(); ++k) {
+        const int n = static_cast<int>(k) * 37 - 500;
+        ASSERT_EQ(printed("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", n, v[k],
+                          v[k + 1], v[k + 2], v[k + 3], v[k + 4]),
+                  reference("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", n, v[k],
+                            v[k + 1], v[k + 2], v[k + 3], v[k + 4]));
+        ASSERT_EQ(printed("%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", n, v[k], v[k + 1],
+                          v[k + 2], v[k + 3], v[k + 4], v[k + 5]),
+                  reference("%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", n, v[k],
+                            v[k + 1], v[k + 2], v[k + 3], v[k + 4], v[k + 5]));
+    }
+    EXPECT_EQ(printed("100%% of %d\n", 7), "100% of 7\n");
+    EXPECT_EQ(printed("no conversion at all\n"), "no conversion at all\n");
+    // A record longer than the collecting buffer.
+    const std::string title(5000, 't');
+    EXPECT_EQ(printed("[%s] %12.5e\n", title.c_str(), 1.5), reference("[%s] %12.5e\n", title.c_str(), 1.5));
+}
+
+TEST(Format, AFormatThatDoesNotMatchItsArgumentsWritesNothing) {
+    EXPECT_EQ(printed("%d %d\n", 1), "");
+    EXPECT_EQ(printed("%e\n", 1), "");
+    EXPECT_EQ(printed("%d\n", 1.5), "");
+    EXPECT_EQ(printed("%d\n", 1, 2), "");
+    EXPECT_EQ(printed("%*d\n", 3, 4), "");
+    EXPECT_EQ(printed("%ld\n", 4), "");
+    EXPECT_EQ(printed("%d\n", 4L), "");
+    EXPECT_EQ(printed("%ld %lld\n", 4L, 5LL), "4 5\n");
+}
