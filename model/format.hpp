@@ -1,21 +1,22 @@
 // Formatted records of the result files at the speed of the number
 // conversions: model::print writes exactly what std::fprintf writes for the
-// same format and values, with the conversions the writers use (%d, %e, %f
-// and %s, with width and precision, and literal text) done by std::to_chars,
-// which rounds as printf does in the "C" locale. A conversion with flags, a
-// value that is not finite, or any other conversion is handed to snprintf,
-// so every format gives the bytes of printf.
+// same format and values. The conversions the writers use (%d, %e, %f and
+// %s, with width and precision) are done by std::to_chars, which rounds as
+// printf does in the "C" locale; a conversion with flags, a value that is not
+// finite, or any other conversion is handed to snprintf, so every format
+// gives the bytes of printf. A literal format is taken apart, and checked
+// against the argument types, when the program is compiled.
 #pragma once
 
 #include <cstdio>
-#include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace model {
 
-// One argument of a format: an integer, a real or a string.
-// An integer keeps the width of its type (the length modifiers "", "l" and
-// "ll" of its conversion).
+// One argument of a format: an integer (with the width of its type, the
+// length modifiers "", "l" and "ll"), a real or a string.
 struct FormatArg {
     enum Kind { integer, real, text } kind;
     long long i = 0;
@@ -30,20 +31,163 @@ struct FormatArg {
     FormatArg(const char* v) : kind(text), s(v) {}
 };
 
-// Writes the formatted text to the stream `out`, or appends it to `text` when
-// `out` is null; the count of characters, or -1 when the format does not
-// match the arguments (nothing is written then).
-int format_to(std::FILE* out, std::string* text, const char* format,
-              std::initializer_list<FormatArg> args);
+namespace format_detail {
+
+// The text of a format before one conversion, and the conversion: "%%", or
+// "%<flags><width>.<precision><length><conv>" with its place in the format
+// (for snprintf). conv 0: the text after the last conversion.
+struct Field {
+    short text_begin = 0, text_end = 0;
+    short spec_begin = 0, spec_end = 0;
+    short width = 0, precision = -1;
+    signed char longs = 0;
+    bool flags = false, other_length = false;
+    char conv = 0;
+};
+
+constexpr int max_format = 32767; // characters of a format, so that offsets fit a short
+constexpr int max_percents = 4;   // "%%" in a checked format, beside its conversions
+
+constexpr bool is_flag(char c) {
+    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
+}
+constexpr bool is_length(char c) {
+    return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
+}
+constexpr bool is_integer_conv(char c) {
+    return c == 'd' || c == 'i' || c == 'o' || c == 'u' || c == 'x' || c == 'X' || c == 'c';
+}
+constexpr bool is_real_conv(char c) {
+    return c == 'e' || c == 'E' || c == 'f' || c == 'F' || c == 'g' || c == 'G' || c == 'a' ||
+           c == 'A';
+}
+
+// Takes a format apart into at most `capacity` fields; the count, or -1 when
+// it is not a format this module writes ('*' widths, a conversion cut off,
+// more fields or characters than it holds).
+constexpr int parse(const char* s, Field* out, int capacity) {
+    int n = 0, p = 0, text = 0;
+    while (true) {
+        while (s[p] && s[p] != '%') ++p;
+        if (n == capacity || p > max_format) return -1;
+        Field& f = out[n++];
+        f.text_begin = static_cast<short>(text);
+        f.text_end = static_cast<short>(p);
+        if (!s[p]) return n;
+        f.spec_begin = static_cast<short>(p++);
+        if (s[p] == '%') {
+            f.conv = '%';
+        } else {
+            while (is_flag(s[p])) {
+                f.flags = true;
+                ++p;
+            }
+            int width = 0, precision = -1;
+            while (s[p] >= '0' && s[p] <= '9' && width < 10000) width = width * 10 + (s[p++] - '0');
+            if (s[p] == '.') {
+                precision = 0;
+                ++p;
+                while (s[p] >= '0' && s[p] <= '9' && precision < 10000)
+                    precision = precision * 10 + (s[p++] - '0');
+            }
+            f.width = static_cast<short>(width);
+            f.precision = static_cast<short>(precision);
+            while (is_length(s[p])) {
+                if (s[p] == 'l') ++f.longs;
+                else f.other_length = true;
+                ++p;
+            }
+            // Widths and precisions beyond 10000, '*', a format cut off.
+            if (!s[p] || s[p] == '*' || (s[p] >= '0' && s[p] <= '9') || s[p] == '.') return -1;
+            f.conv = s[p];
+        }
+        if (++p > max_format) return -1;
+        f.spec_end = static_cast<short>(p);
+        text = p;
+    }
+}
+
+// Whether a conversion takes an argument of this kind.
+constexpr bool fits(const Field& f, FormatArg::Kind kind, int longs) {
+    if (is_integer_conv(f.conv))
+        return kind == FormatArg::integer && !f.other_length && f.longs == longs;
+    if (is_real_conv(f.conv)) return kind == FormatArg::real && !f.other_length && f.longs <= 1;
+    if (f.conv == 's') return kind == FormatArg::text;
+    return false;
+}
+
+template <class T> constexpr FormatArg::Kind kind_of() {
+    if constexpr (std::is_floating_point_v<T>) return FormatArg::real;
+    else if constexpr (std::is_integral_v<T>) return FormatArg::integer;
+    else return FormatArg::text;
+}
+
+template <class T> constexpr int longs_of() {
+    if constexpr (std::is_same_v<T, long>) return 1;
+    else if constexpr (std::is_same_v<T, long long>) return 2;
+    else return 0;
+}
+
+} // namespace format_detail
+
+// A format taken apart when the program is compiled: a format that does not
+// match the types of its arguments does not compile.
+template <class... Args> struct Format {
+    static constexpr int capacity = sizeof...(Args) + 1 + format_detail::max_percents;
+    const char* text;
+    format_detail::Field fields[capacity];
+    int count = 0;
+
+    consteval Format(const char* s) : text(s) {
+        count = format_detail::parse(s, fields, capacity);
+        if (count < 0) throw std::logic_error("not a format of this module");
+        constexpr FormatArg::Kind kinds[] = {format_detail::kind_of<Args>()..., FormatArg::text};
+        constexpr int longs[] = {format_detail::longs_of<Args>()..., 0};
+        std::size_t next = 0;
+        for (int k = 0; k < count; ++k) {
+            const format_detail::Field& f = fields[k];
+            if (f.conv == 0 || f.conv == '%') continue;
+            if (next == sizeof...(Args) || !format_detail::fits(f, kinds[next], longs[next]))
+                throw std::logic_error("the format does not match its arguments");
+            ++next;
+        }
+        if (next != sizeof...(Args)) throw std::logic_error("arguments left over");
+    }
+};
+
+// Writes the fields of a checked format with its arguments to the stream
+// `out`, or appends them to `text` when `out` is null; the count of characters.
+int write_fields(std::FILE* out, std::string* text, const char* format,
+                 const format_detail::Field* fields, int count, const FormatArg* args);
+
+// The same for a format known only when the program runs: -1, with nothing
+// written, when it does not match the arguments.
+int format_to(std::FILE* out, std::string* text, const char* format, const FormatArg* args,
+              int arg_count);
 
 // Writes one formatted record, as std::fprintf(out, format, args...).
-template <class... Args> int print(std::FILE* out, const char* format, Args... args) {
-    return format_to(out, nullptr, format, {FormatArg(args)...});
+template <class... Args>
+int print(std::FILE* out, Format<std::type_identity_t<Args>...> format, Args... args) {
+    const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+    return write_fields(out, nullptr, format.text, format.fields, format.count, list);
 }
 
 // Appends to text what std::snprintf would write for format and args.
-template <class... Args> int print_to(std::string& text, const char* format, Args... args) {
-    return format_to(nullptr, &text, format, {FormatArg(args)...});
+template <class... Args>
+int print_to(std::string& text, Format<std::type_identity_t<Args>...> format, Args... args) {
+    const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+    return write_fields(nullptr, &text, format.text, format.fields, format.count, list);
+}
+
+// print and print_to for a format given at run time.
+template <class... Args> int print_runtime(std::FILE* out, const char* format, Args... args) {
+    const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+    return format_to(out, nullptr, format, list, static_cast<int>(sizeof...(Args)));
+}
+template <class... Args>
+int print_runtime_to(std::string& text, const char* format, Args... args) {
+    const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+    return format_to(nullptr, &text, format, list, static_cast<int>(sizeof...(Args)));
 }
 
 } // namespace model

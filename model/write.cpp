@@ -39,7 +39,7 @@ double distance(const Model& m, int a, int b) {
 void check_real(const char* fmt, double v, int width, const char* record, int number,
                 const char* field) {
     std::string text;
-    if (print_to(text, fmt, v) > width)
+    if (print_runtime_to(text, fmt, v) > width)
         fail("%s %d: the %s %s does not fit the %d columns of its field in the model file",
              record, number, field, text.c_str(), width);
 }

@@ -12,16 +12,19 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
-// What model::print writes, through a memory stream.
+// What model::print writes for a format given at run time, through a memory
+// stream (the formats the writers give are checked when compiled and written
+// by the same code).
 template <class... Args> std::string printed(const char* format, Args... args) {
     char* data = nullptr;
     std::size_t size = 0;
     std::FILE* f = open_memstream(&data, &size);
-    int n = model::print(f, format, args...);
+    int n = model::print_runtime(f, format, args...);
     std::fclose(f);
     std::string s(data, size);
     std::free(data);
@@ -88,25 +91,45 @@ TEST(Format, IntegerAndTextFieldsAreThoseOfPrintf) {
             EXPECT_EQ(printed(format, text), reference(format, text)) << format;
 }
 
+// Records as the writers give them: formats checked when compiled.
+template <class... Args> std::string compiled(model::Format<std::type_identity_t<Args>...> format, Args... args) {
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&data, &size);
+    int n = model::print(f, format, args...);
+    std::fclose(f);
+    std::string s(data, size);
+    std::free(data);
+    EXPECT_EQ(n, static_cast<int>(s.size()));
+    std::string text = "before ";
+    model::print_to(text, format, args...);
+    EXPECT_EQ(text, "before " + s);
+    return s;
+}
+
 TEST(Format, WholeRecordsAreThoseOfPrintf) {
     std::mt19937_64 rng(3);
     const std::vector<double> v = reals(rng, 3000);
     for (std::size_t k = 0; k + 6 < v.size(); ++k) {
         const int n = static_cast<int>(k) * 37 - 500;
-        ASSERT_EQ(printed("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", n, v[k],
-                          v[k + 1], v[k + 2], v[k + 3], v[k + 4]),
+        ASSERT_EQ(compiled("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", n, v[k],
+                           v[k + 1], v[k + 2], v[k + 3], v[k + 4]),
                   reference("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", n, v[k],
                             v[k + 1], v[k + 2], v[k + 3], v[k + 4]));
-        ASSERT_EQ(printed("%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", n, v[k], v[k + 1],
-                          v[k + 2], v[k + 3], v[k + 4], v[k + 5]),
+        ASSERT_EQ(compiled("%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", n, v[k], v[k + 1],
+                           v[k + 2], v[k + 3], v[k + 4], v[k + 5]),
                   reference("%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", n, v[k],
                             v[k + 1], v[k + 2], v[k + 3], v[k + 4], v[k + 5]));
+        ASSERT_EQ(compiled("%5d%15.5f%15.5f%15.5f\n", n, v[k], v[k + 1], v[k + 2]),
+                  reference("%5d%15.5f%15.5f%15.5f\n", n, v[k], v[k + 1], v[k + 2]));
     }
-    EXPECT_EQ(printed("100%% of %d\n", 7), "100% of 7\n");
-    EXPECT_EQ(printed("no conversion at all\n"), "no conversion at all\n");
+    EXPECT_EQ(compiled("100%% of %d\n", 7), "100% of 7\n");
+    EXPECT_EQ(compiled("no conversion at all\n"), "no conversion at all\n");
+    EXPECT_EQ(compiled("%ld %lld %s|%-3d|\n", 4L, 5LL, "six", 7), "4 5 six|7  |\n");
     // A record longer than the collecting buffer.
     const std::string title(5000, 't');
-    EXPECT_EQ(printed("[%s] %12.5e\n", title.c_str(), 1.5), reference("[%s] %12.5e\n", title.c_str(), 1.5));
+    EXPECT_EQ(compiled("[%s] %12.5e\n", title.c_str(), 1.5), reference("[%s] %12.5e\n", title.c_str(), 1.5));
+    EXPECT_EQ(printed("%s %s\n", title.c_str(), title.c_str()), title + " " + title + "\n");
 }
 
 TEST(Format, AFormatThatDoesNotMatchItsArgumentsWritesNothing) {
@@ -118,4 +141,6 @@ TEST(Format, AFormatThatDoesNotMatchItsArgumentsWritesNothing) {
     EXPECT_EQ(printed("%ld\n", 4), "");
     EXPECT_EQ(printed("%d\n", 4L), "");
     EXPECT_EQ(printed("%ld %lld\n", 4L, 5LL), "4 5\n");
+    EXPECT_EQ(printed("%5", 1), "");
+    EXPECT_EQ(printed("%123456d", 1), "");
 }
