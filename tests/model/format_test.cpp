@@ -17,19 +17,23 @@
 
 namespace {
 
-// What model::print writes for a format given at run time, through a memory
-// stream (the formats the writers give are checked when compiled and written
-// by the same code).
-template <class... Args> std::string printed(const char* format, Args... args) {
+// What `write` writes to a memory stream; its count must be the length.
+template <class Write> std::string captured(Write write) {
     char* data = nullptr;
     std::size_t size = 0;
     std::FILE* f = open_memstream(&data, &size);
-    int n = model::print_runtime(f, format, args...);
+    int n = write(f);
     std::fclose(f);
     std::string s(data, size);
     std::free(data);
     EXPECT_EQ(n, s.empty() && n < 0 ? n : static_cast<int>(s.size()));
     return s;
+}
+
+// What model::print writes for a format given at run time (the formats the
+// writers give are checked when compiled and written by the same code).
+template <class... Args> std::string printed(const char* format, Args... args) {
+    return captured([&](std::FILE* f) { return model::print_runtime(f, format, args...); });
 }
 
 template <class... Args> std::string reference(const char* format, Args... args) {
@@ -92,15 +96,9 @@ TEST(Format, IntegerAndTextFieldsAreThoseOfPrintf) {
 }
 
 // Records as the writers give them: formats checked when compiled.
-template <class... Args> std::string compiled(model::Format<std::type_identity_t<Args>...> format, Args... args) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* f = open_memstream(&data, &size);
-    int n = model::print(f, format, args...);
-    std::fclose(f);
-    std::string s(data, size);
-    std::free(data);
-    EXPECT_EQ(n, static_cast<int>(s.size()));
+template <class... Args>
+std::string compiled(model::Format<std::type_identity_t<Args>...> format, Args... args) {
+    std::string s = captured([&](std::FILE* f) { return model::print(f, format, args...); });
     std::string text = "before ";
     model::print_to(text, format, args...);
     EXPECT_EQ(text, "before " + s);
