@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,4 +109,66 @@ TEST(LineRule, IntegersRunTogetherAreReadAtTheLayoutColumns) {
     EXPECT_EQ(v[2], 1234);
     // A hand-written line that is merely short is still refused.
     EXPECT_THROW(model::read_record(t.in, "element", "iiiii", v, w5), model::Error);
+}
+
+namespace {
+
+// The conversion as strtod alone makes it: the whole token, finite, decimal
+// characters only, 'd' exponents read as 'e'.
+bool strtod_real(const std::string& token, double& value) {
+    if (token.empty() || token.size() > 64) return false;
+    std::string t = token;
+    for (char& c : t)
+        if (c == 'd' || c == 'D') c = 'e';
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || !std::isfinite(v)) return false;
+    for (char c : t)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' ||
+              c == '+' || c == '-'))
+            return false;
+    value = v;
+    return true;
+}
+
+} // namespace
+
+// parse_real takes most tokens by from_chars: it must accept and refuse the
+// same tokens as strtod and give the same double, bit for bit.
+TEST(ParseReal, GivesStrtodsValueOnRandomTokens) {
+    std::mt19937_64 rng(9);
+    std::vector<std::string> tokens = {"0", "-0", "+0", "+1.5", "+-1", "-+1", "1e400", "-1e400",
+                                       "1e-400", "4.9e-324", "2.4703282292062327e-324", ".5", "5.",
+                                       ".", "e5", "1e", "1e+", "1.5D3", "1.5d-3", "inf", "nan",
+                                       "0x10", "1,5", "1.2.3", "--1", "00012", "1e0005",
+                                       "9007199254740993", "0.1000000000000000055511151231257827"};
+    const char* formats[] = {"%.17g", "%.5e", "%.3f", "%.0f", "%g", "%.12E", "%+.6e"};
+    std::uniform_int_distribution<int> digits(0, 9), length(1, 22), pick(0, 6);
+    for (int k = 0; k < 60000; ++k) {
+        char buf[80];
+        if (k % 2 == 0) {
+            double x = std::bit_cast<double>(rng());
+            if (!std::isfinite(x)) continue;
+            std::snprintf(buf, sizeof buf, formats[pick(rng)], x);
+            tokens.emplace_back(buf);
+        } else { // digit strings with a point and an exponent somewhere
+            std::string t = rng() % 3 == 0 ? "-" : "";
+            int n = length(rng);
+            for (int i = 0; i < n; ++i) t.push_back(static_cast<char>('0' + digits(rng)));
+            if (rng() % 2) t.insert(t.begin() + static_cast<long>(rng() % (t.size() + 1)), '.');
+            if (rng() % 2) {
+                t.push_back(rng() % 2 ? 'e' : 'E');
+                t.append(std::to_string(static_cast<int>(rng() % 700) - 350));
+            }
+            tokens.push_back(t);
+        }
+    }
+    for (const std::string& t : tokens) {
+        double fast = -1, ref = -1;
+        bool a = model::parse_real(t, fast), b = strtod_real(t, ref);
+        ASSERT_EQ(a, b) << t;
+        if (a) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(ref)) << t;
+        }
+    }
 }
