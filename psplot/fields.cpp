@@ -2,6 +2,7 @@
 #include "fields.hpp"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -44,88 +45,129 @@ std::string normalise(std::string_view f, Blanks blanks) {
     return s;
 }
 
-// The whole number text of an integral value, "-12" or "123456".
-std::string whole(double v) {
-    char buf[512];
+// The whole number text of an integral value, "-12" or "123456", into buf
+// (at least 320 characters); its length.
+std::size_t whole(double v, char* buf) {
     // A point that is not a number (a model spanning beyond the reals) is
     // put at the origin rather than written as text no interpreter reads.
-    if (!std::isfinite(v)) return "0";
-    if (std::fabs(v) < 1e18) {
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-    } else {
-        std::snprintf(buf, sizeof buf, "%.0f", v);
+    if (!std::isfinite(v)) {
+        buf[0] = '0';
+        return 1;
     }
-    return buf;
+    // As "%lld" of the value cut to an integer, or "%.0f" beyond 1e18.
+    auto r = std::fabs(v) < 1e18
+                 ? std::to_chars(buf, buf + 320, static_cast<long long>(v))
+                 : std::to_chars(buf, buf + 320, v, std::chars_format::fixed, 0);
+    return static_cast<std::size_t>(r.ptr - buf);
+}
+
+// A field of w asterisks: a value that does not fit, or is not a number.
+void stars(std::string& out, int w) {
+    out.append(static_cast<std::size_t>(w), '*');
 }
 
 } // namespace
 
+// The numbers are converted by std::to_chars, which gives the digits of
+// printf's "%lld", "%.*f" and "%.*e" in the "C" locale.
+
 void put_int(std::string& out, long long v, int w) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld", v);
-    justify(out, buf, w);
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    justify(out, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), w);
 }
 
 void put_fixed(std::string& out, double v, int w, int d) {
     if (!std::isfinite(v)) {
-        justify(out, std::string(static_cast<std::size_t>(w) + 1, '*'), w);
+        stars(out, w);
         return;
     }
-    char digits[400];
-    // A field without decimals still carries its point: "3." in F2.0.
-    std::snprintf(digits, sizeof digits, d > 0 ? "%.*f" : "%#.*f", d, std::fabs(v));
-    std::string text = v < 0 ? "-" : "";
-    text += digits;
-    if (static_cast<int>(text.size()) > w && digits[0] == '0' && digits[1] == '.') {
-        // 0.5 in 3 columns is written ".5"; -0.5 in 3 columns "-.5".
-        text.erase(text.size() - std::string_view(digits).size(), 1);
+    if (d < 0) d = 6; // as printf takes a negative precision
+    char text[420];
+    char* digits = text + 1;
+    auto r = std::to_chars(digits, text + sizeof text - 1, std::fabs(v), std::chars_format::fixed, d);
+    if (r.ec != std::errc()) { // more digits than any field holds
+        stars(out, w);
+        return;
     }
-    justify(out, text, w);
+    // A field without decimals still carries its point: "3." in F2.0.
+    if (d == 0) *r.ptr++ = '.';
+    std::size_t n = static_cast<std::size_t>(r.ptr - digits);
+    const char* begin = digits;
+    if (v < 0) {
+        text[0] = '-';
+        begin = text;
+        ++n;
+    }
+    if (static_cast<int>(n) > w && digits[0] == '0' && digits[1] == '.') {
+        // 0.5 in 3 columns is written ".5"; -0.5 in 3 columns "-.5".
+        if (v < 0) digits[0] = '-';
+        ++begin;
+        --n;
+    }
+    justify(out, std::string_view(begin, n), w);
 }
 
 void put_exp(std::string& out, double v, int w, int d) {
-    std::string mantissa; // the d digits after "0."
-    int exponent = 0;     // power of ten of the form 0.ddd
     if (!std::isfinite(v)) {
-        justify(out, std::string(static_cast<std::size_t>(w) + 1, '*'), w);
+        stars(out, w);
         return;
     }
+    char text[96];
+    std::size_t n = 0;
+    if (v < 0) text[n++] = '-';
+    text[n++] = '0';
+    text[n++] = '.';
+    if (d > 60) { // more digits than any field holds
+        stars(out, w);
+        return;
+    }
+    int exponent = 0; // power of ten of the form 0.ddd
     if (v == 0) {
-        mantissa.assign(static_cast<std::size_t>(d), '0');
+        for (int k = 0; k < d; ++k) text[n++] = '0';
     } else {
-        // d significant digits as "D.DDDDe+XX", rounded by the library.
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(v));
-        std::string_view s = buf;
-        std::size_t e = s.find('e');
-        for (std::size_t k = 0; k < e; ++k)
-            if (is_digit(s[k])) mantissa.push_back(s[k]);
-        exponent = std::atoi(buf + e + 1) + 1;
+        // d significant digits as "D.DDDDe+XX", rounded as printf rounds
+        // (which takes a precision below 0 as 6).
+        char buf[80];
+        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+                               d >= 1 ? d - 1 : 6);
+        const char* e = buf;
+        while (*e != 'e') ++e;
+        for (const char* c = buf; c < e; ++c)
+            if (is_digit(*c)) text[n++] = *c;
+        int power = 0;
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, power);
+        exponent = power + 1;
     }
     if (exponent > 99 || exponent < -99) {
-        justify(out, std::string(static_cast<std::size_t>(w) + 1, '*'), w);
+        stars(out, w);
         return;
     }
-    char tail[8];
-    std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    std::string text = "0." + mantissa + tail;
-    if (v < 0) {
-        text.insert(0, 1, '-');
-        if (static_cast<int>(text.size()) == w + 1) text.erase(1, 1);
+    text[n++] = 'E';
+    text[n++] = exponent < 0 ? '-' : '+';
+    text[n++] = static_cast<char>('0' + std::abs(exponent) / 10);
+    text[n++] = static_cast<char>('0' + std::abs(exponent) % 10);
+    std::string_view t(text, n);
+    std::string dropped;
+    if (v < 0 && static_cast<int>(n) == w + 1) { // "-0.20E+03" in 8 columns: "-.20E+03"
+        dropped.assign(t);
+        dropped.erase(1, 1);
+        t = dropped;
     }
-    justify(out, text, w);
+    justify(out, t, w);
 }
 
 void put_point(std::string& out, double x, double y) {
-    std::string tx = whole(x);
-    if (tx.size() < 5) out.append(5 - tx.size(), ' ');
-    out += tx;
-    std::string ty = whole(y);
-    if (ty.size() < 5)
-        out.append(5 - ty.size(), ' ');
+    char buf[320];
+    std::size_t n = whole(x, buf);
+    if (n < 5) out.append(5 - n, ' ');
+    out.append(buf, n);
+    n = whole(y, buf);
+    if (n < 5)
+        out.append(5 - n, ' ');
     else
         out.push_back(' ');
-    out += ty;
+    out.append(buf, n);
 }
 
 std::string_view field(std::string_view line, int col, int w) {

@@ -9,16 +9,18 @@ namespace psplot {
 // a longer line is read and dropped, so that no line can exhaust the memory.
 constexpr std::size_t max_line = 1 << 16;
 
+// The stream is read by this reader alone, so characters are taken without
+// locking it for each one.
 bool read_line(std::FILE* file, std::string& text) {
     text.clear();
-    int c = std::getc(file);
+    int c = getc_unlocked(file);
     if (c == EOF) return false;
     while (c != EOF && c != '\n' && c != '\r') {
         if (text.size() < max_line) text.push_back(static_cast<char>(c));
-        c = std::getc(file);
+        c = getc_unlocked(file);
     }
     if (c == '\r') {
-        int d = std::getc(file);
+        int d = getc_unlocked(file);
         if (d != '\n' && d != EOF) std::ungetc(d, file);
     }
     return true;

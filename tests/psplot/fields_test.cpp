@@ -1,10 +1,16 @@
 // The field rules of the plotter: every number of the listing and the pages
 // is written by them, every number of its input files read by them.
 #include "fields.hpp"
+#include "literal_fields.hpp"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <random>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -211,5 +217,57 @@ TEST(PsplotFieldReading, RealsWithImpliedDecimalsAndExponents) {
     for (const char* f : bad) {
         double v = 0;
         EXPECT_FALSE(read_real(f, Blanks::zero, 5, v)) << '"' << f << '"';
+    }
+}
+
+// The writers convert by to_chars; the snprintf forms they replaced
+// (literal_fields.hpp) must give the same fields, byte for byte, on random
+// values of every size and sign, ties of the rounding, and every width and
+// digit count the pages and the listing use, with fields too narrow.
+TEST(FieldsEquivalence, WritersGiveTheFieldsOfTheirSnprintfForms) {
+    std::mt19937_64 rng(21);
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.05, -0.05, 0.25, 2.5, 9.95, 99999.5,
+                                  -99999.5, 1e18, -1e18, 9.3e18, 1e300, -1e-300, 4.9e-324,
+                                  0.00005, 123456.789, INFINITY, -INFINITY, NAN};
+    std::uniform_int_distribution<int> exp10(-12, 20), kind(0, 2);
+    std::uniform_int_distribution<long long> digits(-9999999, 9999999);
+    std::uniform_int_distribution<int> odd(0, 1 << 16), shift(1, 20);
+    for (int k = 0; k < 30000; ++k) {
+        switch (kind(rng)) {
+        case 0: values.push_back(std::bit_cast<double>(rng())); break;
+        case 1: values.push_back(static_cast<double>(digits(rng)) * std::pow(10.0, exp10(rng) - 6)); break;
+        default: values.push_back((2.0 * odd(rng) + 1) * std::ldexp(1.0, -shift(rng)) * (k % 2 ? 1 : -1));
+        }
+    }
+    const int fixed_forms[][2] = {{10, 5}, {10, 4}, {15, 5}, {4, 1}, {3, 1}, {2, 0}, {6, 0}, {1, 3}};
+    const int exp_forms[][2] = {{12, 5}, {8, 2}, {14, 7}, {6, 3}, {11, 5}};
+    for (double v : values) {
+        for (const auto& f : fixed_forms) {
+            std::string fast, ref;
+            put_fixed(fast, v, f[0], f[1]);
+            literal::put_fixed(ref, v, f[0], f[1]);
+            ASSERT_EQ(fast, ref) << "F" << f[0] << "." << f[1] << " of " << std::hexfloat << v;
+        }
+        for (const auto& f : exp_forms) {
+            std::string fast, ref;
+            put_exp(fast, v, f[0], f[1]);
+            literal::put_exp(ref, v, f[0], f[1]);
+            ASSERT_EQ(fast, ref) << "E" << f[0] << "." << f[1] << " of " << std::hexfloat << v;
+        }
+        std::string fast, ref;
+        const double page = std::isfinite(v) ? std::round(v) : v;
+        put_point(fast, page, -page * 3);
+        literal::put_point(ref, page, -page * 3);
+        ASSERT_EQ(fast, ref) << std::hexfloat << v;
+    }
+    std::uniform_int_distribution<long long> any(LLONG_MIN, LLONG_MAX), small(-99999, 999999);
+    for (int k = 0; k < 20000; ++k) {
+        const long long v = k % 2 ? any(rng) : small(rng);
+        for (int w : {2, 3, 5, 12, 20}) {
+            std::string fast, ref;
+            put_int(fast, v, w);
+            literal::put_int(ref, v, w);
+            ASSERT_EQ(fast, ref) << v << " in " << w;
+        }
     }
 }
