@@ -19,34 +19,37 @@ std::string_view LineReader::text() const {
 }
 
 // The stream is read by this reader alone, one character at a time, so the
-// characters are taken without locking the stream for each one.
+// characters are taken without locking the stream for each one, into a
+// buffer that becomes the record at its end.
 bool LineReader::next() {
-    raw.clear();
     // A record continues the physical line when the previous one was cut.
     if (!cut) ++line;
     cut = false;
+    char buf[max_record + 2];
+    std::size_t n = 0;
     int c;
     while ((c = getc_unlocked(file)) != EOF) {
-        raw.push_back(static_cast<char>(c));
-        if (c == '\n') return true;
-        if (raw.size() == static_cast<std::size_t>(max_record)) {
+        buf[n++] = static_cast<char>(c);
+        if (c == '\n') break;
+        if (n == static_cast<std::size_t>(max_record)) {
             // Keep a line end that follows at once with this record.
             int d = getc_unlocked(file);
             if (d == '\n') {
-                raw.push_back('\n');
+                buf[n++] = '\n';
             } else if (d == '\r') {
-                raw.push_back('\r');
+                buf[n++] = '\r';
                 int e = getc_unlocked(file);
-                if (e == '\n') raw.push_back('\n');
+                if (e == '\n') buf[n++] = '\n';
                 else if (e != EOF) std::ungetc(e, file);
             } else if (d != EOF) {
                 std::ungetc(d, file);
                 cut = true;
             }
-            return true;
+            break;
         }
     }
-    if (raw.empty()) {
+    raw.assign(buf, n);
+    if (n == 0) {
         --line;
         return false;
     }
@@ -113,13 +116,9 @@ bool parse_real(std::string_view token, double& value) {
     // double) goes to strtod as before.
     double v = 0;
     auto [last, ec] = std::from_chars(buf, buf + token.size(), v);
+    // from_chars takes digits, a point, an exponent and a sign; the only
+    // letters it takes spell inf and nan, which are not finite.
     if (ec == std::errc() && last == buf + token.size() && std::isfinite(v)) {
-        for (std::size_t k = 0; k < token.size(); ++k) {
-            char ch = buf[k];
-            if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == 'e' || ch == 'E' || ch == '+' ||
-                  ch == '-'))
-                return false;
-        }
         value = v;
         return true;
     }
