@@ -55,25 +55,22 @@ struct Sink {
 
 // The conversion by snprintf itself, for what the fast forms do not cover.
 void by_printf(Sink& sink, const char* format, const Field& f, const FormatArg& a) {
-    char spec[64];
-    const std::size_t length = static_cast<std::size_t>(f.spec_end - f.spec_begin);
-    if (length >= sizeof spec) return; // not a format parse() takes
-    std::memcpy(spec, format + f.spec_begin, length);
-    spec[length] = '\0';
+    const std::string text(format + f.spec_begin, static_cast<std::size_t>(f.spec_end - f.spec_begin));
+    const char* conversion = text.c_str();
     auto convert = [&](char* buf, std::size_t size) {
         if (a.kind == FormatArg::integer && a.longs == 0)
-            return std::snprintf(buf, size, spec, static_cast<int>(a.i));
+            return std::snprintf(buf, size, conversion, static_cast<int>(a.i));
         if (a.kind == FormatArg::integer && a.longs == 1)
-            return std::snprintf(buf, size, spec, static_cast<long>(a.i));
-        if (a.kind == FormatArg::integer) return std::snprintf(buf, size, spec, a.i);
-        if (a.kind == FormatArg::real) return std::snprintf(buf, size, spec, a.r);
-        return std::snprintf(buf, size, spec, a.s);
+            return std::snprintf(buf, size, conversion, static_cast<long>(a.i));
+        if (a.kind == FormatArg::integer) return std::snprintf(buf, size, conversion, a.i);
+        if (a.kind == FormatArg::real) return std::snprintf(buf, size, conversion, a.r);
+        return std::snprintf(buf, size, conversion, a.s);
     };
     const int n = convert(nullptr, 0);
     if (n <= 0) return;
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    convert(text.data(), text.size());
-    sink.put(text.data(), static_cast<std::size_t>(n));
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    convert(out.data(), out.size());
+    sink.put(out.data(), static_cast<std::size_t>(n));
 }
 
 // Right-justifies the n characters at `at` in `width` columns.
