@@ -1,6 +1,8 @@
 // Formatted records through std::to_chars, byte for byte as printf.
 #include "format.hpp"
 
+#include "digits.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -93,10 +95,18 @@ void convert_one(Sink& sink, const char* format, const Field& f, const FormatArg
             return;
         }
         if ((f.conv == 'e' || f.conv == 'f') && std::isfinite(a.r) && f.precision < 40) {
-            const auto form = f.conv == 'e' ? std::chars_format::scientific : std::chars_format::fixed;
+            const int precision = f.precision < 0 ? 6 : f.precision;
             char* at = sink.reserve();
-            auto [end, ec] = std::to_chars(at, at + 400, a.r, form, f.precision < 0 ? 6 : f.precision);
-            if (ec == std::errc()) {
+            // The fast digits where their rounding is certain, else exactly.
+            char* end = f.conv == 'e' ? scientific_digits(at, a.r, precision)
+                                      : fixed_digits(at, a.r, precision);
+            if (!end) {
+                const auto form =
+                    f.conv == 'e' ? std::chars_format::scientific : std::chars_format::fixed;
+                auto r = std::to_chars(at, at + 400, a.r, form, precision);
+                if (r.ec == std::errc()) end = r.ptr;
+            }
+            if (end) {
                 sink.commit(justify(at, static_cast<std::size_t>(end - at), f.width));
                 return;
             }

@@ -1,10 +1,11 @@
 // Formatted records of the result files at the speed of the number
 // conversions: model::print writes exactly what std::fprintf writes for the
 // same format and values. The conversions the writers use (%d, %e, %f and
-// %s, with width and precision) are done by std::to_chars, which rounds as
-// printf does in the "C" locale; a conversion with flags, a value that is not
-// finite, or any other conversion is handed to snprintf, so every format
-// gives the bytes of printf. A literal format is taken apart, and checked
+// %s, with width and precision) are done by model::scientific_digits and
+// fixed_digits where their rounding is certain and otherwise by
+// std::to_chars, which rounds as printf does in the "C" locale; a conversion
+// with flags, a value that is not finite, or any other conversion is handed
+// to snprintf, so every format gives the bytes of printf. A literal format is taken apart, and checked
 // against the argument types, when the program is compiled.
 #pragma once
 

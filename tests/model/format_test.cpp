@@ -1,6 +1,7 @@
 // model::print against snprintf: the same bytes for every format the writers
 // use, on random bit patterns, decimal values, exact ties of the rounding,
 // signed zeros and values beyond the fast forms.
+#include "model/digits.hpp"
 #include "model/format.hpp"
 
 #include <gtest/gtest.h>
@@ -141,4 +142,47 @@ TEST(Format, AFormatThatDoesNotMatchItsArgumentsWritesNothing) {
     EXPECT_EQ(printed("%ld %lld\n", 4L, 5LL), "4 5\n");
     EXPECT_EQ(printed("%5", 1), "");
     EXPECT_EQ(printed("%123456d", 1), "");
+}
+
+// The fast digits against snprintf: where they answer, the same characters;
+// they answer for nearly every value in their range, and values next to a tie
+// of the rounding (decimal strings ending in 5 one place past the last digit,
+// binary fractions that are ties) are refused or answered right.
+TEST(Format, FastDigitsAreThoseOfPrintfOrRefused) {
+    std::mt19937_64 rng(17);
+    std::vector<double> values = reals(rng, 200000);
+    std::uniform_int_distribution<int> digit(0, 9), exp10(-30, 30);
+    for (int k = 0; k < 200000; ++k) { // d.ddd...5e<x>
+        std::string t = std::to_string(1 + digit(rng) % 9) + ".";
+        const int places = k % 10;
+        for (int i = 0; i < places; ++i) t.push_back(static_cast<char>('0' + digit(rng)));
+        t.push_back('5');
+        t.push_back('e');
+        t.append(std::to_string(exp10(rng)));
+        values.push_back((k % 2 ? -1 : 1) * std::strtod(t.c_str(), nullptr));
+    }
+    struct Form {
+        const char* format;
+        char conv;
+        int precision;
+    };
+    const Form forms[] = {{"%.5e", 'e', 5},  {"%.8e", 'e', 8}, {"%.4e", 'e', 4},
+                          {"%.0e", 'e', 0},  {"%.1e", 'e', 1}, {"%.17e", 'e', 17},
+                          {"%.5f", 'f', 5},  {"%.8f", 'f', 8}, {"%.6f", 'f', 6},
+                          {"%.0f", 'f', 0},  {"%.17f", 'f', 17}};
+    for (const Form& form : forms) {
+        long long answered = 0, in_range = 0;
+        for (double x : values) {
+            char out[64];
+            char* end = form.conv == 'e' ? model::scientific_digits(out, x, form.precision)
+                                         : model::fixed_digits(out, x, form.precision);
+            const double scaled = std::fabs(x) * std::pow(10.0, form.precision);
+            if (std::isnormal(x) && (form.conv == 'e' || scaled < 1e17)) ++in_range;
+            if (!end) continue;
+            ++answered;
+            ASSERT_EQ(std::string(out, end), reference(form.format, x))
+                << form.format << " of " << std::hexfloat << x;
+        }
+        EXPECT_GT(answered, in_range * 8 / 10) << form.format;
+    }
 }
