@@ -153,7 +153,7 @@ std::string quoted(std::string_view token) {
 
 // Converts one token as kind 'i' or 'r'.
 bool convert(std::string_view token, char kind, double& out, std::string& message) {
-    if (std::tolower(static_cast<unsigned char>(kind)) == 'i') {
+    if (kind == 'i' || kind == 'I') {
         int v = 0;
         if (!parse_int(token, v)) {
             double r = 0;
@@ -177,7 +177,7 @@ bool convert(std::string_view token, char kind, double& out, std::string& messag
 std::size_t required_count(std::string_view kinds) {
     std::size_t n = 0;
     for (char k : kinds)
-        if (std::islower(static_cast<unsigned char>(k))) ++n;
+        if (k >= 'a' && k <= 'z') ++n;
     return n;
 }
 
@@ -228,7 +228,7 @@ bool by_columns(std::string_view text, std::string_view kinds, std::span<const i
     std::size_t pos = 0;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         std::size_t w = static_cast<std::size_t>(widths[k]);
-        bool optional = std::isupper(static_cast<unsigned char>(kinds[k]));
+        bool optional = kinds[k] >= 'A' && kinds[k] <= 'Z';
         out[k] = 0;
         if (pos >= text.size()) {
             if (!optional) return false;
