@@ -170,14 +170,14 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
     std::vector<char> screened(patches);
     for (int start = 1; start <= nn; ++start) {
         const int s = pk.place[start - 1];
-        const int c = pt.patch[s];
-        if (!screened[c]) {
-            const int from = pt.members_first[c];
-            doomed[c] = doomed_starts(sc, first, list, &pt.members[from],
-                                      pt.members_first[c + 1] - from, best);
-            screened[c] = 1;
+        const int patch = pt.patch[s];
+        if (!screened[patch]) {
+            const int from = pt.members_first[patch];
+            doomed[patch] = doomed_starts(sc, first, list, &pt.members[from],
+                                          pt.members_first[patch + 1] - from, best);
+            screened[patch] = 1;
         }
-        if (doomed[c] >> pt.lane[s] & 1) continue;
+        if (doomed[patch] >> pt.lane[s] & 1) continue;
         mark[s] = start;
         queue[1] = s;
         int count = 1, width = 0;
