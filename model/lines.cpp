@@ -81,18 +81,23 @@ namespace {
 // White space of the "C" locale, as isspace has it there.
 bool blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-} // namespace
-
-std::vector<std::string_view> split(std::string_view text) {
-    std::vector<std::string_view> tokens;
+// Calls emit with each run of characters of text between white space.
+template <class Emit> void each_token(std::string_view text, Emit emit) {
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && blank(text[i])) ++i;
         std::size_t j = i;
         while (j < text.size() && !blank(text[j])) ++j;
-        if (j > i) tokens.push_back(text.substr(i, j - i));
+        if (j > i) emit(text.substr(i, j - i));
         i = j;
     }
+}
+
+} // namespace
+
+std::vector<std::string_view> split(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    each_token(text, [&](std::string_view t) { tokens.push_back(t); });
     return tokens;
 }
 
@@ -190,14 +195,8 @@ Attempt by_white_space(std::string_view text, const RecordName& what, std::strin
     std::vector<std::string_view> many;
     std::span<std::string_view> tokens;
     if (text.size() <= static_cast<std::size_t>(max_record)) {
-        std::size_t n = 0, i = 0;
-        while (i < text.size()) {
-            while (i < text.size() && blank(text[i])) ++i;
-            std::size_t j = i;
-            while (j < text.size() && !blank(text[j])) ++j;
-            if (j > i) few[n++] = text.substr(i, j - i);
-            i = j;
-        }
+        std::size_t n = 0;
+        each_token(text, [&](std::string_view t) { few[n++] = t; });
         tokens = std::span<std::string_view>(few, n);
     } else {
         many = split(text);
