@@ -141,15 +141,10 @@ int format_to(std::FILE* out, std::string* text, const char* format, const Forma
     constexpr int capacity = 64;
     Field fields[capacity];
     const int count = format_detail::parse(format, fields, capacity);
-    if (count < 0) return -1;
-    int next = 0;
-    for (int k = 0; k < count; ++k) {
-        const Field& f = fields[k];
-        if (f.conv == 0 || f.conv == '%') continue;
-        if (next == arg_count || !format_detail::fits(f, args[next].kind, args[next].longs)) return -1;
-        ++next;
-    }
-    if (next != arg_count) return -1;
+    if (count < 0 || !format_detail::matches(fields, count, arg_count, [&](int i) {
+            return std::pair{args[i].kind, args[i].longs};
+        }))
+        return -1;
     return write_fields(out, text, format, fields, count, args);
 }
 

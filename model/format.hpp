@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace model {
 
@@ -117,6 +118,21 @@ constexpr bool fits(const Field& f, FormatArg::Kind kind, int longs) {
     return false;
 }
 
+// Whether the conversions of fields take the arg_count arguments in order;
+// kind_and_longs(i) gives the kind and the length of argument i.
+template <class KindAndLongs>
+constexpr bool matches(const Field* fields, int count, int arg_count, KindAndLongs kind_and_longs) {
+    int next = 0;
+    for (int k = 0; k < count; ++k) {
+        const Field& f = fields[k];
+        if (f.conv == 0 || f.conv == '%') continue;
+        if (next == arg_count) return false;
+        const auto [kind, longs] = kind_and_longs(next++);
+        if (!fits(f, kind, longs)) return false;
+    }
+    return next == arg_count;
+}
+
 template <class T> constexpr FormatArg::Kind kind_of() {
     if constexpr (std::is_floating_point_v<T>) return FormatArg::real;
     else if constexpr (std::is_integral_v<T>) return FormatArg::integer;
@@ -144,15 +160,10 @@ template <class... Args> struct Format {
         if (count < 0) throw std::logic_error("not a format of this module");
         constexpr FormatArg::Kind kinds[] = {format_detail::kind_of<Args>()..., FormatArg::text};
         constexpr int longs[] = {format_detail::longs_of<Args>()..., 0};
-        std::size_t next = 0;
-        for (int k = 0; k < count; ++k) {
-            const format_detail::Field& f = fields[k];
-            if (f.conv == 0 || f.conv == '%') continue;
-            if (next == sizeof...(Args) || !format_detail::fits(f, kinds[next], longs[next]))
-                throw std::logic_error("the format does not match its arguments");
-            ++next;
-        }
-        if (next != sizeof...(Args)) throw std::logic_error("arguments left over");
+        if (!format_detail::matches(fields, count, sizeof...(Args), [&](int i) {
+                return std::pair{kinds[i], longs[i]};
+            }))
+            throw std::logic_error("the format does not match its arguments");
     }
 };
 
