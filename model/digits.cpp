@@ -12,6 +12,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace model {
 
@@ -76,18 +78,17 @@ constexpr auto pairs = [] {
     return t;
 }();
 
-// The `count` lowest decimal digits of n, with leading zeros, two at a time.
-char* put_digits(char* out, std::uint64_t n, int count) {
-    int k = count;
+// The Count lowest decimal digits of n, with leading zeros, two at a time.
+template <int Count> char* put_digits(char* out, std::uint64_t n) {
+    int k = Count;
     while (k >= 2) {
         const std::uint64_t two = n % 100;
         n /= 100;
         k -= 2;
-        out[k] = pairs[2 * two];
-        out[k + 1] = pairs[2 * two + 1];
+        std::memcpy(out + k, &pairs[2 * two], 2);
     }
     if (k == 1) out[0] = static_cast<char>('0' + n % 10);
-    return out + count;
+    return out + Count;
 }
 
 // The unbiased binary exponent of a double, -1023 for zeros and subnormals.
@@ -101,23 +102,35 @@ constexpr std::uint64_t ten_to(int p) {
     return t;
 }
 
-} // namespace
+// The exponent of "%e": two or three digits after its sign.
+char* put_exponent(char* out, int e) {
+    *out++ = 'e';
+    *out++ = e < 0 ? '-' : '+';
+    const int magnitude = e < 0 ? -e : e;
+    if (magnitude >= 100) {
+        *out++ = static_cast<char>('0' + magnitude / 100);
+        std::memcpy(out, &pairs[2 * (magnitude % 100)], 2);
+        return out + 2;
+    }
+    std::memcpy(out, &pairs[2 * magnitude], 2);
+    return out + 2;
+}
 
-char* scientific_digits(char* out, double v, int precision) {
-    const int b = binary_exponent(v);
-    if (precision < 0 || precision > 17 || b == -1023 || b == 1024) return nullptr; // 0, subnormal, inf, NaN
+// scientific_digits for a precision known when the program is compiled, so
+// that the divisions by powers of ten become multiplications.
+template <int Precision> char* scientific(char* out, double v, int b) {
+    constexpr std::uint64_t low = ten_to(Precision), high = low * 10;
     // |v| lies in [2^b, 2^(b+1)), so floor(log10 |v|) is e or e + 1, with
     // e = floor(b log10 2) (78913 / 2^18 is log10 2 to well within the
     // distance of b log10 2 from an integer for |b| <= 1023).
     int e = (b * 78913) >> 18;
-    const std::uint64_t low = ten_to(precision), high = low * 10;
     std::uint64_t n = 0;
     // e is never above floor(log10 |v|), so the digits never fall short of
     // low; one below, they reach high or more, and e moves up once.
-    for (int tries = 0;; ++tries) {
-        if (tries == 2 || !scaled(v, precision - e, n) || n < low) return nullptr;
-        if (n <= high) break;
+    if (!scaled(v, Precision - e, n) || n < low) return nullptr;
+    if (n > high) {
         ++e;
+        if (!scaled(v, Precision - e, n) || n < low || n > high) return nullptr;
     }
     // n == high: the digits rounded up to the next power of ten (from either
     // side of it, the same output).
@@ -125,28 +138,24 @@ char* scientific_digits(char* out, double v, int precision) {
         n = low;
         ++e;
     }
-    if (std::signbit(v)) *out++ = '-';
+    // The sign without a branch: signs of results follow no pattern.
+    *out = '-';
+    out += std::signbit(v);
     *out++ = static_cast<char>('0' + n / low);
-    if (precision > 0) {
+    if constexpr (Precision > 0) {
         *out++ = '.';
-        out = put_digits(out, n % low, precision);
+        out = put_digits<Precision>(out, n % low);
     }
-    *out++ = 'e';
-    *out++ = e < 0 ? '-' : '+';
-    const int magnitude = e < 0 ? -e : e;
-    return put_digits(out, static_cast<std::uint64_t>(magnitude), magnitude >= 100 ? 3 : 2);
+    return put_exponent(out, e);
 }
 
-char* fixed_digits(char* out, double v, int precision) {
-    const int b = binary_exponent(v);
-    if (precision < 0 || precision > 17 || b == 1024) return nullptr; // inf, NaN
+// fixed_digits for a precision known when the program is compiled.
+template <int Precision> char* fixed(char* out, double v) {
     std::uint64_t n = 0;
-    if (v != 0) {
-        if (b == -1023 || !scaled(v, precision, n)) return nullptr; // subnormal
-    }
+    if (v != 0 && !scaled(v, Precision, n)) return nullptr;
     // printf keeps the sign of a negative value that rounds to zero.
     if (std::signbit(v)) *out++ = '-';
-    const std::uint64_t scale = ten_to(precision);
+    constexpr std::uint64_t scale = ten_to(Precision);
     std::uint64_t whole = n / scale;
     char digits[24];
     int count = 0;
@@ -155,11 +164,43 @@ char* fixed_digits(char* out, double v, int precision) {
         whole /= 10;
     } while (whole > 0);
     while (count > 0) *out++ = digits[--count];
-    if (precision > 0) {
+    if constexpr (Precision > 0) {
         *out++ = '.';
-        out = put_digits(out, n % scale, precision);
+        out = put_digits<Precision>(out, n % scale);
     }
     return out;
+}
+
+template <int... P>
+char* scientific_by_precision(char* out, double v, int b, int precision,
+                              std::integer_sequence<int, P...>) {
+    char* end = nullptr;
+    ((precision == P ? (end = scientific<P>(out, v, b), true) : false) || ...);
+    return end;
+}
+
+template <int... P>
+char* fixed_by_precision(char* out, double v, int precision, std::integer_sequence<int, P...>) {
+    char* end = nullptr;
+    ((precision == P ? (end = fixed<P>(out, v), true) : false) || ...);
+    return end;
+}
+
+constexpr auto precisions = std::make_integer_sequence<int, 18>{}; // 0 .. 17
+
+} // namespace
+
+char* scientific_digits(char* out, double v, int precision) {
+    const int b = binary_exponent(v);
+    if (precision < 0 || precision > 17 || b == -1023 || b == 1024) return nullptr; // 0, subnormal, inf, NaN
+    return scientific_by_precision(out, v, b, precision, precisions);
+}
+
+char* fixed_digits(char* out, double v, int precision) {
+    const int b = binary_exponent(v);
+    if (precision < 0 || precision > 17 || b == 1024) return nullptr; // inf, NaN
+    if (v != 0 && b == -1023) return nullptr;                          // subnormal
+    return fixed_by_precision(out, v, precision, precisions);
 }
 
 } // namespace model

@@ -16,7 +16,10 @@ using format_detail::Field;
 // Output collected in a buffer and handed to the stream (or the text) in
 // large pieces. Every conversion but snprintf's fits `room` characters.
 struct Sink {
-    static constexpr std::size_t size = 4096, room = 512;
+    // room: what reserve() guarantees; a fast conversion is a field of at
+    // most `scratch` columns, or a text of at most 360 characters ("%.39f"
+    // of a value near 1e308) after fewer than `scratch` spaces.
+    static constexpr std::size_t size = 4096, room = 512, scratch = 112;
     Sink(std::FILE* f, std::string* t) : out(f), text(t) {}
     std::FILE* out;
     std::string* text;
@@ -75,39 +78,85 @@ void by_printf(Sink& sink, const char* format, const Field& f, const FormatArg& 
     sink.put(out.data(), static_cast<std::size_t>(n));
 }
 
-// Right-justifies the n characters at `at` in `width` columns.
-char* justify(char* at, std::size_t n, int width) {
-    if (static_cast<long long>(n) < width) {
-        const std::size_t pad = static_cast<std::size_t>(width) - n;
-        std::memmove(at + pad, at, n);
-        std::memset(at, ' ', pad);
-        n += pad;
-    }
-    return at + n;
+// Writes a conversion right-justified in `width` columns at `at` (with
+// room for it) and returns the end, or nullptr when convert gives nullptr.
+// The conversion is written in place, where a text of `guess` characters
+// ends at the end of the field, after the spaces before it; one of another
+// length is then moved to its place. Guessing the length saves moving every
+// field's characters once more.
+template <class Convert>
+char* justified(char* at, int width, std::size_t guess, Convert convert) {
+    constexpr std::size_t block = 32;
+    const std::size_t w = static_cast<std::size_t>(width);
+    const std::size_t pad = guess < w ? w - guess : 0;
+    if (w <= block) std::memset(at, ' ', block);
+    else std::memset(at, ' ', pad);
+    char* begin = at + pad;
+    char* end = convert(begin);
+    if (!end) return nullptr;
+    const std::size_t n = static_cast<std::size_t>(end - begin);
+    if ((n == guess && guess <= w) || (pad == 0 && n >= w)) return end;
+    const std::size_t right = n < w ? w - n : 0;
+    std::memmove(at + right, begin, n);
+    std::memset(at, ' ', right);
+    return at + right + n;
+}
+
+// Decimal digits before the point of |v| printed with no decimals beyond
+// its integer part, as a guess (a value that rounds up to the next power of
+// ten has one more).
+std::size_t integer_digits(double v) {
+    double t = std::fabs(v);
+    std::size_t d = 1;
+    for (double p = 10; d < 20 && t >= p; p *= 10) ++d;
+    return d;
+}
+
+std::size_t integer_digits(long long i) {
+    unsigned long long u = i < 0 ? 0ULL - static_cast<unsigned long long>(i) : i;
+    std::size_t d = 1;
+    for (; u >= 10; u /= 10) ++d;
+    return d + (i < 0);
+}
+
+// The length of "%.Pe" of a finite v, as a guess (three exponent digits
+// from 1e100 on and below 1e-99).
+std::size_t scientific_length(double v, int precision) {
+    const double t = std::fabs(v);
+    const bool long_exponent = t >= 1e100 || (t < 1e-99 && t != 0);
+    return std::signbit(v) + integer_digits(v) + (precision > 0 ? 1 + precision : 0) + 4 + long_exponent;
+}
+
+std::size_t fixed_length(double v, int precision) {
+    return std::signbit(v) + 1 + (precision > 0 ? 1 + precision : 0);
 }
 
 void convert_one(Sink& sink, const char* format, const Field& f, const FormatArg& a) {
-    if (!f.flags && f.width < static_cast<int>(Sink::room) - 400) {
+    if (!f.flags && f.width < static_cast<int>(Sink::scratch)) {
         if (f.conv == 'd' && f.precision < 0) {
             char* at = sink.reserve();
-            auto [end, ec] = std::to_chars(at, at + 32, a.i);
-            sink.commit(justify(at, static_cast<std::size_t>(end - at), f.width));
+            sink.commit(justified(at, f.width, integer_digits(a.i), [&](char* to) {
+                return std::to_chars(to, to + 32, a.i).ptr;
+            }));
             return;
         }
         if ((f.conv == 'e' || f.conv == 'f') && std::isfinite(a.r) && f.precision < 40) {
             const int precision = f.precision < 0 ? 6 : f.precision;
+            const bool e = f.conv == 'e';
+            const std::size_t guess =
+                e ? scientific_length(a.r, precision) : fixed_length(a.r, precision);
             char* at = sink.reserve();
-            // The fast digits where their rounding is certain, else exactly.
-            char* end = f.conv == 'e' ? scientific_digits(at, a.r, precision)
-                                      : fixed_digits(at, a.r, precision);
-            if (!end) {
-                const auto form =
-                    f.conv == 'e' ? std::chars_format::scientific : std::chars_format::fixed;
-                auto r = std::to_chars(at, at + 400, a.r, form, precision);
-                if (r.ec == std::errc()) end = r.ptr;
-            }
+            char* end = justified(at, f.width, guess, [&](char* to) {
+                // The fast digits where their rounding is certain, else exactly.
+                char* last = e ? scientific_digits(to, a.r, precision)
+                               : fixed_digits(to, a.r, precision);
+                if (last) return last;
+                const auto form = e ? std::chars_format::scientific : std::chars_format::fixed;
+                auto r = std::to_chars(to, at + Sink::room, a.r, form, precision);
+                return r.ec == std::errc() ? r.ptr : nullptr;
+            });
             if (end) {
-                sink.commit(justify(at, static_cast<std::size_t>(end - at), f.width));
+                sink.commit(end);
                 return;
             }
         }

@@ -20,15 +20,17 @@ namespace model {
 // One argument of a format: an integer (with the width of its type, the
 // length modifiers "", "l" and "ll"), a real or a string.
 struct FormatArg {
-    enum Kind { integer, real, text } kind;
-    long long i = 0;
-    int longs = 0; // 0 int, 1 long, 2 long long
-    double r = 0;
-    const char* s = nullptr;
+    enum Kind : unsigned char { integer, real, text } kind;
+    signed char longs = 0; // integers: 0 int, 1 long, 2 long long
+    union {
+        long long i;
+        double r;
+        const char* s;
+    };
 
     FormatArg(int v) : kind(integer), i(v) {}
-    FormatArg(long v) : kind(integer), i(v), longs(1) {}
-    FormatArg(long long v) : kind(integer), i(v), longs(2) {}
+    FormatArg(long v) : kind(integer), longs(1), i(v) {}
+    FormatArg(long long v) : kind(integer), longs(2), i(v) {}
     FormatArg(double v) : kind(real), r(v) {}
     FormatArg(const char* v) : kind(text), s(v) {}
 };
@@ -179,14 +181,15 @@ int format_to(std::FILE* out, std::string* text, const char* format, const Forma
 
 // Writes one formatted record, as std::fprintf(out, format, args...).
 template <class... Args>
-int print(std::FILE* out, Format<std::type_identity_t<Args>...> format, Args... args) {
+int print(std::FILE* out, const Format<std::type_identity_t<Args>...>& format, Args... args) {
     const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
     return write_fields(out, nullptr, format.text, format.fields, format.count, list);
 }
 
 // Appends to text what std::snprintf would write for format and args.
 template <class... Args>
-int print_to(std::string& text, Format<std::type_identity_t<Args>...> format, Args... args) {
+int print_to(std::string& text, const Format<std::type_identity_t<Args>...>& format,
+             Args... args) {
     const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
     return write_fields(nullptr, &text, format.text, format.fields, format.count, list);
 }

@@ -49,7 +49,10 @@ template <class... Args> std::string reference(const char* format, Args... args)
 std::vector<double> reals(std::mt19937_64& rng, int count) {
     std::vector<double> v = {0.0, -0.0, 1.0, -1.0, 0.5, 2.5, 0.125, 9.999995, 9.9999950000001,
                              1e300, -1e-300, 4.9e-324, 1.7976931348623157e308, INFINITY, -INFINITY,
-                             NAN, -NAN, 99999.5, 0.000005, 1e7, 123456789012.0};
+                             NAN, -NAN, 99999.5, 0.000005, 1e7, 123456789012.0,
+                             // the length of the text changes where they round
+                             9.999996, -9.999996, 99.9999996, 9.9999996e99, -9.9999996e99, 1e100,
+                             1e-99, 9.9999996e-100, 9.9999994e-100, 0.9999996, -0.0000004};
     std::uniform_int_distribution<int> exp10(-40, 40), kind(0, 3);
     std::uniform_int_distribution<long long> digits(-99999999, 99999999);
     std::uniform_int_distribution<int> odd(0, 1 << 20), shift(1, 40);
@@ -74,6 +77,8 @@ TEST(Format, RealFieldsAreThoseOfPrintf) {
     const std::vector<double> values = reals(rng, 40000);
     for (const char* format : {"%12.5e", "%15.8e", "%11.4e", "%12.5f", "%15.5f", "%15.8f",
                                "%10.5f", "%f", "%4.1f", "%5.1f", "%e", "%.0e", "%.0f", "%1.3e",
+                               // fields wider than the short ones moved as a block
+                               "%40.5e", "%33.20f", "%32.17e", "%100.3f",
                                // beyond the fast forms: flags, other conversions
                                "%-12.5e", "%+f", "%g", "%12.5E", "% .3e", "%#.0f"}) {
         int wrong = 0;
@@ -89,7 +94,8 @@ TEST(Format, IntegerAndTextFieldsAreThoseOfPrintf) {
     std::vector<int> values = {0, -1, 1, 9, 10, 99999, 100000, -99999, INT_MAX, INT_MIN};
     std::uniform_int_distribution<int> any(INT_MIN, INT_MAX), small(-2000, 200000);
     for (int k = 0; k < 20000; ++k) values.push_back(k % 2 ? any(rng) : small(rng));
-    for (const char* format : {"%5d", "%3d", "%6d", "%d", "%-5d", "%05d", "%+d", "%.3d", "%x"})
+    for (const char* format :
+         {"%5d", "%3d", "%6d", "%d", "%33d", "%11d", "%-5d", "%05d", "%+d", "%.3d", "%x"})
         for (int v : values) ASSERT_EQ(printed(format, v), reference(format, v)) << format;
     for (const char* text : {"", "a", "grid\n", "twelve chars", "a longer title than its field"})
         for (const char* format : {"%s", "%5s", "%12s", "%-8s", "%.3s"})
