@@ -8,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace model {
@@ -108,8 +109,68 @@ bool parse_int(std::string_view token, int& value) {
     return ec == std::errc() && end == token.data() + token.size();
 }
 
+namespace {
+
+constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// The common decimal token "[-]digits[.digits][(e|E)[+|-]digits]" with at
+// most 15 significant digits and a power of ten up to 22 either way: the
+// digits and the power are then exact doubles, and one multiplication or
+// division rounds their product correctly, to the double strtod gives.
+// False for anything else (which the general conversion then takes).
+bool short_decimal(std::string_view t, double& value) {
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    const bool negative = p < end && *p == '-';
+    p += negative;
+    std::uint64_t m = 0;
+    int significant = 0, scale = 0, digits = 0;
+    for (; p < end && digit(*p); ++p, ++digits) {
+        if (m == 0 && *p == '0') continue;
+        if (++significant > 15) return false;
+        m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    if (p < end && *p == '.') {
+        for (++p; p < end && digit(*p); ++p, ++digits) {
+            --scale;
+            if (m == 0 && *p == '0') continue;
+            if (++significant > 15) return false;
+            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+    }
+    if (digits == 0) return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool below = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        if (p == end) return false;
+        int e = 0;
+        for (; p < end && digit(*p); ++p) {
+            if (e > 1000) return false;
+            e = e * 10 + (*p - '0');
+        }
+        scale += below ? -e : e;
+    }
+    if (p != end) return false;
+    double v = 0;
+    if (m != 0) {
+        if (scale < -22 || scale > 22) return false;
+        v = static_cast<double>(m);
+        v = scale < 0 ? v / exact_powers_of_ten[-scale] : v * exact_powers_of_ten[scale];
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
 bool parse_real(std::string_view token, double& value) {
     if (token.empty() || token.size() > 64) return false;
+    if (short_decimal(token, value)) return true;
     char buf[65];
     token.copy(buf, token.size());
     buf[token.size()] = '\0';
@@ -222,6 +283,29 @@ Attempt by_white_space(std::string_view text, const RecordName& what, std::strin
     return a;
 }
 
+// Converts one token as kind 'i' or 'r' (upper case: the same), quietly.
+bool value_of(std::string_view token, char kind, double& out) {
+    if (kind == 'i' || kind == 'I') {
+        int v = 0;
+        if (!parse_int(token, v)) return false;
+        out = v;
+        return true;
+    }
+    return parse_real(token, out);
+}
+
+// The one token of a field: the field without the white space around it,
+// empty when it is blank; false when white space splits it.
+bool only_token(std::string_view field, std::string_view& token) {
+    std::size_t i = 0, j = field.size();
+    while (i < j && blank(field[i])) ++i;
+    while (j > i && blank(field[j - 1])) --j;
+    token = field.substr(i, j - i);
+    for (char c : token)
+        if (blank(c)) return false;
+    return true;
+}
+
 bool by_columns(std::string_view text, std::string_view kinds, std::span<const int> widths,
                 std::span<double> out) {
     std::size_t pos = 0;
@@ -236,12 +320,33 @@ bool by_columns(std::string_view text, std::string_view kinds, std::span<const i
         }
         std::string_view field = text.substr(pos, w);
         pos += w;
-        auto tokens = split(field);
-        if (tokens.empty() && optional) continue;
-        if (tokens.size() != 1) return false;
-        std::string message;
-        if (!convert(tokens[0], kinds[k], out[k], message)) return false;
+        std::string_view token;
+        if (!only_token(field, token)) return false;
+        if (token.empty() && optional) continue;
+        if (token.empty() || !value_of(token, kinds[k], out[k])) return false;
     }
+    return true;
+}
+
+// The usual record: every value there and well formed, converted as its
+// token is found. It fails exactly where by_white_space fails, which then
+// says what is wrong.
+bool quick_white_space(std::string_view text, std::string_view kinds, std::span<double> out) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::size_t k = 0;
+    while (k < kinds.size()) {
+        while (p < end && blank(*p)) ++p;
+        if (p == end) break;
+        const char* q = p;
+        while (q < end && !blank(*q)) ++q;
+        if (!value_of(std::string_view(p, static_cast<std::size_t>(q - p)), kinds[k], out[k]))
+            return false;
+        p = q;
+        ++k;
+    }
+    if (k < required_count(kinds)) return false;
+    for (; k < kinds.size(); ++k) out[k] = 0;
     return true;
 }
 
@@ -249,10 +354,10 @@ bool by_columns(std::string_view text, std::string_view kinds, std::span<const i
 
 void convert_record(const LineReader& in, const RecordName& what, std::string_view kinds,
                     std::span<double> out, std::span<const int> widths) {
-    Attempt a = by_white_space(in.text(), what, kinds, out);
-    if (a.ok) return;
+    if (quick_white_space(in.text(), kinds, out)) return;
     if (widths.size() >= kinds.size() && by_columns(in.text(), kinds, widths, out)) return;
-    in.fail(a.message);
+    const Attempt a = by_white_space(in.text(), what, kinds, out);
+    if (!a.ok) in.fail(a.message);
 }
 
 void read_record(LineReader& in, const RecordName& what, std::string_view kinds,

@@ -141,13 +141,21 @@ TEST(ParseReal, GivesStrtodsValueOnRandomTokens) {
                                        "1e-400", "4.9e-324", "2.4703282292062327e-324", ".5", "5.",
                                        ".", "e5", "1e", "1e+", "1.5D3", "1.5d-3", "inf", "nan",
                                        "0x10", "1,5", "1.2.3", "--1", "00012", "1e0005",
-                                       "9007199254740993", "0.1000000000000000055511151231257827"};
+                                       "9007199254740993", "0.1000000000000000055511151231257827",
+                                       "123456789012345", "1234567890123456", "0.000000000000000000000001",
+                                       "1e22", "1e23", "9e-22", "9e-23", "-.5", "-5.", "-", "-e1",
+                                       "1e+", "00.00e-0", "1e1000", "0e99999", "1.5e-7x"};
     const char* formats[] = {"%.17g", "%.5e", "%.3f", "%.0f", "%g", "%.12E", "%+.6e"};
     std::uniform_int_distribution<int> digits(0, 9), length(1, 22), pick(0, 6);
     for (int k = 0; k < 60000; ++k) {
         char buf[80];
         if (k % 2 == 0) {
-            double x = std::bit_cast<double>(rng());
+            // Any double, or one of the magnitudes of a model (written with
+            // few digits and a short exponent, the tokens read most often).
+            double x = k % 4 == 0 ? std::bit_cast<double>(rng())
+                                  : std::ldexp(static_cast<double>(rng() >> 11),
+                                               static_cast<int>(rng() % 180) - 143);
+            if (rng() % 2) x = -x;
             if (!std::isfinite(x)) continue;
             std::snprintf(buf, sizeof buf, formats[pick(rng)], x);
             tokens.emplace_back(buf);
@@ -158,7 +166,9 @@ TEST(ParseReal, GivesStrtodsValueOnRandomTokens) {
             if (rng() % 2) t.insert(t.begin() + static_cast<long>(rng() % (t.size() + 1)), '.');
             if (rng() % 2) {
                 t.push_back(rng() % 2 ? 'e' : 'E');
-                t.append(std::to_string(static_cast<int>(rng() % 700) - 350));
+                const int e = rng() % 2 ? static_cast<int>(rng() % 700) - 350
+                                        : static_cast<int>(rng() % 60) - 30;
+                t.append(std::to_string(e));
             }
             tokens.push_back(t);
         }
