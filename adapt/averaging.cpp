@@ -31,18 +31,15 @@ void avg(Adapt& a) {
     model::print(a.fp2, "Node   Avg.Sx       Avg.Sy     Avg.Sxy \n");
     for (int n = 1; n <= nn; ++n) { // node, mean |sx|, |sy|, |sxy|
         const double* s = &a.steAN[nstc * (n - 1)];
-        model::print(a.fp2, "%3d ", n);
-        for (int c = 0; c < nstc; ++c) model::print(a.fp2, "%12.5e ", s[c]);
-        model::print(a.fp2, "\n");
+        model::print(a.fp2, "%3d %12.5e %12.5e %12.5e \n", n, s[0], s[1], s[2]);
     }
 
     std::string gst = file_name(a, ".gst");
     std::FILE* f = model::open_or_fail(gst, "w");
     for (int n = 1; n <= nn; ++n) { // x, y, mean |sx|, |sy|, |sxy|
         const double* s = &a.steAN[nstc * (n - 1)];
-        model::print(f, "%12.5f %12.5f ", a.m.cord[2 * (n - 1)], a.m.cord[2 * (n - 1) + 1]);
-        for (int c = 0; c < nstc; ++c) model::print(f, "%12.5e ", s[c]);
-        model::print(f, "\n");
+        model::print(f, "%12.5f %12.5f %12.5e %12.5e %12.5e \n", a.m.cord[2 * (n - 1)],
+                     a.m.cord[2 * (n - 1) + 1], s[0], s[1], s[2]);
     }
     model::close_written(f, gst);
 }
