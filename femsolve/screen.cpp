@@ -17,29 +17,71 @@ namespace {
 // count. Models of 2^24 nodes or more are not screened, so no count wraps.
 constexpr int planes = 24;
 
+// Carry-save addition of three lane words: the bits of a + b + c lane by
+// lane, `high` twice `low`.
+inline void carry_save(std::uint64_t& high, std::uint64_t& low, std::uint64_t a, std::uint64_t b,
+                       std::uint64_t c) {
+    const std::uint64_t u = a ^ b;
+    high = (a & b) | (u & c);
+    low = u ^ c;
+}
+
 struct LaneCounts {
     std::uint64_t plane[planes] = {};
+    std::uint64_t pending[16];
+    int waiting = 0;
 
-    // Adds one to the count of every lane in `lanes`. The four lowest planes
-    // are added without a loop; a carry beyond them comes once in sixteen
-    // additions of a lane.
+    // Adds one to the count of every lane in `lanes`. Sixteen words are
+    // added at once into the four lowest planes by carry-save adders (the
+    // planes are then of the ones, twos, fours and eights), which leaves one
+    // word of sixteens to ripple into the planes above; one word at a time,
+    // a carry into those planes would come with nearly every word, from
+    // one lane or another.
     void add(std::uint64_t lanes) {
-        std::uint64_t carry = plane[0] & lanes;
-        plane[0] ^= lanes;
-        for (int p = 1; p < 4; ++p) {
-            const std::uint64_t next = plane[p] & carry;
-            plane[p] ^= carry;
-            carry = next;
-        }
-        for (int p = 4; p < planes && carry != 0; ++p) {
+        pending[waiting++] = lanes;
+        if (waiting == 16) add_pending();
+    }
+
+    void add_pending() {
+        const std::uint64_t* d = pending;
+        std::uint64_t& ones = plane[0];
+        std::uint64_t& twos = plane[1];
+        std::uint64_t& fours = plane[2];
+        std::uint64_t& eights = plane[3];
+        std::uint64_t twos_a, twos_b, fours_a, fours_b, eights_a, eights_b, sixteens;
+        carry_save(twos_a, ones, ones, d[0], d[1]);
+        carry_save(twos_b, ones, ones, d[2], d[3]);
+        carry_save(fours_a, twos, twos, twos_a, twos_b);
+        carry_save(twos_a, ones, ones, d[4], d[5]);
+        carry_save(twos_b, ones, ones, d[6], d[7]);
+        carry_save(fours_b, twos, twos, twos_a, twos_b);
+        carry_save(eights_a, fours, fours, fours_a, fours_b);
+        carry_save(twos_a, ones, ones, d[8], d[9]);
+        carry_save(twos_b, ones, ones, d[10], d[11]);
+        carry_save(fours_a, twos, twos, twos_a, twos_b);
+        carry_save(twos_a, ones, ones, d[12], d[13]);
+        carry_save(twos_b, ones, ones, d[14], d[15]);
+        carry_save(fours_b, twos, twos, twos_a, twos_b);
+        carry_save(eights_b, fours, fours, fours_a, fours_b);
+        carry_save(sixteens, eights, eights, eights_a, eights_b);
+        ripple(4, sixteens);
+        waiting = 0;
+    }
+
+    // Adds the lanes in `carry` at plane `from`.
+    void ripple(int from, std::uint64_t carry) {
+        for (int p = from; p < planes && carry != 0; ++p) {
             const std::uint64_t next = plane[p] & carry;
             plane[p] ^= carry;
             carry = next;
         }
     }
 
-    // The lanes whose count is at least `limit` (limit >= 0).
-    std::uint64_t at_least(int limit) const {
+    // The lanes whose count is at least `limit` (limit >= 0), once the
+    // words still waiting are added.
+    std::uint64_t at_least(int limit) {
+        for (int k = 0; k < waiting; ++k) ripple(0, pending[k]);
+        waiting = 0;
         std::uint64_t greater = 0, equal = ~std::uint64_t{0};
         for (int p = planes - 1; p >= 0; --p) {
             const std::uint64_t bit = (limit >> p) & 1 ? ~std::uint64_t{0} : 0;
