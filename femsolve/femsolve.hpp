@@ -126,18 +126,19 @@ void identify_bc_load(const model::Model& m, const std::vector<int>& jnt, std::v
                       std::vector<int>& ncc);
 void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vector<int>& ncc);
 
-// screen.cpp: breadth-first level sizes of up to 64 start nodes at once over
-// neighbour lists packed as first/list (the neighbours of u are
-// list[first[u]] .. list[first[u+1]-1]). doomed_starts returns the lanes (bit
-// j for starts[j]) with a level beyond the start itself of at least `best`
-// nodes, and leaves the work tables all zero, as size_screen made them.
+// screen.cpp: breadth-first level sizes of up to 64 start nodes at once.
+// size_screen sizes the work tables for nn nodes and copies the neighbour
+// lists packed as first/list (the neighbours of u are list[first[u]] ..
+// list[first[u+1]-1]). doomed_starts returns the lanes (bit j for
+// starts[j]) with a level beyond the start itself of at least `best` nodes,
+// and leaves the work tables all zero, as size_screen made them.
 struct Screen {
-    std::vector<std::uint64_t> reached, level, next_level; // nn lane words each
+    std::vector<std::uint64_t> reached, level, next_level; // lane words of each node
     std::vector<int> touched, current, next;               // node lists
+    std::vector<int> from, lists; // neighbours of u from lists[from[u]], ended by nn
 };
-void size_screen(Screen& sc, int nn);
-std::uint64_t doomed_starts(Screen& sc, const int* first, const int* list, const int* starts,
-                            int count, int best);
+void size_screen(Screen& sc, int nn, const int* first, const int* list);
+std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best);
 
 // cg.cpp
 void jcclib(Fem& fem);

@@ -164,7 +164,7 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
     Patches pt;
     make_patches(pk, nn, pt);
     Screen sc;
-    size_screen(sc, nn);
+    size_screen(sc, nn, first, list);
     const std::size_t patches = pt.members_first.size() - 1;
     std::vector<std::uint64_t> doomed(patches);
     std::vector<char> screened(patches);
@@ -173,8 +173,8 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
         const int patch = pt.patch[s];
         if (!screened[patch]) {
             const int from = pt.members_first[patch];
-            doomed[patch] = doomed_starts(sc, first, list, &pt.members[from],
-                                          pt.members_first[patch + 1] - from, best);
+            doomed[patch] =
+                doomed_starts(sc, &pt.members[from], pt.members_first[patch + 1] - from, best);
             screened[patch] = 1;
         }
         if (doomed[patch] >> pt.lane[s] & 1) continue;

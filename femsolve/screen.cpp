@@ -9,6 +9,8 @@
 // level sizes of 64 start nodes cost about one walk.
 #include "femsolve.hpp"
 
+#include <algorithm>
+
 namespace femsolve {
 
 namespace {
@@ -94,18 +96,30 @@ struct LaneCounts {
 
 } // namespace
 
-void size_screen(Screen& sc, int nn) {
-    alloc_array(sc.reached, nn, "screen");
+void size_screen(Screen& sc, int nn, const int* first, const int* list) {
+    alloc_array(sc.reached, nn + 1LL, "screen");
     alloc_array(sc.level, nn, "screen");
     alloc_array(sc.next_level, nn, "screen");
     alloc_array(sc.touched, nn + 1LL, "screen");
     alloc_array(sc.current, nn, "screen");
     alloc_array(sc.next, nn, "screen");
+    // Each node's neighbours followed by nn, a node that no lane ever
+    // reaches: its lanes are always fresh, so the walk along a list stops
+    // there on the test it makes for every neighbour anyway.
+    alloc_array(sc.from, nn, "screen");
+    alloc_array(sc.lists, static_cast<long long>(first[nn]) + nn, "screen");
+    for (int u = 0; u < nn; ++u) {
+        sc.from[u] = first[u] + u;
+        std::copy(list + first[u], list + first[u + 1], sc.lists.begin() + sc.from[u]);
+        sc.lists[static_cast<std::size_t>(first[u + 1] + u)] = nn;
+    }
 }
 
-std::uint64_t doomed_starts(Screen& sc, const int* first, const int* list, const int* starts,
-                            int count, int best) {
-    if (sc.reached.size() >= (std::size_t{1} << planes)) return 0;
+std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) {
+    const int nn = static_cast<int>(sc.from.size());
+    if (nn >= (1 << planes)) return 0;
+    const int* from = sc.from.data();
+    const int* lists = sc.lists.data();
     std::uint64_t* reached = sc.reached.data();
     std::uint64_t* level = sc.level.data(); // lanes for which a node lies in the present level
     std::uint64_t* next_level = sc.next_level.data();
@@ -129,11 +143,11 @@ std::uint64_t doomed_starts(Screen& sc, const int* first, const int* list, const
             const std::uint64_t lanes = level[u] & active;
             level[u] = 0;
             if (lanes == 0) continue;
-            const int* const end = list + first[u + 1];
-            for (const int* p = list + first[u]; p < end; ++p) {
+            for (const int* p = lists + from[u];; ++p) {
                 const int v = *p;
                 const std::uint64_t fresh = lanes & ~reached[v];
                 if (fresh == 0) continue;
+                if (v == nn) break;
                 if (next_level[v] == 0) next[next_count++] = v;
                 next_level[v] |= fresh;
             }

@@ -166,7 +166,7 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
             widest[s] = *std::max_element(size.begin(), size.end());
         }
         femsolve::Screen sc;
-        femsolve::size_screen(sc, nn);
+        femsolve::size_screen(sc, nn, first.data(), list.data());
         std::uniform_int_distribution<int> pick(0, nn - 1);
         for (int trial = 0; trial < 30; ++trial) {
             int count = std::min(nn, 1 + trial * 3 % 64);
@@ -176,13 +176,13 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
                 if (std::find(starts.begin(), starts.end(), s) == starts.end()) starts.push_back(s);
             }
             int best = std::max(0, widest[starts[trial % count]] + trial % 3 - 1);
-            std::uint64_t doomed = femsolve::doomed_starts(sc, first.data(), list.data(),
-                                                           starts.data(), count, best);
+            std::uint64_t doomed = femsolve::doomed_starts(sc, starts.data(), count, best);
             for (int j = 0; j < count; ++j)
                 EXPECT_EQ(doomed >> j & 1, widest[starts[j]] >= best ? 1u : 0u)
                     << "mesh " << k << " start " << starts[j] << " best " << best;
             for (int v = 0; v < nn; ++v)
                 ASSERT_TRUE(sc.reached[v] == 0 && sc.level[v] == 0 && sc.next_level[v] == 0);
+            ASSERT_EQ(sc.reached[nn], 0u);
         }
     }
 }
