@@ -1,8 +1,8 @@
-// Decimal digits for "%.Pe" and "%.Pf" by a 64 x 128-bit product.
+// Decimal digits for "%.Pe" and "%.Pf" by a 64 x 64-bit product.
 //
 // A double is m * 2^q with m < 2^53. With 10^s = M * 2^t + r, 0 <= r < 2^t,
-// M of 128 bits (powers_of_ten.inc), the scaled value y = |v| * 10^s is
-// exactly X * 2^-shift with shift = -(q + t) and X in [W, W + m), W = m * M.
+// M the high 64 bits of powers_of_ten.inc, the scaled value y = |v| * 10^s
+// is exactly X * 2^-shift with shift = -(q + t) and X in [W, W + m), W = m * M.
 // printf rounds y to the nearest integer, ties to even. Where the interval
 // [W, W + m) lies wholly on one side of the half-way point, that integer is
 // known; otherwise (an exact tie among such cases) the value is refused.
@@ -22,7 +22,7 @@ namespace {
 __extension__ typedef unsigned __int128 u128;
 
 struct Power {
-    std::uint64_t high, low;
+    std::uint64_t high, low; // low: the next 64 bits, finer than the conversion needs
     int t; // 10^s is at least (high * 2^64 + low) * 2^t, by less than 2^t
 };
 
@@ -34,39 +34,48 @@ constexpr int highest_power = lowest_power + static_cast<int>(sizeof powers / si
 
 // |v| * 10^s rounded to the nearest integer, in n; false when uncertain or
 // beyond 2^60. |v| is normal.
+//
+// Only the high 64 bits of the power are used: 10^s = H * 2^(t+64) + r with
+// 0 <= r < 2^(t+64), so y lies in [W, W + m) * 2^-shift with W = m * H, below
+// 2^117, and shift = -(q + t + 64). The interval is at most 2^-40 of a unit
+// wide where the digits are short, so the rounding is nearly always certain.
 bool scaled(double v, int s, std::uint64_t& n) {
     if (s < lowest_power || s > highest_power) return false;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int q = static_cast<int>((bits >> 52) & 0x7ff) - 1075;
     const Power& p = powers[s - lowest_power];
-    // W = m * M = hi * 2^64 + lo, below 2^181.
-    const u128 a = static_cast<u128>(m) * p.low;
-    const u128 hi = static_cast<u128>(m) * p.high + (a >> 64);
-    const std::uint64_t lo = static_cast<std::uint64_t>(a);
-    const int shift = -(q + p.t);
-    if (shift >= 183) { // y < 2^-2 with room for the error: rounds to 0
+    const u128 w = static_cast<u128>(m) * p.high;
+    const int shift = -(q + p.t + 64);
+    if (shift >= 119) { // y < (2^117 + 2^53) * 2^-119 < 1/2: rounds to 0
         n = 0;
         return true;
     }
-    if (shift < 65) return false; // y beyond 2^116
-    const int k = shift - 64;     // 1 .. 118: bits of hi below the point
-    const u128 whole = k >= 128 ? 0 : hi >> k;
+    // Below 55 bits of fraction the interval could reach past the next half.
+    if (shift < 55) return false;
+    const u128 whole = w >> shift;
     if (whole >= (u128{1} << 60)) return false;
-    const u128 fraction_high = hi & ((u128{1} << k) - 1); // the fraction is fraction_high * 2^64 + lo
-    const u128 half_high = u128{1} << (k - 1);            // half is half_high * 2^64
-    if (fraction_high > half_high || (fraction_high == half_high && lo > 0)) {
-        n = static_cast<std::uint64_t>(whole) + 1; // above half: up
+    const u128 fraction = w & ((u128{1} << shift) - 1);
+    const u128 half = u128{1} << (shift - 1);
+    if (fraction > half) { // the whole interval above half: up
+        n = static_cast<std::uint64_t>(whole) + 1;
         return true;
     }
-    // Below half when fraction + m <= half, i.e. fraction <= (half_high - 1) * 2^64 + 2^64 - m.
-    if (fraction_high < half_high - 1 ||
-        (fraction_high == half_high - 1 && lo <= ~std::uint64_t{0} - m + 1)) {
+    if (fraction + m <= half) { // the whole interval below half: down
         n = static_cast<std::uint64_t>(whole);
         return true;
     }
     return false;
 }
+
+// The doubles nearest the powers' high bits: 10^s to within 2^-52 relative,
+// a first guess of the decimal exponent of a value.
+const auto near_powers = [] {
+    std::array<double, highest_power - lowest_power + 1> a{};
+    for (std::size_t k = 0; k < a.size(); ++k)
+        a[k] = std::ldexp(static_cast<double>(powers[k].high), powers[k].t + 64);
+    return a;
+}();
 
 // "00" .. "99".
 constexpr auto pairs = [] {
@@ -124,9 +133,12 @@ template <int Precision> char* scientific(char* out, double v, int b) {
     // e = floor(b log10 2) (78913 / 2^18 is log10 2 to well within the
     // distance of b log10 2 from an integer for |b| <= 1023).
     int e = (b * 78913) >> 18;
+    // The guess e + 1 when |v| reaches the double nearest 10^(e+1). Where
+    // that double lies below 10^(e+1) and |v| between them, the digits fall
+    // short of low and the value is refused; where it lies above, they
+    // reach high or more and e moves up once.
+    e += std::fabs(v) >= near_powers[e + 1 - lowest_power];
     std::uint64_t n = 0;
-    // e is never above floor(log10 |v|), so the digits never fall short of
-    // low; one below, they reach high or more, and e moves up once.
     if (!scaled(v, Precision - e, n) || n < low) return nullptr;
     if (n > high) {
         ++e;
