@@ -49,8 +49,13 @@ struct Sink {
         commit(at + n);
     }
     void write(const char* p, std::size_t n) {
-        if (out) std::fwrite(p, 1, n, out);
-        else text->append(p, n);
+        if (!out) text->append(p, n);
+#ifdef __GLIBC__
+        // The programs write each stream from one thread: no lock per record.
+        else fwrite_unlocked(p, 1, n, out);
+#else
+        else std::fwrite(p, 1, n, out);
+#endif
     }
     void flush() {
         if (used > 0) write(buf, used);

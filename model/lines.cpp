@@ -3,6 +3,7 @@
 
 #include "error.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace model {
 
@@ -19,38 +21,59 @@ std::string_view LineReader::text() const {
     return t;
 }
 
-// The stream is read by this reader alone, one character at a time, so the
-// characters are taken without locking the stream for each one, into a
-// buffer that becomes the record at its end.
+bool LineReader::refill() {
+    constexpr std::size_t piece = 64 * 1024;
+    if (ahead.empty()) ahead.resize(piece);
+    taken = 0;
+    filled = std::fread(ahead.data(), 1, ahead.size(), file);
+    return filled > 0;
+}
+
+int LineReader::peek() {
+    if (taken == filled && !refill()) return EOF;
+    return static_cast<unsigned char>(ahead[taken]);
+}
+
+// A record is the characters up to and including a line end, at most
+// max_record of them; the stream is read ahead in large pieces and each
+// record found there with memchr.
 bool LineReader::next() {
     // A record continues the physical line when the previous one was cut.
     if (!cut) ++line;
     cut = false;
-    char buf[max_record + 2];
-    std::size_t n = 0;
-    int c;
-    while ((c = getc_unlocked(file)) != EOF) {
-        buf[n++] = static_cast<char>(c);
-        if (c == '\n') break;
-        if (n == static_cast<std::size_t>(max_record)) {
-            // Keep a line end that follows at once with this record.
-            int d = getc_unlocked(file);
-            if (d == '\n') {
-                buf[n++] = '\n';
-            } else if (d == '\r') {
-                buf[n++] = '\r';
-                int e = getc_unlocked(file);
-                if (e == '\n') buf[n++] = '\n';
-                else if (e != EOF) std::ungetc(e, file);
-            } else if (d != EOF) {
-                std::ungetc(d, file);
-                cut = true;
-            }
-            break;
+    raw.clear();
+    while (true) {
+        if (taken == filled && !refill()) break;
+        const char* from = ahead.data() + taken;
+        const std::size_t room = static_cast<std::size_t>(max_record) - raw.size();
+        const std::size_t look = std::min(filled - taken, room);
+        if (const void* end = std::memchr(from, '\n', look)) {
+            const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(end) - from) + 1;
+            raw.append(from, n);
+            taken += n;
+            return true;
         }
+        raw.append(from, look);
+        taken += look;
+        if (raw.size() < static_cast<std::size_t>(max_record)) continue;
+        // Keep a line end that follows at once with this record.
+        const int d = peek();
+        if (d == '\n') {
+            raw.push_back('\n');
+            ++taken;
+        } else if (d == '\r') {
+            raw.push_back('\r');
+            ++taken;
+            if (peek() == '\n') {
+                raw.push_back('\n');
+                ++taken;
+            }
+        } else if (d != EOF) {
+            cut = true;
+        }
+        return true;
     }
-    raw.assign(buf, n);
-    if (n == 0) {
+    if (raw.empty()) {
         --line;
         return false;
     }

@@ -27,7 +27,9 @@ struct RecordName {
 };
 
 // Reads records from an open text file, tracking the physical line number
-// for messages. Does not own the FILE.
+// for messages. Does not own the FILE, but reads it ahead in large pieces:
+// once a reader has read from a stream, the stream's position lies beyond
+// the reader's, by buffered() characters.
 struct LineReader {
     std::FILE* file = nullptr;
     std::string name;   // file name as opened, for messages
@@ -40,11 +42,19 @@ struct LineReader {
 
     // Reads the next record; false at end of file.
     bool next();
+    // Characters read from the stream that no record has taken yet.
+    long long buffered() const { return static_cast<long long>(filled - taken); }
     // Reads the next record; at end of file fails with "<file>: the file ends
     // after line <n>, before <what>".
     void expect(const RecordName& what);
     // Fails with "<file>, line <n>: <message>".
     [[noreturn]] void fail(std::string_view message) const;
+
+private:
+    std::vector<char> ahead; // characters read ahead: [taken, filled) not yet in a record
+    std::size_t taken = 0, filled = 0;
+    bool refill();           // false at end of file (or a read error), with nothing read
+    int peek();              // the next character, EOF at the end
 };
 
 // Splits a record at white space.

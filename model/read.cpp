@@ -76,6 +76,7 @@ long long characters_left(std::FILE* f) {
 void check_counts_fit(const LineReader& in, const Model& m) {
     long long left = characters_left(in.file);
     if (left < 0) return;
+    left += in.buffered(); // read ahead by the reader, not yet in a record
     long long records = 0LL + m.nn + m.ne + m.nl + m.nq + m.nm + m.nb + 2LL * m.nstr + (m.iln > 0);
     if (records > left)
         in.fail(format("the counts (nn %d, ne %d, nl %d, nq %d, nm %d, nb %d, nstr %d) call for "

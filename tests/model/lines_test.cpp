@@ -22,7 +22,7 @@ struct TextFile {
     std::FILE* f;
     model::LineReader in;
     explicit TextFile(const std::string& text) : f(std::tmpfile()), in(f, "t.dat") {
-        std::fputs(text.c_str(), f);
+        std::fwrite(text.data(), 1, text.size(), f);
         std::rewind(f);
     }
     ~TextFile() { std::fclose(f); }
@@ -57,6 +57,91 @@ TEST(LineRule, LongLineIsCutAt255AndItsRestIsTheNextRecord) {
     ASSERT_TRUE(t.in.next());
     EXPECT_EQ(t.in.text(), "last");
     EXPECT_FALSE(t.in.next());
+}
+
+namespace {
+
+struct Record {
+    std::string raw;
+    int line;
+    bool operator==(const Record&) const = default;
+};
+
+// The records of a stream as the line rule states it, one character at a
+// time: up to and including a line end, at most 255 characters; a line end
+// (LF, CR or CR LF) right after 255 characters belongs to that record,
+// anything else starts the next record on the same line.
+std::vector<Record> literal_records(std::FILE* f) {
+    std::vector<Record> out;
+    int line = 0;
+    bool cut = false;
+    while (true) {
+        if (!cut) ++line;
+        cut = false;
+        std::string r;
+        int c;
+        while ((c = std::getc(f)) != EOF) {
+            r.push_back(static_cast<char>(c));
+            if (c == '\n') break;
+            if (r.size() == 255) {
+                int d = std::getc(f);
+                if (d == '\n') {
+                    r.push_back('\n');
+                } else if (d == '\r') {
+                    r.push_back('\r');
+                    int e = std::getc(f);
+                    if (e == '\n') r.push_back('\n');
+                    else if (e != EOF) std::ungetc(e, f);
+                } else if (d != EOF) {
+                    std::ungetc(d, f);
+                    cut = true;
+                }
+                break;
+            }
+        }
+        if (r.empty()) return out;
+        out.push_back({r, line});
+    }
+}
+
+} // namespace
+
+// The reader takes the stream in large pieces: records that straddle the
+// pieces, lines cut at 255 characters with their line ends just beyond a
+// piece, CR LF, bare CR and NUL characters give the records of the rule.
+TEST(LineRule, RecordsReadAheadAreThoseOfTheRule) {
+    std::mt19937 rng(3);
+    for (int k = 0; k < 6; ++k) {
+        std::string text;
+        std::uniform_int_distribution<int> length(0, k % 2 ? 600 : 300), pick(0, 39);
+        while (text.size() < 200000u + 37u * k) {
+            int n = length(rng) % 9 == 0 ? 255 : length(rng);
+            for (int i = 0; i < n; ++i) {
+                int c = pick(rng);
+                text.push_back(c == 0 ? '\0' : c == 1 ? '\r' : c < 8 ? ' ' : static_cast<char>('0' + c % 10));
+            }
+            text += rng() % 3 == 0 ? "\r\n" : "\n";
+        }
+        if (k % 3 == 0) text += "last line without its end";
+        TextFile a(text), b(text);
+        std::vector<Record> got;
+        while (a.in.next()) got.push_back({a.in.raw, a.in.line});
+        ASSERT_EQ(got, literal_records(b.f)) << "text " << k;
+    }
+    // A record of 255 characters, or a line end, just before, at and after
+    // the end of a piece of 64 KB, whatever follows it.
+    for (int offset = -3; offset <= 3; ++offset)
+        for (const char* after : {"\r\n", "\r", "\n", "x\n", ""}) {
+            std::string text;
+            while (text.size() + 400 < 65536u) text += std::string(99, '1') + "\n";
+            // The 255 characters of '3' end at 65536 + offset.
+            text += std::string(65536 + offset - 255 - text.size() - 1, '2') + "\n";
+            text += std::string(255, '3') + after + "4\n";
+            TextFile a(text), b(text);
+            std::vector<Record> got;
+            while (a.in.next()) got.push_back({a.in.raw, a.in.line});
+            ASSERT_EQ(got, literal_records(b.f)) << "offset " << offset;
+        }
 }
 
 TEST(LineRule, CrLfAndTrailingValuesDoNotMatter) {
