@@ -125,9 +125,22 @@ char* put_exponent(char* out, int e) {
     return out + 2;
 }
 
+} // namespace
+
+char* pad_field(char* out, int width, int length) {
+    if (width <= length) return out;
+    // A short field's spaces as one block of constant size (the digits
+    // then overwrite its end).
+    if (width <= 32) std::memset(out, ' ', 32);
+    else std::memset(out, ' ', static_cast<std::size_t>(width - length));
+    return out + (width - length);
+}
+
+namespace {
+
 // scientific_digits for a precision known when the program is compiled, so
 // that the divisions by powers of ten become multiplications.
-template <int Precision> char* scientific(char* out, double v, int b) {
+template <int Precision> char* scientific(char* out, double v, int b, int width) {
     constexpr std::uint64_t low = ten_to(Precision), high = low * 10;
     // |v| lies in [2^b, 2^(b+1)), so floor(log10 |v|) is e or e + 1, with
     // e = floor(b log10 2) (78913 / 2^18 is log10 2 to well within the
@@ -150,6 +163,9 @@ template <int Precision> char* scientific(char* out, double v, int b) {
         n = low;
         ++e;
     }
+    const bool long_exponent = e >= 100 || e <= -100;
+    out = pad_field(out, width,
+                    std::signbit(v) + 1 + (Precision > 0 ? 1 + Precision : 0) + 4 + long_exponent);
     // The sign without a branch: signs of results follow no pattern.
     *out = '-';
     out += std::signbit(v);
@@ -162,20 +178,22 @@ template <int Precision> char* scientific(char* out, double v, int b) {
 }
 
 // fixed_digits for a precision known when the program is compiled.
-template <int Precision> char* fixed(char* out, double v) {
+template <int Precision> char* fixed(char* out, double v, int width) {
     std::uint64_t n = 0;
     if (v != 0 && !scaled(v, Precision, n)) return nullptr;
-    // printf keeps the sign of a negative value that rounds to zero.
-    if (std::signbit(v)) *out++ = '-';
     constexpr std::uint64_t scale = ten_to(Precision);
     std::uint64_t whole = n / scale;
-    char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + whole % 10);
+    int count = 1;
+    for (std::uint64_t w = whole; w >= 10; w /= 10) ++count;
+    // printf keeps the sign of a negative value that rounds to zero.
+    const bool negative = std::signbit(v);
+    out = pad_field(out, width, negative + count + (Precision > 0 ? 1 + Precision : 0));
+    if (negative) *out++ = '-';
+    for (int k = count - 1; k >= 0; --k) {
+        out[k] = static_cast<char>('0' + whole % 10);
         whole /= 10;
-    } while (whole > 0);
-    while (count > 0) *out++ = digits[--count];
+    }
+    out += count;
     if constexpr (Precision > 0) {
         *out++ = '.';
         out = put_digits<Precision>(out, n % scale);
@@ -184,17 +202,18 @@ template <int Precision> char* fixed(char* out, double v) {
 }
 
 template <int... P>
-char* scientific_by_precision(char* out, double v, int b, int precision,
+char* scientific_by_precision(char* out, double v, int b, int precision, int width,
                               std::integer_sequence<int, P...>) {
     char* end = nullptr;
-    ((precision == P ? (end = scientific<P>(out, v, b), true) : false) || ...);
+    ((precision == P ? (end = scientific<P>(out, v, b, width), true) : false) || ...);
     return end;
 }
 
 template <int... P>
-char* fixed_by_precision(char* out, double v, int precision, std::integer_sequence<int, P...>) {
+char* fixed_by_precision(char* out, double v, int precision, int width,
+                         std::integer_sequence<int, P...>) {
     char* end = nullptr;
-    ((precision == P ? (end = fixed<P>(out, v), true) : false) || ...);
+    ((precision == P ? (end = fixed<P>(out, v, width), true) : false) || ...);
     return end;
 }
 
@@ -202,17 +221,17 @@ constexpr auto precisions = std::make_integer_sequence<int, 18>{}; // 0 .. 17
 
 } // namespace
 
-char* scientific_digits(char* out, double v, int precision) {
+char* scientific_digits(char* out, double v, int precision, int width) {
     const int b = binary_exponent(v);
     if (precision < 0 || precision > 17 || b == -1023 || b == 1024) return nullptr; // 0, subnormal, inf, NaN
-    return scientific_by_precision(out, v, b, precision, precisions);
+    return scientific_by_precision(out, v, b, precision, width, precisions);
 }
 
-char* fixed_digits(char* out, double v, int precision) {
+char* fixed_digits(char* out, double v, int precision, int width) {
     const int b = binary_exponent(v);
     if (precision < 0 || precision > 17 || b == 1024) return nullptr; // inf, NaN
     if (v != 0 && b == -1023) return nullptr;                          // subnormal
-    return fixed_by_precision(out, v, precision, precisions);
+    return fixed_by_precision(out, v, precision, width, precisions);
 }
 
 } // namespace model

@@ -10,7 +10,15 @@
 
 namespace model {
 
-char* scientific_digits(char* out, double v, int precision); // precision 0..17
-char* fixed_digits(char* out, double v, int precision);      // precision 0..17
+// precision 0..17. With a width, the text is right-justified in that many
+// columns, as by "%<width>.<precision>e"; out then needs room for at least
+// 32 characters and the field.
+char* scientific_digits(char* out, double v, int precision, int width = 0);
+char* fixed_digits(char* out, double v, int precision, int width = 0);
+
+// Spaces before a text of `length` characters right-justified in `width`
+// columns, at out (room for at least 32 characters and the field); where
+// the text begins.
+char* pad_field(char* out, int width, int length);
 
 } // namespace model

@@ -18,7 +18,7 @@ using format_detail::Field;
 struct Sink {
     // room: what reserve() guarantees; a fast conversion is a field of at
     // most `scratch` columns, or a text of at most 360 characters ("%.39f"
-    // of a value near 1e308) after fewer than `scratch` spaces.
+    // of a value near 1e308), converted from `scratch` on and then moved.
     static constexpr std::size_t size = 4096, room = 512, scratch = 112;
     Sink(std::FILE* f, std::string* t) : out(f), text(t) {}
     std::FILE* out;
@@ -83,85 +83,48 @@ void by_printf(Sink& sink, const char* format, const Field& f, const FormatArg& 
     sink.put(out.data(), static_cast<std::size_t>(n));
 }
 
-// Writes a conversion right-justified in `width` columns at `at` (with
-// room for it) and returns the end, or nullptr when convert gives nullptr.
-// The conversion is written in place, where a text of `guess` characters
-// ends at the end of the field, after the spaces before it; one of another
-// length is then moved to its place. Guessing the length saves moving every
-// field's characters once more.
-template <class Convert>
-char* justified(char* at, int width, std::size_t guess, Convert convert) {
-    constexpr std::size_t block = 32;
-    const std::size_t w = static_cast<std::size_t>(width);
-    const std::size_t pad = guess < w ? w - guess : 0;
-    if (w <= block) std::memset(at, ' ', block);
-    else std::memset(at, ' ', pad);
-    char* begin = at + pad;
-    char* end = convert(begin);
-    if (!end) return nullptr;
-    const std::size_t n = static_cast<std::size_t>(end - begin);
-    if ((n == guess && guess <= w) || (pad == 0 && n >= w)) return end;
-    const std::size_t right = n < w ? w - n : 0;
-    std::memmove(at + right, begin, n);
-    std::memset(at, ' ', right);
-    return at + right + n;
-}
-
-// Decimal digits before the point of |v| printed with no decimals beyond
-// its integer part, as a guess (a value that rounds up to the next power of
-// ten has one more).
-std::size_t integer_digits(double v) {
-    double t = std::fabs(v);
-    std::size_t d = 1;
-    for (double p = 10; d < 20 && t >= p; p *= 10) ++d;
-    return d;
-}
-
-std::size_t integer_digits(long long i) {
+// Digits of an integer, with its sign.
+int integer_length(long long i) {
     unsigned long long u = i < 0 ? 0ULL - static_cast<unsigned long long>(i) : i;
-    std::size_t d = 1;
+    int d = 1;
     for (; u >= 10; u /= 10) ++d;
     return d + (i < 0);
 }
 
-// The length of "%.Pe" of a finite v, as a guess (three exponent digits
-// from 1e100 on and below 1e-99).
-std::size_t scientific_length(double v, int precision) {
-    const double t = std::fabs(v);
-    const bool long_exponent = t >= 1e100 || (t < 1e-99 && t != 0);
-    return std::signbit(v) + integer_digits(v) + (precision > 0 ? 1 + precision : 0) + 4 + long_exponent;
-}
-
-std::size_t fixed_length(double v, int precision) {
-    return std::signbit(v) + 1 + (precision > 0 ? 1 + precision : 0);
+// Puts the n characters converted at `from` (further on in the reserved
+// room) right-justified in `width` columns at `at`; the end.
+char* justify(char* at, const char* from, std::size_t n, int width) {
+    const std::size_t w = static_cast<std::size_t>(width);
+    const std::size_t pad = n < w ? w - n : 0;
+    std::memmove(at + pad, from, n);
+    std::memset(at, ' ', pad);
+    return at + pad + n;
 }
 
 void convert_one(Sink& sink, const char* format, const Field& f, const FormatArg& a) {
     if (!f.flags && f.width < static_cast<int>(Sink::scratch)) {
         if (f.conv == 'd' && f.precision < 0) {
             char* at = sink.reserve();
-            sink.commit(justified(at, f.width, integer_digits(a.i), [&](char* to) {
-                return std::to_chars(to, to + 32, a.i).ptr;
-            }));
+            char* to = pad_field(at, f.width, integer_length(a.i));
+            sink.commit(std::to_chars(to, to + 32, a.i).ptr);
             return;
         }
         if ((f.conv == 'e' || f.conv == 'f') && std::isfinite(a.r) && f.precision < 40) {
             const int precision = f.precision < 0 ? 6 : f.precision;
             const bool e = f.conv == 'e';
-            const std::size_t guess =
-                e ? scientific_length(a.r, precision) : fixed_length(a.r, precision);
             char* at = sink.reserve();
-            char* end = justified(at, f.width, guess, [&](char* to) {
-                // The fast digits where their rounding is certain, else exactly.
-                char* last = e ? scientific_digits(to, a.r, precision)
-                               : fixed_digits(to, a.r, precision);
-                if (last) return last;
-                const auto form = e ? std::chars_format::scientific : std::chars_format::fixed;
-                auto r = std::to_chars(to, at + Sink::room, a.r, form, precision);
-                return r.ec == std::errc() ? r.ptr : nullptr;
-            });
-            if (end) {
+            // The fast digits, justified as they are written, where their
+            // rounding is certain; else exactly, then justified.
+            if (char* end = e ? scientific_digits(at, a.r, precision, f.width)
+                              : fixed_digits(at, a.r, precision, f.width)) {
                 sink.commit(end);
+                return;
+            }
+            char* from = at + Sink::scratch;
+            const auto form = e ? std::chars_format::scientific : std::chars_format::fixed;
+            auto r = std::to_chars(from, at + Sink::room, a.r, form, precision);
+            if (r.ec == std::errc()) {
+                sink.commit(justify(at, from, static_cast<std::size_t>(r.ptr - from), f.width));
                 return;
             }
         }
