@@ -39,7 +39,8 @@ constexpr int highest_power = lowest_power + static_cast<int>(sizeof powers / si
 // 0 <= r < 2^(t+64), so y lies in [W, W + m) * 2^-shift with W = m * H, below
 // 2^117, and shift = -(q + t + 64). The interval is at most 2^-40 of a unit
 // wide where the digits are short, so the rounding is nearly always certain.
-bool scaled(double v, int s, std::uint64_t& n) {
+// Inlined into each conversion: a call costs as much as its usual path.
+[[gnu::always_inline]] inline bool scaled(double v, int s, std::uint64_t& n) {
     if (s < lowest_power || s > highest_power) return false;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -53,6 +54,27 @@ bool scaled(double v, int s, std::uint64_t& n) {
     }
     // Below 55 bits of fraction the interval could reach past the next half.
     if (shift < 55) return false;
+    if (shift > 64) {
+        // The usual case, few digits: the point lies in the high word, so
+        // the fraction is fraction_high * 2^64 + lo and half is half_high * 2^64.
+        const std::uint64_t hi = static_cast<std::uint64_t>(w >> 64);
+        const std::uint64_t lo = static_cast<std::uint64_t>(w);
+        const int k = shift - 64; // 1 .. 54: bits of hi below the point
+        const std::uint64_t whole = hi >> k; // below 2^53
+        const std::uint64_t fraction_high = hi & ((std::uint64_t{1} << k) - 1);
+        const std::uint64_t half_high = std::uint64_t{1} << (k - 1);
+        if (fraction_high > half_high || (fraction_high == half_high && lo > 0)) {
+            n = whole + 1;
+            return true;
+        }
+        // fraction + m <= half; lo + m stays below 2^65.
+        if (fraction_high + 1 < half_high ||
+            (fraction_high + 1 == half_high && lo <= ~std::uint64_t{0} - m + 1)) {
+            n = whole;
+            return true;
+        }
+        return false;
+    }
     const u128 whole = w >> shift;
     if (whole >= (u128{1} << 60)) return false;
     const u128 fraction = w & ((u128{1} << shift) - 1);
