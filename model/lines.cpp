@@ -140,60 +140,76 @@ constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// The common decimal token "[-]digits[.digits][(e|E)[+|-]digits]" with at
-// most 15 significant digits and a power of ten up to 22 either way: the
-// digits and the power are then exact doubles, and one multiplication or
-// division rounds their product correctly, to the double strtod gives.
-// False for anything else (which the general conversion then takes).
-bool short_decimal(std::string_view t, double& value) {
-    const char* p = t.data();
-    const char* const end = p + t.size();
+// The common decimal "[-]digits[.digits][(e|E)[+|-]digits]" at the start of
+// [p, end) with at most 15 significant digits and a power of ten up to 22
+// either way: the digits and the power are then exact doubles, and one
+// multiplication or division rounds their product correctly, to the double
+// strtod gives. Returns where the decimal ends, or nullptr when the text
+// there is not such a decimal (the general conversion then takes it).
+const char* short_decimal(const char* p, const char* end, double& value) {
     const bool negative = p < end && *p == '-';
     p += negative;
     std::uint64_t m = 0;
     int significant = 0, scale = 0, digits = 0;
     for (; p < end && digit(*p); ++p, ++digits) {
         if (m == 0 && *p == '0') continue;
-        if (++significant > 15) return false;
+        if (++significant > 15) return nullptr;
         m = m * 10 + static_cast<std::uint64_t>(*p - '0');
     }
     if (p < end && *p == '.') {
         for (++p; p < end && digit(*p); ++p, ++digits) {
             --scale;
             if (m == 0 && *p == '0') continue;
-            if (++significant > 15) return false;
+            if (++significant > 15) return nullptr;
             m = m * 10 + static_cast<std::uint64_t>(*p - '0');
         }
     }
-    if (digits == 0) return false;
+    if (digits == 0) return nullptr;
     if (p < end && (*p == 'e' || *p == 'E')) {
         ++p;
         const bool below = p < end && *p == '-';
         if (p < end && (*p == '-' || *p == '+')) ++p;
-        if (p == end) return false;
+        if (p == end || !digit(*p)) return nullptr;
         int e = 0;
         for (; p < end && digit(*p); ++p) {
-            if (e > 1000) return false;
+            if (e > 1000) return nullptr;
             e = e * 10 + (*p - '0');
         }
         scale += below ? -e : e;
     }
-    if (p != end) return false;
     double v = 0;
     if (m != 0) {
-        if (scale < -22 || scale > 22) return false;
+        if (scale < -22 || scale > 22) return nullptr;
         v = static_cast<double>(m);
         v = scale < 0 ? v / exact_powers_of_ten[-scale] : v * exact_powers_of_ten[scale];
     }
     value = negative ? -v : v;
-    return true;
+    return p;
+}
+
+// The common integer "[-]digits" of at most nine digits at the start of
+// [p, end): where it ends, or nullptr.
+const char* short_integer(const char* p, const char* end, int& value) {
+    const bool negative = p < end && *p == '-';
+    p += negative;
+    const char* const first = p;
+    int v = 0;
+    for (; p < end && digit(*p); ++p) {
+        if (p - first == 9) return nullptr;
+        v = v * 10 + (*p - '0');
+    }
+    if (p == first) return nullptr;
+    value = negative ? -v : v;
+    return p;
 }
 
 } // namespace
 
 bool parse_real(std::string_view token, double& value) {
     if (token.empty() || token.size() > 64) return false;
-    if (short_decimal(token, value)) return true;
+    if (short_decimal(token.data(), token.data() + token.size(), value) ==
+        token.data() + token.size())
+        return true;
     char buf[65];
     token.copy(buf, token.size());
     buf[token.size()] = '\0';
@@ -361,11 +377,24 @@ bool quick_white_space(std::string_view text, std::string_view kinds, std::span<
     while (k < kinds.size()) {
         while (p < end && blank(*p)) ++p;
         if (p == end) break;
-        const char* q = p;
-        while (q < end && !blank(*q)) ++q;
-        if (!value_of(std::string_view(p, static_cast<std::size_t>(q - p)), kinds[k], out[k]))
-            return false;
-        p = q;
+        // A short number ending at white space is taken where it stands;
+        // anything else as a whole token.
+        const bool integer = kinds[k] == 'i' || kinds[k] == 'I';
+        const char* stop = nullptr;
+        if (integer) {
+            int v = 0;
+            stop = short_integer(p, end, v);
+            out[k] = v;
+        } else {
+            stop = short_decimal(p, end, out[k]);
+        }
+        if (stop == nullptr || (stop < end && !blank(*stop))) {
+            stop = p;
+            while (stop < end && !blank(*stop)) ++stop;
+            if (!value_of(std::string_view(p, static_cast<std::size_t>(stop - p)), kinds[k], out[k]))
+                return false;
+        }
+        p = stop;
         ++k;
     }
     if (k < required_count(kinds)) return false;

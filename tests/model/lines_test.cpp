@@ -267,3 +267,54 @@ TEST(ParseReal, GivesStrtodsValueOnRandomTokens) {
         }
     }
 }
+
+// Records are converted as their tokens are found, numbers taken where they
+// stand when white space follows them: the values, and the refusals, must be
+// those of splitting the record at white space and converting each token.
+TEST(LineRule, RecordsGiveTheValuesOfTheirTokens) {
+    std::mt19937 rng(21);
+    const std::vector<std::string> pool = {
+        "0", "-0", "7", "-12", "123456789", "1234567890", "99999999999", "+4", "1.5", "-2.5e3",
+        "4.96441e+01", "-4.96441e-01", "1e22", "1e23", "1.5e", "1e+", "12abc", "-", ".5", "5.",
+        "1.5D3", "1e5x", "1,5", "0.000000000000000000001", "1234567890123456", "nan", "2.", "-.0"};
+    const char* kinds_pool[] = {"i", "r", "ir", "irr", "irrR", "rrrRR", "iiiii", "iRr", "I", "rR"};
+    const char* blanks[] = {" ", "  ", "\t", " \t ", "\v"};
+    for (int k = 0; k < 20000; ++k) {
+        std::string text = rng() % 2 ? " " : "";
+        const int n = static_cast<int>(rng() % 7);
+        std::vector<std::string> tokens;
+        for (int i = 0; i < n; ++i) {
+            tokens.push_back(pool[rng() % pool.size()]);
+            text += tokens.back();
+            text += blanks[rng() % 5];
+        }
+        const std::string kinds = kinds_pool[rng() % 10];
+        // The reference: split, count, convert token by token.
+        std::size_t need = 0;
+        for (char c : kinds) need += c >= 'a' && c <= 'z';
+        bool ok = tokens.size() >= need;
+        std::vector<double> want(kinds.size(), 0.0);
+        for (std::size_t i = 0; ok && i < kinds.size() && i < tokens.size(); ++i) {
+            if (kinds[i] == 'i' || kinds[i] == 'I') {
+                int v = 0;
+                ok = model::parse_int(tokens[i], v);
+                want[i] = v;
+            } else {
+                ok = model::parse_real(tokens[i], want[i]);
+            }
+        }
+        TextFile t(text + "\n");
+        std::vector<double> got(kinds.size(), -1.0);
+        bool read = true;
+        try {
+            model::read_record(t.in, "rec", kinds, got);
+        } catch (const model::Error&) {
+            read = false;
+        }
+        ASSERT_EQ(read, ok) << "[" << text << "] as " << kinds;
+        if (!ok) continue;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(got[i]), std::bit_cast<std::uint64_t>(want[i]))
+                << "[" << text << "] as " << kinds << ", value " << i;
+    }
+}
