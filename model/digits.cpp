@@ -227,7 +227,8 @@ template <int... P>
 char* scientific_by_precision(char* out, double v, int b, int precision, int width,
                               std::integer_sequence<int, P...>) {
     char* end = nullptr;
-    ((precision == P ? (end = scientific<P>(out, v, b, width), true) : false) || ...);
+    static_cast<void>(
+        ((precision == P ? (end = scientific<P>(out, v, b, width), true) : false) || ...));
     return end;
 }
 
@@ -235,7 +236,7 @@ template <int... P>
 char* fixed_by_precision(char* out, double v, int precision, int width,
                          std::integer_sequence<int, P...>) {
     char* end = nullptr;
-    ((precision == P ? (end = fixed<P>(out, v, width), true) : false) || ...);
+    static_cast<void>(((precision == P ? (end = fixed<P>(out, v, width), true) : false) || ...));
     return end;
 }
 

@@ -5,48 +5,18 @@
 #include "format.hpp"
 
 #include <cmath>
-#include <map>
-#include <memory>
-#include <new>
 
 namespace model {
-
-namespace {
-
-// A written file's stream buffer: results of tens of megabytes leave in
-// pieces of this size rather than of the file system's block (a stream
-// sizes its own buffer by that), a few hundred write calls instead of
-// thousands.
-constexpr std::size_t stream_buffer = 256 * 1024;
-
-// The buffers of the streams opened for writing, until close_written. Never
-// destroyed: a stream left open by a failed run is still flushed at exit,
-// after the destructors of static objects have run.
-std::map<std::FILE*, std::unique_ptr<char[]>>& stream_buffers() {
-    static auto* buffers = new std::map<std::FILE*, std::unique_ptr<char[]>>;
-    return *buffers;
-}
-
-} // namespace
 
 std::FILE* open_or_fail(const std::string& name, const char* mode) {
     std::FILE* f = std::fopen(name.c_str(), mode);
     if (!f) fail("cannot open %s", name.c_str());
-    if (mode[0] == 'w' || mode[0] == 'a') {
-        // Without the memory for it the stream keeps its own buffer.
-        std::unique_ptr<char[]> buffer(new (std::nothrow) char[stream_buffer]);
-        if (buffer && std::setvbuf(f, buffer.get(), _IOFBF, stream_buffer) == 0)
-            stream_buffers()[f] = std::move(buffer);
-    }
     return f;
 }
 
 void close_written(std::FILE* f, const std::string& name) {
     bool bad = std::ferror(f) != 0;
-    auto& buffers = stream_buffers();
-    const auto buffer = buffers.find(f);
     if (std::fclose(f) != 0) bad = true;
-    if (buffer != buffers.end()) buffers.erase(buffer); // after the stream has let go of it
     if (bad) fail("cannot write %s", name.c_str());
 }
 
