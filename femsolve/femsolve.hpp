@@ -131,9 +131,10 @@ void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vect
 // lists packed as first/list (the neighbours of u are list[first[u]] ..
 // list[first[u+1]-1]). doomed_starts returns the lanes (bit j for
 // starts[j]) with a level beyond the start itself of at least `best` nodes,
-// and leaves the work tables all zero, as size_screen made them.
+// and leaves the work tables as size_screen made them (unreached all ones,
+// the others zero).
 struct Screen {
-    std::vector<std::uint64_t> reached, level, next_level; // lane words of each node
+    std::vector<std::uint64_t> unreached, level, next_level; // lane words of each node
     std::vector<int> touched, current, next;               // node lists
     std::vector<int> from, lists; // neighbours of u from lists[from[u]], ended by nn
 };

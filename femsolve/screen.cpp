@@ -97,7 +97,8 @@ struct LaneCounts {
 } // namespace
 
 void size_screen(Screen& sc, int nn, const int* first, const int* list) {
-    alloc_array(sc.reached, nn + 1LL, "screen");
+    alloc_array(sc.unreached, nn + 1LL, "screen");
+    std::fill(sc.unreached.begin(), sc.unreached.end(), ~std::uint64_t{0});
     alloc_array(sc.level, nn, "screen");
     alloc_array(sc.next_level, nn, "screen");
     alloc_array(sc.touched, nn + 1LL, "screen");
@@ -120,7 +121,7 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) 
     if (nn >= (1 << planes)) return 0;
     const int* from = sc.from.data();
     const int* lists = sc.lists.data();
-    std::uint64_t* reached = sc.reached.data();
+    std::uint64_t* unreached = sc.unreached.data(); // lanes that have not reached a node
     std::uint64_t* level = sc.level.data(); // lanes for which a node lies in the present level
     std::uint64_t* next_level = sc.next_level.data();
     int* current = sc.current.data();
@@ -133,7 +134,8 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) 
         const int s = starts[j];
         touched[touched_count++] = s;
         current[current_count++] = s;
-        reached[s] = level[s] = std::uint64_t{1} << j;
+        level[s] = std::uint64_t{1} << j;
+        unreached[s] = ~level[s];
     }
     while (current_count > 0 && active != 0) {
         // Gather the lanes that reach each node of the next level.
@@ -145,7 +147,7 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) 
             if (lanes == 0) continue;
             for (const int* p = lists + from[u];; ++p) {
                 const int v = *p;
-                const std::uint64_t fresh = lanes & ~reached[v];
+                const std::uint64_t fresh = lanes & unreached[v];
                 if (fresh == 0) continue;
                 if (v == nn) break;
                 if (next_level[v] == 0) next[next_count++] = v;
@@ -158,8 +160,8 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) 
         for (int q = 0; q < next_count; ++q) {
             const int v = next[q];
             touched[touched_count] = v;
-            touched_count += reached[v] == 0;
-            reached[v] |= next_level[v];
+            touched_count += unreached[v] == ~std::uint64_t{0};
+            unreached[v] &= ~next_level[v];
             sizes.add(next_level[v]);
         }
         const std::uint64_t wide = sizes.at_least(best) & active;
@@ -170,7 +172,7 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) 
         current_count = next_count;
     }
     for (int q = 0; q < current_count; ++q) level[current[q]] = 0;
-    for (int q = 0; q < touched_count; ++q) reached[touched[q]] = 0;
+    for (int q = 0; q < touched_count; ++q) unreached[touched[q]] = ~std::uint64_t{0};
     return found;
 }
 

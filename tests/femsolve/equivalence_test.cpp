@@ -131,7 +131,7 @@ TEST(Equivalence, RenumberingGivesTheLiteralTablesOnEveryMesh) {
 // The screen of trial start nodes against plain breadth-first searches: a
 // start is doomed exactly when one of its levels beyond the start holds at
 // least `best` nodes, whatever the lanes' mix of levels, and the screen
-// leaves its tables zeroed for the next patch.
+// leaves its tables as it found them for the next patch.
 TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
     std::mt19937 rng(7);
     for (int k = 0; k < 12; ++k) {
@@ -181,8 +181,9 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
                 EXPECT_EQ(doomed >> j & 1, widest[starts[j]] >= best ? 1u : 0u)
                     << "mesh " << k << " start " << starts[j] << " best " << best;
             for (int v = 0; v < nn; ++v)
-                ASSERT_TRUE(sc.reached[v] == 0 && sc.level[v] == 0 && sc.next_level[v] == 0);
-            ASSERT_EQ(sc.reached[nn], 0u);
+                ASSERT_TRUE(sc.unreached[v] == ~std::uint64_t{0} && sc.level[v] == 0 &&
+                            sc.next_level[v] == 0);
+            ASSERT_EQ(sc.unreached[nn], ~std::uint64_t{0});
         }
     }
 }
