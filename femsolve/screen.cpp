@@ -44,28 +44,26 @@ struct LaneCounts {
         if (waiting == 16) add_pending();
     }
 
-    void add_pending() {
-        const std::uint64_t* d = pending;
+    // Adds eight words into the ones, twos and fours; the eights they carry.
+    std::uint64_t add_eight(const std::uint64_t* d) {
         std::uint64_t& ones = plane[0];
         std::uint64_t& twos = plane[1];
         std::uint64_t& fours = plane[2];
-        std::uint64_t& eights = plane[3];
-        std::uint64_t twos_a, twos_b, fours_a, fours_b, eights_a, eights_b, sixteens;
+        std::uint64_t twos_a, twos_b, fours_a, fours_b, eights;
         carry_save(twos_a, ones, ones, d[0], d[1]);
         carry_save(twos_b, ones, ones, d[2], d[3]);
         carry_save(fours_a, twos, twos, twos_a, twos_b);
         carry_save(twos_a, ones, ones, d[4], d[5]);
         carry_save(twos_b, ones, ones, d[6], d[7]);
         carry_save(fours_b, twos, twos, twos_a, twos_b);
-        carry_save(eights_a, fours, fours, fours_a, fours_b);
-        carry_save(twos_a, ones, ones, d[8], d[9]);
-        carry_save(twos_b, ones, ones, d[10], d[11]);
-        carry_save(fours_a, twos, twos, twos_a, twos_b);
-        carry_save(twos_a, ones, ones, d[12], d[13]);
-        carry_save(twos_b, ones, ones, d[14], d[15]);
-        carry_save(fours_b, twos, twos, twos_a, twos_b);
-        carry_save(eights_b, fours, fours, fours_a, fours_b);
-        carry_save(sixteens, eights, eights, eights_a, eights_b);
+        carry_save(eights, fours, fours, fours_a, fours_b);
+        return eights;
+    }
+
+    void add_pending() {
+        const std::uint64_t eights_a = add_eight(pending), eights_b = add_eight(pending + 8);
+        std::uint64_t sixteens;
+        carry_save(sixteens, plane[3], plane[3], eights_a, eights_b);
         ripple(4, sixteens);
         waiting = 0;
     }
