@@ -99,6 +99,32 @@ const auto near_powers = [] {
     return a;
 }();
 
+// |v| * 10^s rounded to the nearest integer, as scaled, but first by one
+// multiplication of doubles: the nearest double of 10^s and the product are
+// each within 2^-53 relative, so the product is within 2^-52 y of y; when
+// its fraction lies farther than that (with room to spare) from one half,
+// the rounding is that of y. Otherwise, or beyond 2^52, as scaled.
+[[gnu::always_inline]] inline bool rounded(double v, int s, std::uint64_t& n) {
+    // Powers below 1e-300 would be near subnormal doubles, less precise.
+    if (s >= -300 && s <= highest_power) {
+        const double y = std::fabs(v) * near_powers[s - lowest_power];
+        if (y < 0x1p52) {
+            const auto whole = static_cast<std::uint64_t>(y);
+            const double fraction = y - static_cast<double>(whole); // exact below 2^52
+            const double margin = y * 0x1p-50;
+            if (fraction > 0.5 + margin) {
+                n = whole + 1;
+                return true;
+            }
+            if (fraction < 0.5 - margin) {
+                n = whole;
+                return true;
+            }
+        }
+    }
+    return scaled(v, s, n);
+}
+
 // "00" .. "99".
 constexpr auto pairs = [] {
     std::array<char, 200> t{};
@@ -174,10 +200,10 @@ template <int Precision> char* scientific(char* out, double v, int b, int width)
     // reach high or more and e moves up once.
     e += std::fabs(v) >= near_powers[e + 1 - lowest_power];
     std::uint64_t n = 0;
-    if (!scaled(v, Precision - e, n) || n < low) return nullptr;
+    if (!rounded(v, Precision - e, n) || n < low) return nullptr;
     if (n > high) {
         ++e;
-        if (!scaled(v, Precision - e, n) || n < low || n > high) return nullptr;
+        if (!rounded(v, Precision - e, n) || n < low || n > high) return nullptr;
     }
     // n == high: the digits rounded up to the next power of ten (from either
     // side of it, the same output).
@@ -202,7 +228,7 @@ template <int Precision> char* scientific(char* out, double v, int b, int width)
 // fixed_digits for a precision known when the program is compiled.
 template <int Precision> char* fixed(char* out, double v, int width) {
     std::uint64_t n = 0;
-    if (v != 0 && !scaled(v, Precision, n)) return nullptr;
+    if (v != 0 && !rounded(v, Precision, n)) return nullptr;
     constexpr std::uint64_t scale = ten_to(Precision);
     std::uint64_t whole = n / scale;
     int count = 1;
