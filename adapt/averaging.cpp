@@ -29,18 +29,23 @@ void avg(Adapt& a) {
 
     model::print(a.fp2, "\n\nThe average nodal  stresses steAN\n");
     model::print(a.fp2, "Node   Avg.Sx       Avg.Sy     Avg.Sxy \n");
-    for (int n = 1; n <= nn; ++n) { // node, mean |sx|, |sy|, |sxy|
-        const double* s = &a.steAN[nstc * (n - 1)];
-        model::print(a.fp2, "%3d %12.5e %12.5e %12.5e \n", n, s[0], s[1], s[2]);
+    {
+        model::Table report(a.fp2);
+        for (int n = 1; n <= nn; ++n) { // node, mean |sx|, |sy|, |sxy|
+            const double* s = &a.steAN[nstc * (n - 1)];
+            report.print("%3d %12.5e %12.5e %12.5e \n", n, s[0], s[1], s[2]);
+        }
     }
 
     std::string gst = file_name(a, ".gst");
     std::FILE* f = model::open_or_fail(gst, "w");
+    model::Table nodal(f);
     for (int n = 1; n <= nn; ++n) { // x, y, mean |sx|, |sy|, |sxy|
         const double* s = &a.steAN[nstc * (n - 1)];
-        model::print(f, "%12.5f %12.5f %12.5e %12.5e %12.5e \n", a.m.cord[2 * (n - 1)],
-                     a.m.cord[2 * (n - 1) + 1], s[0], s[1], s[2]);
+        nodal.print("%12.5f %12.5f %12.5e %12.5e %12.5e \n", a.m.cord[2 * (n - 1)],
+                    a.m.cord[2 * (n - 1) + 1], s[0], s[1], s[2]);
     }
+    nodal.flush();
     model::close_written(f, gst);
 }
 
@@ -67,9 +72,10 @@ namespace {
 // One element table of the report: heading, then element number and three values.
 void pr_elements(std::FILE* f, const char* heading, const std::vector<double>& v, int ne) {
     model::print(f, "%s", heading);
+    model::Table table(f);
     for (int e = 1; e <= ne; ++e) {
         const double* s = &v[nstc * (e - 1)];
-        model::print(f, "%5d   %12.5e   %12.5e   %12.5e \n", e, s[0], s[1], s[2]);
+        table.print("%5d   %12.5e   %12.5e   %12.5e \n", e, s[0], s[1], s[2]);
     }
 }
 

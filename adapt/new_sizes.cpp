@@ -94,19 +94,22 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
     std::fputs("\n \n elem   ||e||i**2      ||u||i**2          exi            hi_bg          "
                "nita_i % \n",
                a.fp2);
-    for (int i = 0; i < ne; ++i) {
-        const double r = a.err_norm[i] > 0 ? std::sqrt(a.err_norm[i]) : 0.0;
-        double nita_i = 0, exi = 0; // no error: ratio 0, unbounded size (held as 0)
-        if (r > 0) {
-            nita_i = r / (em / target) * 100;
-            exi = r / em;
-            const double h = a.hi[i] / exi;
-            if (std::isfinite(h)) a.he[i] = h;
+    {
+        model::Table report(a.fp2), errors(a.fp4);
+        for (int i = 0; i < ne; ++i) {
+            const double r = a.err_norm[i] > 0 ? std::sqrt(a.err_norm[i]) : 0.0;
+            double nita_i = 0, exi = 0; // no error: ratio 0, unbounded size (held as 0)
+            if (r > 0) {
+                nita_i = r / (em / target) * 100;
+                exi = r / em;
+                const double h = a.hi[i] / exi;
+                if (std::isfinite(h)) a.he[i] = h;
+            }
+            // element, ||e||i^2, ||u||i^2, exi, current size, nita_i
+            report.print("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", i + 1,
+                         a.err_norm[i], a.disp_norm[i], exi, a.hi[i], nita_i);
+            errors.print("%12.5f \n", nita_i);
         }
-        // element, ||e||i^2, ||u||i^2, exi, current size, nita_i
-        model::print(a.fp2, "%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", i + 1,
-                     a.err_norm[i], a.disp_norm[i], exi, a.hi[i], nita_i);
-        model::print(a.fp4, "%12.5f \n", nita_i);
     }
 
     double he_min = 0, he_max = 0;
@@ -122,6 +125,7 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
     model::print(a.fp2, "\n magnification factor mag (hmin/he_min) = %f \n", mag);
 
     model::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
+    model::Table report(a.fp2), sizes(a.fp6);
     for (int i = 0; i < ne; ++i) {
         a.hi[i] = mag * a.he[i];
         if (!(std::isfinite(a.hi[i]) && a.hi[i] > 0))
@@ -132,8 +136,8 @@ void err_alloc_glob(Adapt& a, double eg, double ug) {
             model::fail("element %d: the new size %g is below %g, the smallest that %s can hold",
                         i + 1, a.hi[i], smallest_size, file_name(a, ".me").c_str());
         // element, predicted size he, new size hi; then element and new size
-        model::print(a.fp2, " %5d   %12.5e   %12.5e \n", i + 1, a.he[i], a.hi[i]);
-        model::print(a.fp6, " %d   %f \n", i + 1, a.hi[i]);
+        report.print(" %5d   %12.5e   %12.5e \n", i + 1, a.he[i], a.hi[i]);
+        sizes.print(" %d   %f \n", i + 1, a.hi[i]);
     }
 }
 

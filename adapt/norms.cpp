@@ -90,6 +90,7 @@ void energy_disp__norm(Adapt& a) {
     std::fill(a.err_norm.begin(), a.err_norm.end(), 0.0);
     std::fill(a.disp_norm.begin(), a.disp_norm.end(), 0.0);
     model::print(a.fp2, "\n \n elem   ||e||**2       ||u||**2 \n");
+    model::Table report(a.fp2);
     for (int e = 0; e < a.m.ne; ++e) {
         const model::Material& mt = amat[a.m.nod[4 * e + 3] - 1];
         double c[9];
@@ -99,8 +100,9 @@ void energy_disp__norm(Adapt& a) {
         elem_area(a, e, area);
         a.err_norm[e] = energy(c, &a.avg_err[nstc * e]) * area;
         a.disp_norm[e] = energy(c, &a.avg_ste[nstc * e]) * area;
-        model::print(a.fp2, "%5d   %12.5e   %12.5e \n", e + 1, a.err_norm[e], a.disp_norm[e]);
+        report.print("%5d   %12.5e   %12.5e \n", e + 1, a.err_norm[e], a.disp_norm[e]);
     }
+    report.flush();
     release(a.avg_ste);
 }
 

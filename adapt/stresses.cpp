@@ -15,13 +15,14 @@ namespace adapt {
 void r_stress(Adapt& a) {
     model::LineReader in(a.fp3, file_name(a, ".str"));
     double v[5];
+    model::Table echo(stdout);
     for (int e = 1; e <= a.m.ne; ++e) {
         model::read_record(in, {"stress record", e}, "rrrRR", v);
         double* s = &a.ste[nstc * (e - 1)];
         s[0] = v[0];
         s[1] = v[1];
         s[2] = v[2];
-        model::print(stdout, "%12.5e %12.5e %12.5e\n", s[0], s[1], s[2]);
+        echo.print("%12.5e %12.5e %12.5e\n", s[0], s[1], s[2]);
     }
 }
 

@@ -19,12 +19,14 @@ struct Sink {
     // room: what reserve() guarantees; a fast conversion is a field of at
     // most `scratch` columns, or a text of at most 360 characters ("%.39f"
     // of a value near 1e308), converted from `scratch` on and then moved.
-    static constexpr std::size_t size = 4096, room = 512, scratch = 112;
-    Sink(std::FILE* f, std::string* t) : out(f), text(t) {}
+    static constexpr std::size_t room = 512, scratch = 112;
+    Sink(std::FILE* f, std::string* t, char* b, std::size_t n, std::size_t already)
+        : out(f), text(t), buf(b), size(n), used(already) {}
     std::FILE* out;
     std::string* text;
-    char buf[size];
-    std::size_t used = 0;
+    char* buf;        // `size` characters, at least room
+    std::size_t size;
+    std::size_t used; // characters in buf not yet handed over
     long long total = 0;
 
     // Space for at least `room` more characters.
@@ -140,16 +142,46 @@ void convert_one(Sink& sink, const char* format, const Field& f, const FormatArg
 
 } // namespace
 
-int write_fields(std::FILE* out, std::string* text, const char* format, const Field* fields,
-                 int count, const FormatArg* args) {
-    Sink sink(out, text);
+namespace {
+
+void convert_fields(Sink& sink, const char* format, const Field* fields, int count,
+                    const FormatArg* args) {
     for (int k = 0; k < count; ++k) {
         const Field& f = fields[k];
         sink.put(format + f.text_begin, static_cast<std::size_t>(f.text_end - f.text_begin));
         if (f.conv == '%') sink.put("%", 1);
         else if (f.conv != 0) convert_one(sink, format, f, *args++);
     }
+}
+
+} // namespace
+
+int write_fields(std::FILE* out, std::string* text, const char* format, const Field* fields,
+                 int count, const FormatArg* args) {
+    char buf[4096];
+    Sink sink(out, text, buf, sizeof buf, 0);
+    convert_fields(sink, format, fields, count, args);
     sink.flush();
+    return static_cast<int>(sink.total);
+}
+
+Table::Table(std::FILE* f) : out(f), buf(new char[size]) {}
+
+Table::~Table() { flush(); }
+
+void Table::flush() {
+    if (used > 0) {
+        Sink sink(out, nullptr, buf.get(), size, used);
+        sink.flush();
+    }
+    used = 0;
+}
+
+int write_fields(Table& table, const char* format, const Field* fields, int count,
+                 const FormatArg* args) {
+    Sink sink(table.out, nullptr, table.buf.get(), Table::size, table.used);
+    convert_fields(sink, format, fields, count, args);
+    table.used = sink.used;
     return static_cast<int>(sink.total);
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -178,6 +179,36 @@ int write_fields(std::FILE* out, std::string* text, const char* format,
 // written, when it does not match the arguments.
 int format_to(std::FILE* out, std::string* text, const char* format, const FormatArg* args,
               int arg_count);
+
+// Records written to one stream from a loop while nothing else writes to
+// it: collected in a buffer of the table's own and handed to the stream in
+// pieces of 64 KB rather than one stream call a record. flush() hands over
+// the rest; so does the end of the table's scope.
+struct Table {
+    static constexpr std::size_t size = 64 * 1024;
+    std::FILE* out;
+    std::unique_ptr<char[]> buf;
+    std::size_t used = 0;
+
+    explicit Table(std::FILE* f);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    void flush();
+
+    // As model::print(out, format, args...).
+    template <class... Args>
+    int print(const Format<std::type_identity_t<Args>...>& format, Args... args);
+};
+
+int write_fields(Table& table, const char* format, const format_detail::Field* fields, int count,
+                 const FormatArg* args);
+
+template <class... Args>
+int Table::print(const Format<std::type_identity_t<Args>...>& format, Args... args) {
+    const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+    return write_fields(*this, format.text, format.fields, format.count, list);
+}
 
 // Writes one formatted record, as std::fprintf(out, format, args...).
 template <class... Args>

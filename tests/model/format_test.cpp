@@ -192,3 +192,36 @@ TEST(Format, FastDigitsAreThoseOfPrintfOrRefused) {
         EXPECT_GT(answered, in_range * 8 / 10) << form.format;
     }
 }
+
+// A table collects its records in a buffer of its own: the stream gets the
+// same bytes as from one print a record, across the table's pieces, with a
+// record longer than the room for one conversion, and with what is left at
+// the end of the table's scope.
+TEST(Format, TablesWriteTheBytesOfTheirRecords) {
+    const std::string long_text(3000, 'x');
+    auto records = [&](auto&& print) {
+        for (int k = 0; k < 30000; ++k) {
+            const double v = std::ldexp(1.0 + k, k % 40 - 20) * (k % 3 ? 1 : -1);
+            print(k, v);
+        }
+    };
+    const std::string direct = captured([&](std::FILE* f) {
+        int n = 0;
+        records([&](int k, double v) {
+            n += model::print(f, "%5d   %12.5e   %12.5f \n", k, v, v);
+            if (k % 9999 == 0) n += model::print(f, "%s\n", long_text.c_str());
+        });
+        return n;
+    });
+    const std::string tabled = captured([&](std::FILE* f) {
+        int n = 0;
+        model::Table table(f);
+        records([&](int k, double v) {
+            n += table.print("%5d   %12.5e   %12.5f \n", k, v, v);
+            if (k % 9999 == 0) n += table.print("%s\n", long_text.c_str());
+        });
+        return n; // the rest reaches the stream when the table ends, before it is closed
+    });
+    EXPECT_GT(direct.size(), 3 * model::Table::size);
+    EXPECT_EQ(tabled, direct);
+}
