@@ -3,6 +3,7 @@
 
 #include "digits.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -87,10 +88,31 @@ void by_printf(Sink& sink, const char* format, const Field& f, const FormatArg& 
 
 // Digits of an integer, with its sign.
 int integer_length(long long i) {
-    unsigned long long u = i < 0 ? 0ULL - static_cast<unsigned long long>(i) : i;
-    int d = 1;
-    for (; u >= 10; u /= 10) ++d;
-    return d + (i < 0);
+    static constexpr unsigned long long powers[] = {1ULL,
+                                                    10ULL,
+                                                    100ULL,
+                                                    1000ULL,
+                                                    10000ULL,
+                                                    100000ULL,
+                                                    1000000ULL,
+                                                    10000000ULL,
+                                                    100000000ULL,
+                                                    1000000000ULL,
+                                                    10000000000ULL,
+                                                    100000000000ULL,
+                                                    1000000000000ULL,
+                                                    10000000000000ULL,
+                                                    100000000000000ULL,
+                                                    1000000000000000ULL,
+                                                    10000000000000000ULL,
+                                                    100000000000000000ULL,
+                                                    1000000000000000000ULL,
+                                                    10000000000000000000ULL};
+    const unsigned long long u = i < 0 ? 0ULL - static_cast<unsigned long long>(i) : i;
+    // 1233 / 4096 is log10 2 closely enough: t is floor(log10 u) or one more.
+    const int t = static_cast<int>((std::bit_width(u | 1) * 1233) >> 12);
+    const int digits = t - (u < powers[t]) + 1;
+    return (digits > 0 ? digits : 1) + (i < 0);
 }
 
 // Puts the n characters converted at `from` (further on in the reserved
