@@ -149,22 +149,25 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 const char* short_decimal(const char* p, const char* end, double& value) {
     const bool negative = p < end && *p == '-';
     p += negative;
+    // The digits are gathered first and counted after: beyond 15
+    // significant ones m may have wrapped, and the decimal is refused.
     std::uint64_t m = 0;
-    int significant = 0, scale = 0, digits = 0;
-    for (; p < end && digit(*p); ++p, ++digits) {
-        if (m == 0 && *p == '0') continue;
-        if (++significant > 15) return nullptr;
-        m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-    }
+    const char* const start = p;
+    while (p < end && *p == '0') ++p; // leading zeros
+    const char* significant_from = p;
+    for (; p < end && digit(*p); ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    long significant = p - significant_from, digits = p - start, scale = 0;
     if (p < end && *p == '.') {
-        for (++p; p < end && digit(*p); ++p, ++digits) {
-            --scale;
-            if (m == 0 && *p == '0') continue;
-            if (++significant > 15) return nullptr;
-            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
+        const char* const fraction = ++p;
+        if (m == 0)
+            while (p < end && *p == '0') ++p; // zeros after the point before the first digit
+        significant_from = p;
+        for (; p < end && digit(*p); ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+        significant += p - significant_from;
+        digits += p - fraction;
+        scale = -(p - fraction);
     }
-    if (digits == 0) return nullptr;
+    if (digits == 0 || significant > 15) return nullptr;
     if (p < end && (*p == 'e' || *p == 'E')) {
         ++p;
         const bool below = p < end && *p == '-';
