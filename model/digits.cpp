@@ -249,38 +249,32 @@ template <int Precision> char* fixed(char* out, double v, int width) {
     return out;
 }
 
+// The conversions for each precision 0 .. 17, chosen by one indexed call.
 template <int... P>
-char* scientific_by_precision(char* out, double v, int b, int precision, int width,
-                              std::integer_sequence<int, P...>) {
-    char* end = nullptr;
-    static_cast<void>(
-        ((precision == P ? (end = scientific<P>(out, v, b, width), true) : false) || ...));
-    return end;
+constexpr auto scientific_table(std::integer_sequence<int, P...>) {
+    return std::array<char* (*)(char*, double, int, int), sizeof...(P)>{&scientific<P>...};
 }
 
-template <int... P>
-char* fixed_by_precision(char* out, double v, int precision, int width,
-                         std::integer_sequence<int, P...>) {
-    char* end = nullptr;
-    static_cast<void>(((precision == P ? (end = fixed<P>(out, v, width), true) : false) || ...));
-    return end;
+template <int... P> constexpr auto fixed_table(std::integer_sequence<int, P...>) {
+    return std::array<char* (*)(char*, double, int), sizeof...(P)>{&fixed<P>...};
 }
 
-constexpr auto precisions = std::make_integer_sequence<int, 18>{}; // 0 .. 17
+constexpr auto scientific_by_precision = scientific_table(std::make_integer_sequence<int, 18>{});
+constexpr auto fixed_by_precision = fixed_table(std::make_integer_sequence<int, 18>{});
 
 } // namespace
 
 char* scientific_digits(char* out, double v, int precision, int width) {
     const int b = binary_exponent(v);
     if (precision < 0 || precision > 17 || b == -1023 || b == 1024) return nullptr; // 0, subnormal, inf, NaN
-    return scientific_by_precision(out, v, b, precision, width, precisions);
+    return scientific_by_precision[static_cast<std::size_t>(precision)](out, v, b, width);
 }
 
 char* fixed_digits(char* out, double v, int precision, int width) {
     const int b = binary_exponent(v);
     if (precision < 0 || precision > 17 || b == 1024) return nullptr; // inf, NaN
     if (v != 0 && b == -1023) return nullptr;                          // subnormal
-    return fixed_by_precision(out, v, precision, width, precisions);
+    return fixed_by_precision[static_cast<std::size_t>(precision)](out, v, width);
 }
 
 } // namespace model
