@@ -47,6 +47,7 @@ struct Sink {
             total += static_cast<long long>(n);
             return;
         }
+        if (n == 0) return; // a conversion at the start of a format, or two in a row
         char* at = reserve();
         std::memcpy(at, p, n);
         commit(at + n);
