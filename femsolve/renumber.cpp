@@ -152,7 +152,7 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
     Packed pk;
     pack(nb, nn, pk);
     std::vector<int> numbered_by, newjt;
-    alloc_array(numbered_by, nn, "joint");
+    alloc_array(numbered_by, nn + 1LL, "joint"); // and 0 for the end of every list, no start
     alloc_array(newjt, nn + 1LL, "newjt");
     const int* first = pk.first.data();
     const int* list = pk.list.data();
@@ -182,12 +182,17 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
         queue[1] = s;
         int count = 1, width = 0;
         bool success = false, abandoned = false;
+        // The walk follows the screen's copies of the lists, each ended by
+        // node nn, whose mark is never a start: the test of a neighbour's
+        // mark also finds the end of the list.
+        const int* lists = sc.lists.data();
         for (int l = 1; l <= count; ++l) {
-            const int* begin = list + first[queue[l]];
-            const int* end = list + first[queue[l] + 1];
-            for (const int* p = begin; p < end; ++p) {
+            const int* p = lists + sc.from[static_cast<std::size_t>(queue[l])];
+            const bool has_neighbours = *p != nn;
+            for (;; ++p) {
                 const int next = *p;
                 if (mark[next] == start) continue;
+                if (next == nn) break;
                 mark[next] = start;
                 queue[++count] = next;
                 const int c = count - l;
@@ -198,7 +203,7 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
                 width = std::max(width, c);
             }
             if (abandoned) break;
-            if (end > begin && count == nn) {
+            if (has_neighbours && count == nn) {
                 success = true;
                 break;
             }
