@@ -210,9 +210,12 @@ const char* short_integer(const char* p, const char* end, int& value) {
 
 bool parse_real(std::string_view token, double& value) {
     if (token.empty() || token.size() > 64) return false;
-    if (short_decimal(token.data(), token.data() + token.size(), value) ==
-        token.data() + token.size())
+    double quick = 0;
+    if (short_decimal(token.data(), token.data() + token.size(), quick) ==
+        token.data() + token.size()) {
+        value = quick;
         return true;
+    }
     char buf[65];
     token.copy(buf, token.size());
     buf[token.size()] = '\0';
@@ -259,27 +262,26 @@ std::string quoted(std::string_view token) {
     return q;
 }
 
-// Converts one token as kind 'i' or 'r'.
-bool convert(std::string_view token, char kind, double& out, std::string& message) {
+// Converts one token as kind 'i' or 'r' (upper case: the same), quietly.
+bool value_of(std::string_view token, char kind, double& out) {
     if (kind == 'i' || kind == 'I') {
         int v = 0;
-        if (!parse_int(token, v)) {
-            double r = 0;
-            if (!parse_real(token, r)) message = quoted(token) + " is not a number";
-            else if (r == std::floor(r)) message = quoted(token) + " is out of range";
-            else message = quoted(token) + " is not an integer";
-            return false;
-        }
+        if (!parse_int(token, v)) return false;
         out = v;
         return true;
     }
-    double v = 0;
-    if (!parse_real(token, v)) {
-        message = quoted(token) + " is not a number";
-        return false;
-    }
-    out = v;
-    return true;
+    return parse_real(token, out);
+}
+
+// The same, with what is wrong with a token it does not take.
+bool convert(std::string_view token, char kind, double& out, std::string& message) {
+    if (value_of(token, kind, out)) return true;
+    double r = 0;
+    if (kind != 'i' && kind != 'I') message = quoted(token) + " is not a number";
+    else if (!parse_real(token, r)) message = quoted(token) + " is not a number";
+    else if (r == std::floor(r)) message = quoted(token) + " is out of range";
+    else message = quoted(token) + " is not an integer";
+    return false;
 }
 
 std::size_t required_count(std::string_view kinds) {
@@ -323,17 +325,6 @@ Attempt by_white_space(std::string_view text, const RecordName& what, std::strin
         }
     }
     return a;
-}
-
-// Converts one token as kind 'i' or 'r' (upper case: the same), quietly.
-bool value_of(std::string_view token, char kind, double& out) {
-    if (kind == 'i' || kind == 'I') {
-        int v = 0;
-        if (!parse_int(token, v)) return false;
-        out = v;
-        return true;
-    }
-    return parse_real(token, out);
 }
 
 // The one token of a field: the field without the white space around it,
