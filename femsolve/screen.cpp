@@ -28,21 +28,14 @@ inline void carry_save(std::uint64_t& high, std::uint64_t& low, std::uint64_t a,
     low = u ^ c;
 }
 
+// Adds one to the count of every lane in a word, sixteen words at a time:
+// they are added into the four lowest planes by carry-save adders (the
+// planes are then of the ones, twos, fours and eights), which leaves one
+// word of sixteens to ripple into the planes above; one word at a time, a
+// carry into those planes would come with nearly every word, from one lane
+// or another. Fewer words are added one by one.
 struct LaneCounts {
     std::uint64_t plane[planes] = {};
-    std::uint64_t pending[16];
-    int waiting = 0;
-
-    // Adds one to the count of every lane in `lanes`. Sixteen words are
-    // added at once into the four lowest planes by carry-save adders (the
-    // planes are then of the ones, twos, fours and eights), which leaves one
-    // word of sixteens to ripple into the planes above; one word at a time,
-    // a carry into those planes would come with nearly every word, from
-    // one lane or another.
-    void add(std::uint64_t lanes) {
-        pending[waiting++] = lanes;
-        if (waiting == 16) add_pending();
-    }
 
     // Adds eight words into the ones, twos and fours; the eights they carry.
     std::uint64_t add_eight(const std::uint64_t* d) {
@@ -60,12 +53,11 @@ struct LaneCounts {
         return eights;
     }
 
-    void add_pending() {
-        const std::uint64_t eights_a = add_eight(pending), eights_b = add_eight(pending + 8);
+    void add_sixteen(const std::uint64_t* d) {
+        const std::uint64_t eights_a = add_eight(d), eights_b = add_eight(d + 8);
         std::uint64_t sixteens;
         carry_save(sixteens, plane[3], plane[3], eights_a, eights_b);
         ripple(4, sixteens);
-        waiting = 0;
     }
 
     // Adds the lanes in `carry` at plane `from`.
@@ -77,11 +69,8 @@ struct LaneCounts {
         }
     }
 
-    // The lanes whose count is at least `limit` (limit >= 0), once the
-    // words still waiting are added.
-    std::uint64_t at_least(int limit) {
-        for (int k = 0; k < waiting; ++k) ripple(0, pending[k]);
-        waiting = 0;
+    // The lanes whose count is at least `limit` (limit >= 0).
+    std::uint64_t at_least(int limit) const {
         std::uint64_t greater = 0, equal = ~std::uint64_t{0};
         for (int p = planes - 1; p >= 0; --p) {
             const std::uint64_t bit = (limit >> p) & 1 ? ~std::uint64_t{0} : 0;
@@ -155,13 +144,20 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) 
         // Mark the next level as reached, note the nodes reached for the
         // first time, and count the level lane by lane.
         LaneCounts sizes;
-        for (int q = 0; q < next_count; ++q) {
-            const int v = next[q];
+        auto mark = [&](int v) {
+            const std::uint64_t lanes = next_level[v];
             touched[touched_count] = v;
             touched_count += unreached[v] == ~std::uint64_t{0};
-            unreached[v] &= ~next_level[v];
-            sizes.add(next_level[v]);
+            unreached[v] &= ~lanes;
+            return lanes;
+        };
+        int q = 0;
+        for (; q + 16 <= next_count; q += 16) {
+            std::uint64_t words[16];
+            for (int i = 0; i < 16; ++i) words[i] = mark(next[q + i]);
+            sizes.add_sixteen(words);
         }
+        for (; q < next_count; ++q) sizes.ripple(0, mark(next[q]));
         const std::uint64_t wide = sizes.at_least(best) & active;
         found |= wide;
         active &= ~wide;
