@@ -1,8 +1,8 @@
 // Decimal digits for "%.Pe" and "%.Pf" by a 64 x 64-bit product.
 //
 // A double is m * 2^q with m < 2^53. With 10^s = M * 2^t + r, 0 <= r < 2^t,
-// M the high 64 bits of powers_of_ten.inc, the scaled value y = |v| * 10^s
-// is exactly X * 2^-shift with shift = -(q + t) and X in [W, W + m), W = m * M.
+// M of 64 bits (powers_of_ten.inc), the scaled value y = |v| * 10^s is
+// exactly X * 2^-shift with shift = -(q + t) and X in [W, W + m), W = m * M.
 // printf rounds y to the nearest integer, ties to even. Where the interval
 // [W, W + m) lies wholly on one side of the half-way point, that integer is
 // known; otherwise (an exact tie among such cases) the value is refused.
@@ -22,8 +22,8 @@ namespace {
 __extension__ typedef unsigned __int128 u128;
 
 struct Power {
-    std::uint64_t high, low; // low: the next 64 bits, finer than the conversion needs
-    int t; // 10^s is at least (high * 2^64 + low) * 2^t, by less than 2^t
+    std::uint64_t m;
+    int t; // 10^s is at least m * 2^t, by less than 2^t
 };
 
 constexpr int lowest_power = -330;
@@ -35,10 +35,10 @@ constexpr int highest_power = lowest_power + static_cast<int>(sizeof powers / si
 // |v| * 10^s rounded to the nearest integer, in n; false when uncertain or
 // beyond 2^60. |v| is normal.
 //
-// Only the high 64 bits of the power are used: 10^s = H * 2^(t+64) + r with
-// 0 <= r < 2^(t+64), so y lies in [W, W + m) * 2^-shift with W = m * H, below
-// 2^117, and shift = -(q + t + 64). The interval is at most 2^-40 of a unit
-// wide where the digits are short, so the rounding is nearly always certain.
+// With 10^s = M * 2^t + r, 0 <= r < 2^t, y lies in [W, W + m) * 2^-shift
+// with W = m * M, below 2^117, and shift = -(q + t). The interval is at most
+// 2^-40 of a unit wide where the digits are short, so the rounding is nearly
+// always certain.
 // Inlined into each conversion: a call costs as much as its usual path.
 [[gnu::always_inline]] inline bool scaled(double v, int s, std::uint64_t& n) {
     if (s < lowest_power || s > highest_power) return false;
@@ -46,8 +46,8 @@ constexpr int highest_power = lowest_power + static_cast<int>(sizeof powers / si
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int q = static_cast<int>((bits >> 52) & 0x7ff) - 1075;
     const Power& p = powers[s - lowest_power];
-    const u128 w = static_cast<u128>(m) * p.high;
-    const int shift = -(q + p.t + 64);
+    const u128 w = static_cast<u128>(m) * p.m;
+    const int shift = -(q + p.t);
     if (shift >= 119) { // y < (2^117 + 2^53) * 2^-119 < 1/2: rounds to 0
         n = 0;
         return true;
@@ -90,12 +90,12 @@ constexpr int highest_power = lowest_power + static_cast<int>(sizeof powers / si
     return false;
 }
 
-// The doubles nearest the powers' high bits: 10^s to within 2^-52 relative,
+// The doubles nearest the powers' 64 bits: 10^s to within 2^-52 relative,
 // a first guess of the decimal exponent of a value.
 const auto near_powers = [] {
     std::array<double, highest_power - lowest_power + 1> a{};
     for (std::size_t k = 0; k < a.size(); ++k)
-        a[k] = std::ldexp(static_cast<double>(powers[k].high), powers[k].t + 64);
+        a[k] = std::ldexp(static_cast<double>(powers[k].m), powers[k].t);
     return a;
 }();
 
