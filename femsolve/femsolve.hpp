@@ -135,6 +135,7 @@ void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vect
 // the others zero).
 struct Screen {
     std::vector<std::uint64_t> unreached, level, next_level; // lane words of each node
+    std::vector<unsigned char> state;                      // where each node stands
     std::vector<int> touched, current, next;               // node lists
     std::vector<int> from, lists; // neighbours of u from lists[from[u]], ended by nn
 };

@@ -88,85 +88,132 @@ void size_screen(Screen& sc, int nn, const int* first, const int* list) {
     std::fill(sc.unreached.begin(), sc.unreached.end(), ~std::uint64_t{0});
     alloc_array(sc.level, nn, "screen");
     alloc_array(sc.next_level, nn, "screen");
-    alloc_array(sc.touched, nn + 1LL, "screen");
+    alloc_array(sc.state, nn, "screen");
+    alloc_array(sc.touched, nn, "screen");
     alloc_array(sc.current, nn, "screen");
     alloc_array(sc.next, nn, "screen");
     // Each node's neighbours followed by nn, a node that no lane ever
-    // reaches: its lanes are always fresh, so the walk along a list stops
-    // there on the test it makes for every neighbour anyway.
-    alloc_array(sc.from, nn, "screen");
+    // reaches, for the trial walks: the test of a neighbour's mark also
+    // finds the end of the list.
+    alloc_array(sc.from, nn + 1LL, "screen");
     alloc_array(sc.lists, static_cast<long long>(first[nn]) + nn, "screen");
     for (int u = 0; u < nn; ++u) {
         sc.from[u] = first[u] + u;
         std::copy(list + first[u], list + first[u + 1], sc.lists.begin() + sc.from[u]);
         sc.lists[static_cast<std::size_t>(first[u + 1] + u)] = nn;
     }
+    sc.from[nn] = first[nn] + nn;
 }
 
+namespace {
+
+// Where a node stands in the screen of one patch: never in the band, in it,
+// out of it again while no running lane has reached it or a neighbour, or
+// reached by every running lane (for good: the running lanes only shrink).
+enum Standing : unsigned char { outside = 0, in_band = 1, dropped = 2, filled = 3 };
+
+} // namespace
+
+// The levels are found by pulling, not pushing: every node of the band (the
+// nodes that some running lane has reached or is about to reach, and that
+// not every running lane has reached) gathers the lanes of the present level
+// from its neighbours, so a node costs one pass over its neighbours a level,
+// without a test and a branch for each of them. A level word left from an
+// earlier level never adds a lane: its lanes reached every neighbour a level
+// later, which is before now.
 std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) {
-    const int nn = static_cast<int>(sc.from.size());
+    const int nn = static_cast<int>(sc.from.size()) - 1;
     if (nn >= (1 << planes)) return 0;
     const int* from = sc.from.data();
     const int* lists = sc.lists.data();
     std::uint64_t* unreached = sc.unreached.data(); // lanes that have not reached a node
     std::uint64_t* level = sc.level.data(); // lanes for which a node lies in the present level
     std::uint64_t* next_level = sc.next_level.data();
-    int* current = sc.current.data();
+    unsigned char* state = sc.state.data();
+    int* band = sc.current.data();
     int* next = sc.next.data();
     int* touched = sc.touched.data();
     std::uint64_t active = count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
     std::uint64_t found = 0;
-    int touched_count = 0, current_count = 0;
+    int touched_count = 0, band_count = 0;
+    auto join = [&](int v, int* list, int& size) {
+        if (state[v] == outside) touched[touched_count++] = v;
+        state[v] = in_band;
+        list[size++] = v;
+    };
+    // The neighbours of a node that a running lane has reached for the
+    // first time join the band, to be reached a level later.
+    auto join_neighbours = [&](int u, int* list, int& size) {
+        for (const int* p = lists + from[u]; *p != nn; ++p)
+            if (state[*p] == outside || state[*p] == dropped) join(*p, list, size);
+    };
     for (int j = 0; j < count; ++j) {
         const int s = starts[j];
-        touched[touched_count++] = s;
-        current[current_count++] = s;
+        if (state[s] != in_band) join(s, band, band_count);
         level[s] = std::uint64_t{1} << j;
         unreached[s] = ~level[s];
     }
-    while (current_count > 0 && active != 0) {
-        // Gather the lanes that reach each node of the next level.
+    for (int j = 0; j < count; ++j) join_neighbours(starts[j], band, band_count);
+    while (band_count > 0 && active != 0) {
         int next_count = 0;
-        for (int q = 0; q < current_count; ++q) {
-            const int u = current[q];
-            const std::uint64_t lanes = level[u] & active;
-            level[u] = 0;
-            if (lanes == 0) continue;
-            for (const int* p = lists + from[u];; ++p) {
-                const int v = *p;
-                const std::uint64_t fresh = lanes & unreached[v];
-                if (fresh == 0) continue;
-                if (v == nn) break;
-                if (next_level[v] == 0) next[next_count++] = v;
-                next_level[v] |= fresh;
-            }
-        }
-        // Mark the next level as reached, note the nodes reached for the
-        // first time, and count the level lane by lane.
+        std::uint64_t arrived = 0;
         LaneCounts sizes;
-        auto mark = [&](int v) {
-            const std::uint64_t lanes = next_level[v];
-            touched[touched_count] = v;
-            touched_count += unreached[v] == ~std::uint64_t{0};
-            unreached[v] &= ~lanes;
-            return lanes;
-        };
-        int q = 0;
-        for (; q + 16 <= next_count; q += 16) {
-            std::uint64_t words[16];
-            for (int i = 0; i < 16; ++i) words[i] = mark(next[q + i]);
-            sizes.add_sixteen(words);
+        std::uint64_t words[16];
+        int pending = 0;
+        for (int q = 0; q < band_count; ++q) {
+            const int v = band[q];
+            std::uint64_t gathered = 0;
+            for (const int *p = lists + from[v], *end = lists + from[v + 1] - 1; p != end; ++p)
+                gathered |= level[*p];
+            const std::uint64_t before = unreached[v];
+            const std::uint64_t lanes = gathered & before & active;
+            next_level[v] = lanes;
+            unreached[v] = before & ~lanes;
+            arrived |= lanes;
+            words[pending++] = lanes;
+            if (pending == 16) {
+                sizes.add_sixteen(words);
+                pending = 0;
+            }
+            if ((before & ~lanes & active) != 0)
+                next[next_count++] = v;
+            else
+                state[v] = filled;
+            if (lanes != 0 && (before & active) == active) join_neighbours(v, next, next_count);
         }
-        for (; q < next_count; ++q) sizes.ripple(0, mark(next[q]));
+        for (int i = 0; i < pending; ++i) sizes.ripple(0, words[i]);
         const std::uint64_t wide = sizes.at_least(best) & active;
         found |= wide;
-        active &= ~wide;
+        // A lane stops when its level is wide enough or when it has reached
+        // all it can; the band then keeps only what the others still need.
+        const std::uint64_t stopped = wide | (active & ~arrived);
+        active &= ~stopped;
         std::swap(level, next_level);
-        std::swap(current, next);
-        current_count = next_count;
+        std::swap(band, next);
+        band_count = next_count;
+        if (stopped != 0 && active != 0) {
+            int kept = 0;
+            for (int q = 0; q < band_count; ++q) {
+                const int v = band[q];
+                const std::uint64_t un = unreached[v] & active;
+                bool keep = un != 0 && un != active;
+                if (un == 0) state[v] = filled;
+                if (un == active) {
+                    for (const int* p = lists + from[v]; *p != nn && !keep; ++p)
+                        keep = (~unreached[*p] & active) != 0;
+                    if (!keep) state[v] = dropped;
+                }
+                if (keep) band[kept++] = v;
+            }
+            band_count = kept;
+        }
     }
-    for (int q = 0; q < current_count; ++q) level[current[q]] = 0;
-    for (int q = 0; q < touched_count; ++q) unreached[touched[q]] = ~std::uint64_t{0};
+    for (int q = 0; q < touched_count; ++q) {
+        const int v = touched[q];
+        unreached[v] = ~std::uint64_t{0};
+        level[v] = next_level[v] = 0;
+        state[v] = outside;
+    }
     return found;
 }
 
