@@ -163,8 +163,7 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) 
         for (int q = 0; q < band_count; ++q) {
             const int v = band[q];
             std::uint64_t gathered = 0;
-            for (const int *p = lists + from[v], *end = lists + from[v + 1] - 1; p != end; ++p)
-                gathered |= level[*p];
+            for (const int* p = lists + from[v]; *p != nn; ++p) gathered |= level[*p];
             const std::uint64_t before = unreached[v];
             const std::uint64_t lanes = gathered & before & active;
             next_level[v] = lanes;
