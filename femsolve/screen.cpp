@@ -6,7 +6,7 @@
 // holds at least the |L_k| nodes of level k: a trial from a start whose
 // breadth-first levels include one of at least `best` nodes reaches that
 // width and is abandoned. Such trials need not be walked one by one; the
-// level sizes of 64 start nodes cost about one walk.
+// level sizes of 64 start nodes cost a few walks.
 #include "femsolve.hpp"
 
 #include <algorithm>
@@ -84,7 +84,7 @@ struct LaneCounts {
 } // namespace
 
 void size_screen(Screen& sc, int nn, const int* first, const int* list) {
-    alloc_array(sc.unreached, nn + 1LL, "screen");
+    alloc_array(sc.unreached, nn, "screen");
     std::fill(sc.unreached.begin(), sc.unreached.end(), ~std::uint64_t{0});
     alloc_array(sc.level, nn, "screen");
     alloc_array(sc.next_level, nn, "screen");
@@ -92,9 +92,9 @@ void size_screen(Screen& sc, int nn, const int* first, const int* list) {
     alloc_array(sc.touched, nn, "screen");
     alloc_array(sc.current, nn, "screen");
     alloc_array(sc.next, nn, "screen");
-    // Each node's neighbours followed by nn, a node that no lane ever
-    // reaches, for the trial walks: the test of a neighbour's mark also
-    // finds the end of the list.
+    // Each node's neighbours followed by nn, which ends the list; the trial
+    // walks give node nn a mark that is never a start, so that the test of
+    // a neighbour's mark also finds the end of the list.
     alloc_array(sc.from, nn + 1LL, "screen");
     alloc_array(sc.lists, static_cast<long long>(first[nn]) + nn, "screen");
     for (int u = 0; u < nn; ++u) {

@@ -182,8 +182,7 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
                     << "mesh " << k << " start " << starts[j] << " best " << best;
             for (int v = 0; v < nn; ++v)
                 ASSERT_TRUE(sc.unreached[v] == ~std::uint64_t{0} && sc.level[v] == 0 &&
-                            sc.next_level[v] == 0);
-            ASSERT_EQ(sc.unreached[nn], ~std::uint64_t{0});
+                            sc.next_level[v] == 0 && sc.state[v] == 0);
         }
     }
 }
