@@ -130,9 +130,9 @@ void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vect
 // size_screen sizes the work tables for nn nodes and copies the neighbour
 // lists packed as first/list (the neighbours of u are list[first[u]] ..
 // list[first[u+1]-1]). doomed_starts returns the lanes (bit j for
-// starts[j]) with a level beyond the start itself of at least `best` nodes,
-// and leaves the work tables as size_screen made them (unreached all ones,
-// the others zero).
+// starts[j]) with a level beyond the start itself of at least `best` nodes
+// (best - 1 for the lanes in `tighter`, when best > 0), and leaves the work
+// tables as size_screen made them (unreached all ones, the others zero).
 struct Screen {
     std::vector<std::uint64_t> unreached, level, next_level; // lane words of each node
     std::vector<unsigned char> state;                      // where each node stands
@@ -140,7 +140,8 @@ struct Screen {
     std::vector<int> from, lists; // neighbours of u from lists[from[u]], ended by nn
 };
 void size_screen(Screen& sc, int nn, const int* first, const int* list);
-std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best);
+std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
+                            std::uint64_t tighter = 0);
 
 // cg.cpp
 void jcclib(Fem& fem);

@@ -142,29 +142,113 @@ void make_patches(const Packed& pk, int nn, Patches& pt) {
     }
 }
 
+// One breadth-first trial from position s, its nodes marked `tag`: numbers
+// the nodes into queue[1..] and is abandoned when a node would be numbered
+// `limit` or more places after the node being worked on. Returns the width
+// when every node of the model was numbered, otherwise -1. The walk follows
+// the screen's copies of the lists, each ended by node nn, whose mark is
+// never a tag: the test of a neighbour's mark also finds the end of the list.
+int walk(const Screen& sc, int nn, int s, int tag, int limit, int* mark, int* queue) {
+    const int* lists = sc.lists.data();
+    mark[s] = tag;
+    queue[1] = s;
+    int count = 1, width = 0;
+    for (int l = 1; l <= count; ++l) {
+        const int* p = lists + sc.from[static_cast<std::size_t>(queue[l])];
+        const bool has_neighbours = *p != nn;
+        for (;; ++p) {
+            const int next = *p;
+            if (mark[next] == tag) continue;
+            if (next == nn) break;
+            mark[next] = tag;
+            queue[++count] = next;
+            const int c = count - l;
+            if (c >= limit) return -1;
+            width = std::max(width, c);
+        }
+        if (has_neighbours && count == nn) return width;
+    }
+    return -1;
+}
+
+// A bound on the width the trials can reach, found before them: trials from
+// a few nodes far apart (each node of the last level of a breadth-first
+// search, of least degree, is searched from in turn while the searches grow
+// deeper). Returns the narrowest width of these trials that is at most the
+// initial width, and in bound_start the first start node (from 1) that gave
+// it; the initial width and nn when none does. The trials are marked -1, -2,
+// ..., never a start.
+int width_bound(const Packed& pk, const Screen& sc, int nn, int initial, int* mark, int* queue,
+                int& bound_start) {
+    int bound = initial;
+    bound_start = nn;
+    std::vector<int> depth(static_cast<std::size_t>(nn), -1);
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(nn));
+    int from = 0, deepest = -1, tag = 0;
+    for (int round = 0; round < 8; ++round) {
+        const int width = walk(sc, nn, from, --tag, bound + 1, mark, queue);
+        const int start = pk.node[from] + 1;
+        if (width >= 0 && (width < bound || (width == bound && start < bound_start))) {
+            bound = width;
+            bound_start = start;
+        }
+        // The next node to search from: of least degree, then of least
+        // number, among the farthest from this one.
+        for (int v : order) depth[v] = -1;
+        order.assign(1, from);
+        depth[from] = 0;
+        for (std::size_t q = 0; q < order.size(); ++q)
+            for (int p = pk.first[order[q]]; p < pk.first[order[q] + 1]; ++p)
+                if (depth[pk.list[p]] < 0) {
+                    depth[pk.list[p]] = depth[order[q]] + 1;
+                    order.push_back(pk.list[p]);
+                }
+        const int far = depth[order.back()];
+        if (far <= deepest) break;
+        deepest = far;
+        auto degree = [&](int v) { return pk.first[v + 1] - pk.first[v]; };
+        int pick = order.back();
+        for (auto q = order.rbegin(); q != order.rend() && depth[*q] == far; ++q)
+            if (degree(*q) < degree(pick) ||
+                (degree(*q) == degree(pick) && pk.node[*q] < pk.node[pick]))
+                pick = *q;
+        from = pick;
+    }
+    return bound;
+}
+
 // Breadth-first trials from every start node in order; returns the best width
 // and leaves in jnt the new number (from 1) of each node for the trial that
 // gave it, untouched when no trial beats the initial width. A node counts as
 // numbered in the current trial when numbered_by holds the trial's start
 // node, so nothing is cleared between trials and a trial costs only the
 // nodes it visits.
+//
+// The numbering kept is that of the first start to reach the narrowest
+// width of all: a later trial succeeds only by being narrower, and the
+// numbering of every earlier success is overwritten. Once a trial from
+// bound_start is known to reach `bound`, a start before it matters only with
+// a width of at most bound and a start after it only with less, so every
+// trial is abandoned at the lower of the best width so far and that limit.
 int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
+    if (nn == 0) return best;
     Packed pk;
     pack(nb, nn, pk);
     std::vector<int> numbered_by, newjt;
     alloc_array(numbered_by, nn + 1LL, "joint"); // and 0 for the end of every list, no start
     alloc_array(newjt, nn + 1LL, "newjt");
-    const int* first = pk.first.data();
-    const int* list = pk.list.data();
     int* mark = numbered_by.data();
     int* queue = newjt.data();
+    Screen sc;
+    size_screen(sc, nn, pk.first.data(), pk.list.data());
+    int bound_start = nn;
+    const int bound = width_bound(pk, sc, nn, best, mark, queue, bound_start);
     // A patch of start nodes is screened when the first of them comes to its
-    // turn. The best width then is at least that of any later turn, so a
-    // start found doomed would be abandoned at its own turn too.
+    // turn. The limit of a start then is at least that of its own turn, so a
+    // start found doomed would be abandoned at its turn too.
     Patches pt;
     make_patches(pk, nn, pt);
-    Screen sc;
-    size_screen(sc, nn, first, list);
     const std::size_t patches = pt.members_first.size() - 1;
     std::vector<std::uint64_t> doomed(patches);
     std::vector<char> screened(patches);
@@ -172,43 +256,19 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
         const int s = pk.place[start - 1];
         const int patch = pt.patch[s];
         if (!screened[patch]) {
-            const int from = pt.members_first[patch];
-            doomed[patch] =
-                doomed_starts(sc, &pt.members[from], pt.members_first[patch + 1] - from, best);
+            const int from = pt.members_first[patch], count = pt.members_first[patch + 1] - from;
+            const int* members = &pt.members[from];
+            std::uint64_t after = 0; // the lanes after bound_start, whose limit is one less
+            if (best > bound)
+                for (int j = 0; j < count; ++j)
+                    if (pk.node[members[j]] + 1 > bound_start) after |= std::uint64_t{1} << j;
+            doomed[patch] = doomed_starts(sc, members, count, std::min(best, bound + 1), after);
             screened[patch] = 1;
         }
         if (doomed[patch] >> pt.lane[s] & 1) continue;
-        mark[s] = start;
-        queue[1] = s;
-        int count = 1, width = 0;
-        bool success = false, abandoned = false;
-        // The walk follows the screen's copies of the lists, each ended by
-        // node nn, whose mark is never a start: the test of a neighbour's
-        // mark also finds the end of the list.
-        const int* lists = sc.lists.data();
-        for (int l = 1; l <= count; ++l) {
-            const int* p = lists + sc.from[static_cast<std::size_t>(queue[l])];
-            const bool has_neighbours = *p != nn;
-            for (;; ++p) {
-                const int next = *p;
-                if (mark[next] == start) continue;
-                if (next == nn) break;
-                mark[next] = start;
-                queue[++count] = next;
-                const int c = count - l;
-                if (c >= best) {
-                    abandoned = true;
-                    break;
-                }
-                width = std::max(width, c);
-            }
-            if (abandoned) break;
-            if (has_neighbours && count == nn) {
-                success = true;
-                break;
-            }
-        }
-        if (success) {
+        const int limit = std::min(best, start <= bound_start ? bound + 1 : bound);
+        const int width = walk(sc, nn, s, start, limit, mark, queue);
+        if (width >= 0) {
             best = width;
             for (int k = 1; k <= nn; ++k) jnt[pk.node[queue[k]]] = k;
         }

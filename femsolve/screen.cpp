@@ -121,7 +121,8 @@ enum Standing : unsigned char { outside = 0, in_band = 1, dropped = 2, filled = 
 // without a test and a branch for each of them. A level word left from an
 // earlier level never adds a lane: its lanes reached every neighbour a level
 // later, which is before now.
-std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) {
+std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
+                            std::uint64_t tighter) {
     const int nn = static_cast<int>(sc.from.size()) - 1;
     if (nn >= (1 << planes)) return 0;
     const int* from = sc.from.data();
@@ -181,7 +182,9 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best) 
             if (lanes != 0 && (before & active) == active) join_neighbours(v, next, next_count);
         }
         for (int i = 0; i < pending; ++i) sizes.ripple(0, words[i]);
-        const std::uint64_t wide = sizes.at_least(best) & active;
+        std::uint64_t wide = sizes.at_least(best);
+        if (tighter != 0) wide |= sizes.at_least(best - 1) & tighter;
+        wide &= active;
         found |= wide;
         // A lane stops when its level is wide enough or when it has reached
         // all it can; the band then keeps only what the others still need.

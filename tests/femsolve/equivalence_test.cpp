@@ -130,8 +130,9 @@ TEST(Equivalence, RenumberingGivesTheLiteralTablesOnEveryMesh) {
 
 // The screen of trial start nodes against plain breadth-first searches: a
 // start is doomed exactly when one of its levels beyond the start holds at
-// least `best` nodes, whatever the lanes' mix of levels, and the screen
-// leaves its tables as it found them for the next patch.
+// least `best` nodes (or best - 1, lane by lane), whatever the lanes' mix of
+// levels, and the screen leaves its tables as it found them for the next
+// patch.
 TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
     std::mt19937 rng(7);
     for (int k = 0; k < 12; ++k) {
@@ -176,10 +177,14 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
                 if (std::find(starts.begin(), starts.end(), s) == starts.end()) starts.push_back(s);
             }
             int best = std::max(0, widest[starts[trial % count]] + trial % 3 - 1);
-            std::uint64_t doomed = femsolve::doomed_starts(sc, starts.data(), count, best);
-            for (int j = 0; j < count; ++j)
-                EXPECT_EQ(doomed >> j & 1, widest[starts[j]] >= best ? 1u : 0u)
-                    << "mesh " << k << " start " << starts[j] << " best " << best;
+            // Half of the patches with some lanes doomed one node earlier.
+            const std::uint64_t tighter = best > 0 && trial % 2 == 1 ? rng() * 0x9e3779b97f4a7c15u : 0;
+            std::uint64_t doomed = femsolve::doomed_starts(sc, starts.data(), count, best, tighter);
+            for (int j = 0; j < count; ++j) {
+                const int limit = best - static_cast<int>(tighter >> j & 1);
+                EXPECT_EQ(doomed >> j & 1, widest[starts[j]] >= limit ? 1u : 0u)
+                    << "mesh " << k << " start " << starts[j] << " limit " << limit;
+            }
             for (int v = 0; v < nn; ++v)
                 ASSERT_TRUE(sc.unreached[v] == ~std::uint64_t{0} && sc.level[v] == 0 &&
                             sc.next_level[v] == 0 && sc.state[v] == 0);
