@@ -134,10 +134,15 @@ void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vect
 // (best - 1 for the lanes in `tighter`, when best > 0), and leaves the work
 // tables as size_screen made them (unreached all ones, the others zero).
 struct Screen {
-    std::vector<std::uint64_t> unreached, level, next_level; // lane words of each node
-    std::vector<unsigned char> state;                      // where each node stands
-    std::vector<int> touched, current, next;               // node lists
+    std::vector<std::uint64_t> unreached, level, next_level; // lane words of each node, and of nn
+    std::vector<unsigned char> state;                        // where each node stands, and nn
+    std::vector<int> touched, current, next;                 // node lists
     std::vector<int> from, lists; // neighbours of u from lists[from[u]], ended by nn
+    // The same neighbours in rows padded with node nn, whose lane words are
+    // empty: `stride` nodes a row (4, 8, 12 or 16) when no node has more
+    // neighbours, otherwise row u from rows[row_from[u]], a multiple of four.
+    int stride = 0;
+    std::vector<int> rows, row_from;
 };
 void size_screen(Screen& sc, int nn, const int* first, const int* list);
 std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,

@@ -81,14 +81,21 @@ struct LaneCounts {
     }
 };
 
+// Where a node stands in the screen of one patch: never in the band, in it,
+// out of it again while no running lane has reached it or a neighbour, or
+// reached by every running lane (for good: the running lanes only shrink).
+enum Standing : unsigned char { outside = 0, in_band = 1, dropped = 2, filled = 3 };
+
 } // namespace
 
 void size_screen(Screen& sc, int nn, const int* first, const int* list) {
-    alloc_array(sc.unreached, nn, "screen");
+    // Node nn pads the rows: never in a band, no lane, reached by every lane.
+    alloc_array(sc.unreached, nn + 1LL, "screen");
     std::fill(sc.unreached.begin(), sc.unreached.end(), ~std::uint64_t{0});
-    alloc_array(sc.level, nn, "screen");
-    alloc_array(sc.next_level, nn, "screen");
-    alloc_array(sc.state, nn, "screen");
+    alloc_array(sc.level, nn + 1LL, "screen");
+    alloc_array(sc.next_level, nn + 1LL, "screen");
+    alloc_array(sc.state, nn + 1LL, "screen");
+    sc.state[static_cast<std::size_t>(nn)] = filled;
     alloc_array(sc.touched, nn, "screen");
     alloc_array(sc.current, nn, "screen");
     alloc_array(sc.next, nn, "screen");
@@ -97,36 +104,58 @@ void size_screen(Screen& sc, int nn, const int* first, const int* list) {
     // a neighbour's mark also finds the end of the list.
     alloc_array(sc.from, nn + 1LL, "screen");
     alloc_array(sc.lists, static_cast<long long>(first[nn]) + nn, "screen");
+    int most = 0;
     for (int u = 0; u < nn; ++u) {
         sc.from[u] = first[u] + u;
         std::copy(list + first[u], list + first[u + 1], sc.lists.begin() + sc.from[u]);
         sc.lists[static_cast<std::size_t>(first[u + 1] + u)] = nn;
+        most = std::max(most, first[u + 1] - first[u]);
     }
     sc.from[nn] = first[nn] + nn;
+    auto padded = [](int n) { return std::max(4, (n + 3) / 4 * 4); };
+    sc.stride = most <= 16 ? padded(most) : 0;
+    alloc_array(sc.row_from, nn + 1LL, "screen");
+    for (int u = 0; u < nn; ++u)
+        sc.row_from[u + 1] =
+            sc.row_from[u] + (sc.stride != 0 ? sc.stride : padded(first[u + 1] - first[u]));
+    alloc_array(sc.rows, static_cast<long long>(sc.row_from[nn]), "screen");
+    std::fill(sc.rows.begin(), sc.rows.end(), nn);
+    for (int u = 0; u < nn; ++u)
+        std::copy(list + first[u], list + first[u + 1], sc.rows.begin() + sc.row_from[u]);
 }
 
 namespace {
 
-// Where a node stands in the screen of one patch: never in the band, in it,
-// out of it again while no running lane has reached it or a neighbour, or
-// reached by every running lane (for good: the running lanes only shrink).
-enum Standing : unsigned char { outside = 0, in_band = 1, dropped = 2, filled = 3 };
+// The padded row of a node: `Stride` nodes, or as row_from says when 0.
+template <int Stride> struct Rows {
+    const int* rows;
+    const int* row_from;
+    const int* begin(int u) const {
+        if constexpr (Stride != 0) return rows + static_cast<std::ptrdiff_t>(Stride) * u;
+        return rows + row_from[u];
+    }
+    const int* end(int u) const {
+        if constexpr (Stride != 0) return begin(u) + Stride;
+        return rows + row_from[u + 1];
+    }
+};
 
-} // namespace
+// The lanes of four nodes.
+inline std::uint64_t four(const std::uint64_t* level, const int* p) {
+    return (level[p[0]] | level[p[1]]) | (level[p[2]] | level[p[3]]);
+}
 
 // The levels are found by pulling, not pushing: every node of the band (the
 // nodes that some running lane has reached or is about to reach, and that
 // not every running lane has reached) gathers the lanes of the present level
-// from its neighbours, so a node costs one pass over its neighbours a level,
-// without a test and a branch for each of them. A level word left from an
-// earlier level never adds a lane: its lanes reached every neighbour a level
-// later, which is before now.
-std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
-                            std::uint64_t tighter) {
-    const int nn = static_cast<int>(sc.from.size()) - 1;
-    if (nn >= (1 << planes)) return 0;
-    const int* from = sc.from.data();
-    const int* lists = sc.lists.data();
+// from its neighbours, four at a time along its padded row, so a node costs
+// one pass over its neighbours a level, without a test and a branch for each
+// of them. A level word left from an earlier level never adds a lane: its
+// lanes reached every neighbour a level later, which is before now.
+template <int Stride>
+std::uint64_t screen_patch(Screen& sc, const int* starts, int count, int best,
+                           std::uint64_t tighter) {
+    const Rows<Stride> rows{sc.rows.data(), sc.row_from.data()};
     std::uint64_t* unreached = sc.unreached.data(); // lanes that have not reached a node
     std::uint64_t* level = sc.level.data(); // lanes for which a node lies in the present level
     std::uint64_t* next_level = sc.next_level.data();
@@ -145,7 +174,7 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
     // The neighbours of a node that a running lane has reached for the
     // first time join the band, to be reached a level later.
     auto join_neighbours = [&](int u, int* list, int& size) {
-        for (const int* p = lists + from[u]; *p != nn; ++p)
+        for (const int *p = rows.begin(u), *end = rows.end(u); p != end; ++p)
             if (state[*p] == outside || state[*p] == dropped) join(*p, list, size);
     };
     for (int j = 0; j < count; ++j) {
@@ -164,7 +193,13 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
         for (int q = 0; q < band_count; ++q) {
             const int v = band[q];
             std::uint64_t gathered = 0;
-            for (const int* p = lists + from[v]; *p != nn; ++p) gathered |= level[*p];
+            const int* row = rows.begin(v);
+            if constexpr (Stride != 0) {
+                for (int k = 0; k < Stride; k += 4) gathered |= four(level, row + k);
+            } else {
+                for (const int *p = row, *end = rows.end(v); p != end; p += 4)
+                    gathered |= four(level, p);
+            }
             const std::uint64_t before = unreached[v];
             const std::uint64_t lanes = gathered & before & active;
             next_level[v] = lanes;
@@ -201,7 +236,7 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
                 bool keep = un != 0 && un != active;
                 if (un == 0) state[v] = filled;
                 if (un == active) {
-                    for (const int* p = lists + from[v]; *p != nn && !keep; ++p)
+                    for (const int *p = rows.begin(v), *end = rows.end(v); p != end && !keep; ++p)
                         keep = (~unreached[*p] & active) != 0;
                     if (!keep) state[v] = dropped;
                 }
@@ -217,6 +252,20 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
         state[v] = outside;
     }
     return found;
+}
+
+} // namespace
+
+std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
+                            std::uint64_t tighter) {
+    if (sc.from.size() > std::size_t{1} << planes) return 0;
+    switch (sc.stride) {
+    case 4: return screen_patch<4>(sc, starts, count, best, tighter);
+    case 8: return screen_patch<8>(sc, starts, count, best, tighter);
+    case 12: return screen_patch<12>(sc, starts, count, best, tighter);
+    case 16: return screen_patch<16>(sc, starts, count, best, tighter);
+    default: return screen_patch<0>(sc, starts, count, best, tighter);
+    }
 }
 
 } // namespace femsolve

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <random>
@@ -61,6 +62,40 @@ model::Model random_mesh(std::mt19937& rng, int nx, int ny, bool shuffle, double
     return m;
 }
 
+// Concentric rings of `spokes` nodes around node 1 (before shuffling), each
+// ring joined to the next by triangles: node 1 has `spokes` neighbours, more
+// than a mesh of squares gives any node.
+model::Model web_mesh(int spokes, int rings, unsigned seed) {
+    model::Model m = testing_support::grid_model(1, 1, 1.0, 1.0);
+    m.nn = 1 + spokes * rings;
+    std::vector<int> number(static_cast<std::size_t>(m.nn));
+    std::iota(number.begin(), number.end(), 1);
+    std::mt19937 rng(seed);
+    std::shuffle(number.begin(), number.end(), rng);
+    auto node = [&](int ring, int i) { return number[1 + ring * spokes + (i % spokes)]; };
+    m.cord.assign(2 * m.nn, 0.0);
+    m.z.assign(m.nn, 0.0);
+    for (int r = 0; r < rings; ++r)
+        for (int i = 0; i < spokes; ++i) {
+            const double angle = 6.283185307179586 * i / spokes;
+            m.cord[2 * (node(r, i) - 1)] = (r + 1) * std::cos(angle);
+            m.cord[2 * (node(r, i) - 1) + 1] = (r + 1) * std::sin(angle);
+        }
+    m.nod.clear();
+    for (int i = 0; i < spokes; ++i) {
+        m.nod.insert(m.nod.end(), {number[0], node(0, i), node(0, i + 1), 1});
+        for (int r = 0; r + 1 < rings; ++r)
+            m.nod.insert(m.nod.end(), {node(r, i), node(r + 1, i), node(r + 1, i + 1), 1,
+                                       node(r, i), node(r + 1, i + 1), node(r, i + 1), 1});
+    }
+    m.ne = static_cast<int>(m.nod.size() / 4);
+    m.nco = {{node(rings - 1, 0), 1, 1, 0}, {node(rings - 1, 1), 1, 1, 0}};
+    m.nb = 2;
+    m.ncload = {{m.nn, 0.0, -1.0, 0.0}};
+    m.iln = 1;
+    return m;
+}
+
 // The meshes of the renumbering cases: ties between start nodes (strips,
 // symmetric squares), irregular degrees, holes, two parts, shuffled numbers.
 std::vector<model::Model> renumbering_cases() {
@@ -83,6 +118,8 @@ std::vector<model::Model> renumbering_cases() {
     cases.push_back(random_mesh(rng, 30, 20, true, 0.1));
     cases.push_back(random_mesh(rng, 36, 12, false, 0.0, true));
     cases.push_back(random_mesh(rng, 25, 25, true, 0.3));
+    // Nodes with up to 12, 16 and more neighbours.
+    for (int spokes : {10, 14, 40}) cases.push_back(web_mesh(spokes, 160 / spokes + 1, spokes));
     return cases;
 }
 
@@ -135,9 +172,10 @@ TEST(Equivalence, RenumberingGivesTheLiteralTablesOnEveryMesh) {
 // patch.
 TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
     std::mt19937 rng(7);
-    for (int k = 0; k < 12; ++k) {
-        model::Model m = random_mesh(rng, 6 + k * 3, 4 + k, k % 2 == 0, k % 3 == 0 ? 0.2 : 0.0,
-                                     k % 4 == 3);
+    for (int k = 0; k < 15; ++k) {
+        model::Model m = k < 12 ? random_mesh(rng, 6 + k * 3, 4 + k, k % 2 == 0,
+                                              k % 3 == 0 ? 0.2 : 0.0, k % 4 == 3)
+                                : web_mesh(k == 12 ? 11 : k == 13 ? 16 : 33, 6, k);
         const int nn = m.nn;
         std::vector<std::vector<int>> adj(static_cast<std::size_t>(nn));
         for (int e = 0; e < m.ne; ++e)
