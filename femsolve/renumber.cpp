@@ -182,9 +182,11 @@ int width_bound(const Packed& pk, const Screen& sc, int nn, int initial, int* ma
                 int& bound_start) {
     int bound = initial;
     bound_start = nn;
-    std::vector<int> depth(static_cast<std::size_t>(nn), -1);
-    std::vector<int> order;
-    order.reserve(static_cast<std::size_t>(nn));
+    std::vector<int> depth, order;
+    alloc_array(depth, nn, "joint");
+    std::fill(depth.begin(), depth.end(), -1);
+    alloc_array(order, nn, "joint");
+    order.clear(); // the breadth-first order of a search, within its room
     int from = 0, deepest = -1, tag = 0;
     for (int round = 0; round < 8; ++round) {
         const int width = walk(sc, nn, from, --tag, bound + 1, mark, queue);
