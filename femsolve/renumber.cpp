@@ -254,22 +254,23 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
     const std::size_t patches = pt.members_first.size() - 1;
     std::vector<std::uint64_t> doomed(patches);
     std::vector<char> screened(patches);
+    // The width at which the trial from a start node (from 1) is abandoned.
+    auto limit = [&](int node) { return std::min(best, node <= bound_start ? bound + 1 : bound); };
     for (int start = 1; start <= nn; ++start) {
         const int s = pk.place[start - 1];
         const int patch = pt.patch[s];
         if (!screened[patch]) {
             const int from = pt.members_first[patch], count = pt.members_first[patch + 1] - from;
             const int* members = &pt.members[from];
-            std::uint64_t after = 0; // the lanes after bound_start, whose limit is one less
-            if (best > bound)
-                for (int j = 0; j < count; ++j)
-                    if (pk.node[members[j]] + 1 > bound_start) after |= std::uint64_t{1} << j;
-            doomed[patch] = doomed_starts(sc, members, count, std::min(best, bound + 1), after);
+            const int widest = limit(1);
+            std::uint64_t tighter = 0; // the lanes whose limit is one less
+            for (int j = 0; j < count; ++j)
+                if (limit(pk.node[members[j]] + 1) < widest) tighter |= std::uint64_t{1} << j;
+            doomed[patch] = doomed_starts(sc, members, count, widest, tighter);
             screened[patch] = 1;
         }
         if (doomed[patch] >> pt.lane[s] & 1) continue;
-        const int limit = std::min(best, start <= bound_start ? bound + 1 : bound);
-        const int width = walk(sc, nn, s, start, limit, mark, queue);
+        const int width = walk(sc, nn, s, start, limit(start), mark, queue);
         if (width >= 0) {
             best = width;
             for (int k = 1; k <= nn; ++k) jnt[pk.node[queue[k]]] = k;
