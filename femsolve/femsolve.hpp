@@ -137,10 +137,12 @@ struct Screen {
     std::vector<std::uint64_t> unreached, level, next_level; // lane words of each node, and of nn
     std::vector<unsigned char> state;                        // where each node stands, and nn
     std::vector<int> touched, current, next;                 // node lists
+    std::vector<std::uint64_t> words;                        // lanes of each band node
     std::vector<int> from, lists; // neighbours of u from lists[from[u]], ended by nn
     // The same neighbours in rows padded with node nn, whose lane words are
-    // empty: `stride` nodes a row (4, 8, 12 or 16) when no node has more
-    // neighbours, otherwise row u from rows[row_from[u]], a multiple of four.
+    // empty: `stride` nodes a row (an even number from 4 to 16) when no node
+    // has more neighbours, otherwise row u from rows[row_from[u]], a multiple
+    // of four.
     int stride = 0;
     std::vector<int> rows, row_from;
 };

@@ -81,6 +81,15 @@ struct LaneCounts {
     }
 };
 
+// The level sizes of every lane, from the lanes that reached each node.
+LaneCounts count_lanes(const std::uint64_t* words, int count) {
+    LaneCounts sizes;
+    int q = 0;
+    for (; q + 16 <= count; q += 16) sizes.add_sixteen(words + q);
+    for (; q < count; ++q) sizes.ripple(0, words[q]);
+    return sizes;
+}
+
 // Where a node stands in the screen of one patch: never in the band, in it,
 // out of it again while no running lane has reached it or a neighbour, or
 // reached by every running lane (for good: the running lanes only shrink).
@@ -99,6 +108,7 @@ void size_screen(Screen& sc, int nn, const int* first, const int* list) {
     alloc_array(sc.touched, nn, "screen");
     alloc_array(sc.current, nn, "screen");
     alloc_array(sc.next, nn, "screen");
+    alloc_array(sc.words, nn, "screen");
     // Each node's neighbours followed by nn, which ends the list; the trial
     // walks give node nn a mark that is never a start, so that the test of
     // a neighbour's mark also finds the end of the list.
@@ -113,7 +123,7 @@ void size_screen(Screen& sc, int nn, const int* first, const int* list) {
     }
     sc.from[nn] = first[nn] + nn;
     auto padded = [](int n) { return std::max(4, (n + 3) / 4 * 4); };
-    sc.stride = most <= 16 ? padded(most) : 0;
+    sc.stride = most <= 16 ? std::max(4, (most + 1) / 2 * 2) : 0;
     alloc_array(sc.row_from, nn + 1LL, "screen");
     for (int u = 0; u < nn; ++u)
         sc.row_from[u + 1] =
@@ -148,9 +158,10 @@ inline std::uint64_t four(const std::uint64_t* level, const int* p) {
 // The levels are found by pulling, not pushing: every node of the band (the
 // nodes that some running lane has reached or is about to reach, and that
 // not every running lane has reached) gathers the lanes of the present level
-// from its neighbours, four at a time along its padded row, so a node costs
-// one pass over its neighbours a level, without a test and a branch for each
-// of them. A level word left from an earlier level never adds a lane: its
+// from its neighbours, four (or two) at a time along its padded row, so a
+// node costs one pass over its neighbours a level, without a test and a
+// branch for each of them. The lanes that reached the band's nodes are
+// counted after the pass, sixteen nodes at a time. A level word left from an earlier level never adds a lane: its
 // lanes reached every neighbour a level later, which is before now.
 template <int Stride>
 std::uint64_t screen_patch(Screen& sc, const int* starts, int count, int best,
@@ -163,6 +174,7 @@ std::uint64_t screen_patch(Screen& sc, const int* starts, int count, int best,
     int* band = sc.current.data();
     int* next = sc.next.data();
     int* touched = sc.touched.data();
+    std::uint64_t* words = sc.words.data(); // the lanes that reached each band node this level
     std::uint64_t active = count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
     std::uint64_t found = 0;
     int touched_count = 0, band_count = 0;
@@ -187,15 +199,14 @@ std::uint64_t screen_patch(Screen& sc, const int* starts, int count, int best,
     while (band_count > 0 && active != 0) {
         int next_count = 0;
         std::uint64_t arrived = 0;
-        LaneCounts sizes;
-        std::uint64_t words[16];
-        int pending = 0;
         for (int q = 0; q < band_count; ++q) {
             const int v = band[q];
             std::uint64_t gathered = 0;
             const int* row = rows.begin(v);
             if constexpr (Stride != 0) {
-                for (int k = 0; k < Stride; k += 4) gathered |= four(level, row + k);
+                for (int k = 0; k + 4 <= Stride; k += 4) gathered |= four(level, row + k);
+                if constexpr (Stride % 4 == 2)
+                    gathered |= level[row[Stride - 2]] | level[row[Stride - 1]];
             } else {
                 for (const int *p = row, *end = rows.end(v); p != end; p += 4)
                     gathered |= four(level, p);
@@ -205,18 +216,14 @@ std::uint64_t screen_patch(Screen& sc, const int* starts, int count, int best,
             next_level[v] = lanes;
             unreached[v] = before & ~lanes;
             arrived |= lanes;
-            words[pending++] = lanes;
-            if (pending == 16) {
-                sizes.add_sixteen(words);
-                pending = 0;
-            }
+            words[q] = lanes;
             if ((before & ~lanes & active) != 0)
                 next[next_count++] = v;
             else
                 state[v] = filled;
             if (lanes != 0 && (before & active) == active) join_neighbours(v, next, next_count);
         }
-        for (int i = 0; i < pending; ++i) sizes.ripple(0, words[i]);
+        const LaneCounts sizes = count_lanes(words, band_count);
         std::uint64_t wide = sizes.at_least(best);
         if (tighter != 0) wide |= sizes.at_least(best - 1) & tighter;
         wide &= active;
@@ -261,8 +268,11 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
     if (sc.from.size() > std::size_t{1} << planes) return 0;
     switch (sc.stride) {
     case 4: return screen_patch<4>(sc, starts, count, best, tighter);
+    case 6: return screen_patch<6>(sc, starts, count, best, tighter);
     case 8: return screen_patch<8>(sc, starts, count, best, tighter);
+    case 10: return screen_patch<10>(sc, starts, count, best, tighter);
     case 12: return screen_patch<12>(sc, starts, count, best, tighter);
+    case 14: return screen_patch<14>(sc, starts, count, best, tighter);
     case 16: return screen_patch<16>(sc, starts, count, best, tighter);
     default: return screen_patch<0>(sc, starts, count, best, tighter);
     }

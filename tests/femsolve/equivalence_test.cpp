@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <set>
 
 using femsolve::Fem;
 
@@ -172,10 +173,16 @@ TEST(Equivalence, RenumberingGivesTheLiteralTablesOnEveryMesh) {
 // patch.
 TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
     std::mt19937 rng(7);
-    for (int k = 0; k < 15; ++k) {
-        model::Model m = k < 12 ? random_mesh(rng, 6 + k * 3, 4 + k, k % 2 == 0,
-                                              k % 3 == 0 ? 0.2 : 0.0, k % 4 == 3)
-                                : web_mesh(k == 12 ? 11 : k == 13 ? 16 : 33, 6, k);
+    // Random meshes, rings around a node of 9 to 33 neighbours, a strip of
+    // triangles and a shuffled square: every length of the screen's rows.
+    const int spokes[] = {9, 11, 13, 16, 33};
+    std::set<int> strides;
+    for (int k = 0; k < 19; ++k) {
+        model::Model m = k < 12    ? random_mesh(rng, 6 + k * 3, 4 + k, k % 2 == 0,
+                                                 k % 3 == 0 ? 0.2 : 0.0, k % 4 == 3)
+                         : k < 17  ? web_mesh(spokes[k - 12], 6, k)
+                         : k == 17 ? testing_support::grid_model(30, 1, 30.0, 1.0)
+                                   : testing_support::grid_model(12, 9, 12.0, 9.0, -1.0, 3);
         const int nn = m.nn;
         std::vector<std::vector<int>> adj(static_cast<std::size_t>(nn));
         for (int e = 0; e < m.ne; ++e)
@@ -206,6 +213,7 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
         }
         femsolve::Screen sc;
         femsolve::size_screen(sc, nn, first.data(), list.data());
+        strides.insert(sc.stride);
         std::uniform_int_distribution<int> pick(0, nn - 1);
         for (int trial = 0; trial < 30; ++trial) {
             int count = std::min(nn, 1 + trial * 3 % 64);
@@ -228,6 +236,7 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
                             sc.next_level[v] == 0 && sc.state[v] == 0);
         }
     }
+    EXPECT_EQ(strides, (std::set<int>{0, 4, 6, 8, 10, 12, 14, 16}));
 }
 
 namespace {
