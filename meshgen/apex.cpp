@@ -86,8 +86,12 @@ void nearnode_ult(const Mesh& m, const Base& s, Candidates& list) {
 
 int pt_dist(const Mesh& m, const Base& s, Point q) {
     double d0 = seglen(s.M, s.p[4]);
+    // A segment clear of M q by more than d0 neither crosses M q nor comes
+    // within d0 of q.
+    const Box around(s.M, q, d0);
     for (int i = 1; i < m.nsgt; ++i) {
         Point p = local(m, m.seg[i][0]), r = local(m, m.seg[i][1]);
+        if (around.clear_of(p, r)) continue;
         SegFlags f;
         if (interseg(s.M, q, p, r, f) == 1) return 1;
         if (dirnode(p, r, q) != -1) continue;
@@ -105,9 +109,19 @@ int pt_dist(const Mesh& m, const Base& s, Point q) {
 
 int inter(const Mesh& m, const Base& s, Point p, bool trial) {
     double tmax = trial ? 1.0 : 0.999;
+    const Box sides(s.A, s.B, p);
     for (int i = 0; i < m.nsgt; ++i) {
         int n1 = m.seg[i][0], n2 = m.seg[i][1];
         Point q1 = local(m, n1), q2 = local(m, n2);
+        if (sides.clear_of(q1, q2)) {
+            // Clear of the new sides (so not the base), the segment is in
+            // their way only when nearly parallel to both, as the
+            // classifier measures it.
+            const double d1 = (p.x - s.A.x) * (q1.y - q2.y) - (q1.x - q2.x) * (p.y - s.A.y);
+            const double d2 = (p.x - s.B.x) * (q1.y - q2.y) - (q1.x - q2.x) * (p.y - s.B.y);
+            if (std::fabs(d1) <= 0.0009 && std::fabs(d2) <= 0.0009) return 1;
+            continue;
+        }
         bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
         SegFlags f1, f2;
         int r1 = interseg(s.A, p, q1, q2, f1, tmax);

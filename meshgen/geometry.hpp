@@ -4,6 +4,7 @@
 
 #include "tables.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace meshgen {
@@ -114,5 +115,38 @@ void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]);
 inline Point local(const Mesh& m, int k) {
     return {m.cordx[2 * (k - 1)], m.cordx[2 * (k - 1) + 1]};
 }
+
+// A box around the points that a front test is about, for passing over the
+// front segments that lie well clear of it. A segment clear of the box by
+// a thousandth of the spans and of their squares (the parallel test's
+// tolerance grows with the square of the length it measures) can neither
+// cross, touch nor hold anything in the box, whatever the rounding, so the
+// tests' outcome for it depends on directions alone. Spans of a million or
+// more take no shortcut.
+struct Box {
+    double x0, x1, y0, y1;
+
+    Box(Point a, Point b, double widen = 0)
+        : x0(std::min(a.x, b.x) - widen), x1(std::max(a.x, b.x) + widen),
+          y0(std::min(a.y, b.y) - widen), y1(std::max(a.y, b.y) + widen) {}
+    Box(Point a, Point b, Point c) : Box(a, b) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+
+    // Segment q1 q2 lies clear of the box; false where a coordinate is not
+    // a number.
+    bool clear_of(Point q1, Point q2) const {
+        const double qx0 = std::min(q1.x, q2.x), qx1 = std::max(q1.x, q2.x);
+        const double qy0 = std::min(q1.y, q2.y), qy1 = std::max(q1.y, q2.y);
+        // not a number where any coordinate is not one
+        const double span = (x1 - x0) + (y1 - y0) + std::fabs(q1.x - q2.x) + std::fabs(q1.y - q2.y);
+        if (!(span < 1e6)) return false;
+        const double margin = 1e-3 * span * (1 + span);
+        return qx0 > x1 + margin || qx1 < x0 - margin || qy0 > y1 + margin || qy1 < y0 - margin;
+    }
+};
 
 } // namespace meshgen

@@ -293,4 +293,88 @@ TEST(MeshgenEquivalence, FrontUpdateEqualsTheAreaCoordinatesOfEverySegment) {
     }
 }
 
+// The conflict and clearance tests against every segment through the whole
+// classifier: lattice fronts at scales where the absolute thresholds of
+// near-parallel sides take segments far from the new sides, where they take
+// none, and where coordinates are too large for any shortcut; bases that are
+// front segments, apexes on the lattice, on segments and anywhere.
+TEST(MeshgenEquivalence, ConflictAndClearanceTestsEqualTheScanOfEverySegment) {
+    std::mt19937_64 rng(23);
+    std::uniform_real_distribution<double> r(-7, 7);
+    const double steps[] = {1.0, 0.03, 0.01, 1e-3, 1e3, 1e7};
+    int conflicts = 0, clear = 0, tight = 0;
+    for (int trial = 0; trial < 6000; ++trial) {
+        const double step = steps[trial % 6];
+        Mesh m = lattice_front(rng, 40, 2 + trial % 23, step);
+        Base s;
+        if (trial % 3 == 0) {
+            s.a = m.seg[0][0];
+            s.b = m.seg[0][1];
+        } else {
+            s.a = 1 + static_cast<int>(rng() % 40);
+            s.b = 1 + static_cast<int>(rng() % 40);
+        }
+        s.A = local(m, s.a);
+        s.B = local(m, s.b);
+        s.M = {(s.A.x + s.B.x) / 2, (s.A.y + s.B.y) / 2};
+        for (Point& p : s.p) p = {s.M.x + r(rng) * step / 4, s.M.y + r(rng) * step / 4};
+        for (int q = 0; q < 8; ++q) {
+            Point p;
+            switch (q % 4) {
+            case 0: p = local(m, 1 + static_cast<int>(rng() % 40)); break;
+            case 1: {
+                const auto& sg = m.seg[rng() % m.nsgt];
+                Point u = local(m, sg[0]), v = local(m, sg[1]);
+                p = {(u.x + v.x) / 2, (u.y + v.y) / 2};
+                break;
+            }
+            case 2: p = s.p[rng() % 5]; break;
+            default: p = {r(rng) * step, r(rng) * step};
+            }
+            const bool trial_point = q % 2 == 1;
+            const int fast = inter(m, s, p, trial_point);
+            ASSERT_EQ(fast, literal::inter(m, s, p, trial_point)) << "trial " << trial << " q " << q;
+            const int room = pt_dist(m, s, p);
+            ASSERT_EQ(room, literal::pt_dist(m, s, p)) << "trial " << trial << " q " << q;
+            conflicts += fast == 1;
+            clear += fast == -1;
+            tight += room == 1;
+        }
+    }
+    EXPECT_GT(conflicts, 5000); // both answers are there
+    EXPECT_GT(clear, 2000);
+    EXPECT_GT(tight, 5000);
+}
+
+// A short segment on the line of a new side, just beyond the apex: the
+// parallel test's tolerance grows with the side's length, so that at large
+// scales the segment counts as lying on the side, far as it is from it.
+TEST(MeshgenEquivalence, SegmentBeyondTheApexOnTheLineOfANewSide) {
+    for (double scale : {1.0, 10.0, 300.0, 1e3, 1e5}) {
+        Mesh m;
+        m.cordx = {0, 0, 0.4 * scale, -0.6 * scale, 1.02 * scale, 0, 1.05 * scale, 0};
+        m.seg = {{3, 4}};
+        m.nsgt = 1;
+        Base s;
+        s.a = 1;
+        s.b = 2;
+        s.A = local(m, 1);
+        s.B = local(m, 2);
+        const Point apex{scale, 0};
+        for (bool trial : {false, true})
+            EXPECT_EQ(inter(m, s, apex, trial), literal::inter(m, s, apex, trial))
+                << "scale " << scale;
+    }
+    Mesh m;
+    m.cordx = {0, 0, 400, -600, 1020, 0, 1050, 0};
+    m.seg = {{3, 4}};
+    m.nsgt = 1;
+    Base s;
+    s.a = 1;
+    s.b = 2;
+    s.A = local(m, 1);
+    s.B = local(m, 2);
+    EXPECT_EQ(literal::inter(m, s, {1000, 0}, false), 1); // the case is there
+}
+
 } // namespace

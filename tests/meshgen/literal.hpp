@@ -183,4 +183,57 @@ inline bool prune(Mesh& m, int a, int b, int e) {
     return true;
 }
 
+// Conflict test of the new sides A-p and B-p: every front segment through
+// the whole classifier.
+inline int inter(const Mesh& m, const meshgen::Base& s, Point p, bool trial) {
+    double tmax = trial ? 1.0 : 0.999;
+    for (int i = 0; i < m.nsgt; ++i) {
+        int n1 = m.seg[i][0], n2 = m.seg[i][1];
+        Point q1 = meshgen::local(m, n1), q2 = meshgen::local(m, n2);
+        bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
+        meshgen::SegFlags f1, f2;
+        int r1 = literal::interseg(s.A, p, q1, q2, f1, tmax);
+        int r2 = literal::interseg(s.B, p, q1, q2, f2, tmax);
+        if (!base) {
+            if (r1 == 1 || r2 == 1) return 1;
+            if ((f1.oa == 0 && f2.oa == 1) || (f1.oa == 1 && f2.oa == 0)) return 1;
+            if (f1.ob == 1 || f2.ob == 1) return 1;
+            if (r1 == -1 && r2 == -1) return 1;
+        } else if (r1 == -1 && r2 == -1) {
+            return 1;
+        }
+        if (f1.oc == 1 && f2.oc == 1) return 1;
+        if (trial) {
+            // p on the segment strictly between its ends (relative 1e-9)
+            double l2 = (q2.x - q1.x) * (q2.x - q1.x) + (q2.y - q1.y) * (q2.y - q1.y);
+            if (l2 > 0) {
+                double cross = (q2.x - q1.x) * (p.y - q1.y) - (q2.y - q1.y) * (p.x - q1.x);
+                double t = ((p.x - q1.x) * (q2.x - q1.x) + (p.y - q1.y) * (q2.y - q1.y)) / l2;
+                if (std::fabs(cross) <= 1e-9 * l2 && t > 1e-9 && t < 1 - 1e-9) return 1;
+            }
+        }
+    }
+    return -1;
+}
+
+// Clearance test of point q: every front segment but the first, crossed by
+// M-q or nearer to q than the height of p4 above the base.
+inline int pt_dist(const Mesh& m, const meshgen::Base& s, Point q) {
+    double d0 = meshgen::seglen(s.M, s.p[4]);
+    for (int i = 1; i < m.nsgt; ++i) {
+        Point p = meshgen::local(m, m.seg[i][0]), r = meshgen::local(m, m.seg[i][1]);
+        meshgen::SegFlags f;
+        if (literal::interseg(s.M, q, p, r, f) == 1) return 1;
+        if (meshgen::dirnode(p, r, q) != -1) continue;
+        double t = meshgen::dot(p.x, p.y, q.x, q.y, p.x, p.y, r.x, r.y) /
+                   meshgen::dot(p.x, p.y, r.x, r.y, p.x, p.y, r.x, r.y);
+        if (std::fabs(t) <= 1e-10) t = 0;
+        if (std::fabs(t - 1) <= 1e-10) t = 1;
+        if (t < 0 || t > 1) continue;
+        Point foot{p.x + t * (r.x - p.x), p.y + t * (r.y - p.y)};
+        if (meshgen::seglen(q, foot) < d0) return 1;
+    }
+    return -1;
+}
+
 } // namespace literal
