@@ -24,13 +24,19 @@ bool candidates(const Mesh& m, const Base& s, bool limited, Candidates& list) {
     std::array<double, 2 * max_front> dist; // their distances from p0
     int kept = 0;
     int last = 0; // node of the position before, met again where segments join
+    // Within the radius, a node is within it in x and in y; the factor keeps
+    // the rounding of the distance on the far side of the test.
+    const double reach = (s.delta + 1e-8) * (1 + 1e-9);
     for (int i = 0; i < m.nsgt; ++i)
         for (int j = 0; j < 2; ++j) {
             int n = m.seg[i][j];
             if (n == last) continue; // the same distance, later: it never wins
             last = n;
             if (n == s.a || n == s.b) continue;
-            double d = seglen(s.p[0], local(m, n));
+            const Point q = local(m, n);
+            if (limited && (std::fabs(q.x - s.p[0].x) > reach || std::fabs(q.y - s.p[0].y) > reach))
+                continue;
+            double d = seglen(s.p[0], q);
             if (limited && !(d - s.delta <= 1e-8)) continue;
             node[kept] = n;
             dist[kept] = d;

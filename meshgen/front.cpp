@@ -19,7 +19,11 @@ void renum(Mesh& m) {
     double least = 1e33;
     int first = 0;
     for (int i = 0; i < m.nsgt; ++i) {
-        double len = seglen(local(m, m.seg[i][0]), local(m, m.seg[i][1]));
+        const Point p = local(m, m.seg[i][0]), q = local(m, m.seg[i][1]);
+        const double square = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+        // longer than the shortest so far beyond any rounding of the root
+        if (square > least * least * (1 + 1e-12)) continue;
+        double len = std::sqrt(square); // seglen(p, q)
         if (len < least && std::fabs(len - least) > 1e-10) {
             least = len;
             first = i;
