@@ -167,11 +167,33 @@ void convert_one(Sink& sink, const char* format, const Field& f, const FormatArg
 
 namespace {
 
+// The text between conversions, mostly a few spaces: up to 16 characters
+// by two overlapping moves of constant size, reading nothing beyond it.
+void put_text(Sink& sink, const char* p, std::size_t n) {
+    if (n == 0 || n > 16) {
+        sink.put(p, n);
+        return;
+    }
+    char* at = sink.reserve();
+    if (n >= 8) {
+        std::memcpy(at, p, 8);
+        std::memcpy(at + n - 8, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(at, p, 4);
+        std::memcpy(at + n - 4, p + n - 4, 4);
+    } else {
+        at[0] = p[0];
+        at[n / 2] = p[n / 2];
+        at[n - 1] = p[n - 1];
+    }
+    sink.commit(at + n);
+}
+
 void convert_fields(Sink& sink, const char* format, const Field* fields, int count,
                     const FormatArg* args) {
     for (int k = 0; k < count; ++k) {
         const Field& f = fields[k];
-        sink.put(format + f.text_begin, static_cast<std::size_t>(f.text_end - f.text_begin));
+        put_text(sink, format + f.text_begin, static_cast<std::size_t>(f.text_end - f.text_begin));
         if (f.conv == '%') sink.put("%", 1);
         else if (f.conv != 0) convert_one(sink, format, f, *args++);
     }

@@ -128,6 +128,13 @@ TEST(Format, WholeRecordsAreThoseOfPrintf) {
         ASSERT_EQ(compiled("%5d%15.5f%15.5f%15.5f\n", n, v[k], v[k + 1], v[k + 2]),
                   reference("%5d%15.5f%15.5f%15.5f\n", n, v[k], v[k + 1], v[k + 2]));
     }
+    // Texts between conversions of every length up to past 16 characters.
+    const std::string letters = "abcdefghijklmnopqrstu";
+    for (std::size_t n = 0; n <= letters.size(); ++n) {
+        const std::string format = letters.substr(0, n) + "%d" + letters.substr(0, n) + "%12.5e" +
+                                   letters.substr(n) + "\n";
+        EXPECT_EQ(printed(format.c_str(), 42, 1.5), reference(format.c_str(), 42, 1.5)) << n;
+    }
     EXPECT_EQ(compiled("100%% of %d\n", 7), "100% of 7\n");
     EXPECT_EQ(compiled("no conversion at all\n"), "no conversion at all\n");
     EXPECT_EQ(compiled("%ld %lld %s|%-3d|\n", 4L, 5LL, "six", 7), "4 5 six|7  |\n");
