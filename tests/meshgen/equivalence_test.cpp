@@ -364,17 +364,10 @@ TEST(MeshgenEquivalence, SegmentBeyondTheApexOnTheLineOfANewSide) {
         for (bool trial : {false, true})
             EXPECT_EQ(inter(m, s, apex, trial), literal::inter(m, s, apex, trial))
                 << "scale " << scale;
+        if (scale == 1e3) {
+            EXPECT_EQ(literal::inter(m, s, apex, false), 1); // the case is there
+        }
     }
-    Mesh m;
-    m.cordx = {0, 0, 400, -600, 1020, 0, 1050, 0};
-    m.seg = {{3, 4}};
-    m.nsgt = 1;
-    Base s;
-    s.a = 1;
-    s.b = 2;
-    s.A = local(m, 1);
-    s.B = local(m, 2);
-    EXPECT_EQ(literal::inter(m, s, {1000, 0}, false), 1); // the case is there
 }
 
 } // namespace
