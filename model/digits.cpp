@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace model {
@@ -135,16 +136,20 @@ constexpr auto pairs = [] {
     return t;
 }();
 
-// The Count lowest decimal digits of n, with leading zeros, two at a time.
+// The Count lowest decimal digits of n (below 10^Count), with leading
+// zeros, two at a time; in 32 bits where they fit, whose divisions by
+// constants are shorter.
 template <int Count> char* put_digits(char* out, std::uint64_t n) {
+    using Word = std::conditional_t<(Count <= 9), std::uint32_t, std::uint64_t>;
+    Word w = static_cast<Word>(n);
     int k = Count;
     while (k >= 2) {
-        const std::uint64_t two = n % 100;
-        n /= 100;
+        const Word two = w % 100;
+        w /= 100;
         k -= 2;
         std::memcpy(out + k, &pairs[2 * two], 2);
     }
-    if (k == 1) out[0] = static_cast<char>('0' + n % 10);
+    if (k == 1) out[0] = static_cast<char>('0' + w % 10);
     return out + Count;
 }
 
