@@ -161,8 +161,9 @@ inline std::uint64_t four(const std::uint64_t* level, const int* p) {
 // from its neighbours, four (or two) at a time along its padded row, so a
 // node costs one pass over its neighbours a level, without a test and a
 // branch for each of them. The lanes that reached the band's nodes are
-// counted after the pass, sixteen nodes at a time. A level word left from an earlier level never adds a lane: its
-// lanes reached every neighbour a level later, which is before now.
+// counted after the pass, sixteen nodes at a time. A level word left from an
+// earlier level never adds a lane: its lanes reached every neighbour a level
+// later, which is before now.
 template <int Stride>
 std::uint64_t screen_patch(Screen& sc, const int* starts, int count, int best,
                            std::uint64_t tighter) {

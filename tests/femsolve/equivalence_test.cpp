@@ -119,7 +119,7 @@ std::vector<model::Model> renumbering_cases() {
     cases.push_back(random_mesh(rng, 30, 20, true, 0.1));
     cases.push_back(random_mesh(rng, 36, 12, false, 0.0, true));
     cases.push_back(random_mesh(rng, 25, 25, true, 0.3));
-    // Nodes with up to 12, 16 and more neighbours.
+    // Nodes of 10, 14 and 40 neighbours: rows of 10 and 14, and the general rows.
     for (int spokes : {10, 14, 40}) cases.push_back(web_mesh(spokes, 160 / spokes + 1, spokes));
     return cases;
 }
