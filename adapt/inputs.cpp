@@ -5,6 +5,7 @@
 
 #include "model/error.hpp"
 #include "model/read.hpp"
+#include "model/write.hpp"
 
 namespace adapt {
 
@@ -12,8 +13,11 @@ namespace adapt {
 // <project>.dat with the shared reader and its checks. A model without
 // elements has no stresses to estimate and no sizes to give; it is refused.
 void rinput(Adapt& a) {
-    if (!a.hmin_def) a.buf_s = model::ask_project(a.answers);
-    model::rinput(a.m, a.buf_s);
+    if (!a.hmin_def) a.buf_s = model::ask_project(a.answers, stdout);
+    model::ModelFile file(a.buf_s);
+    model::read_head(file.in, a.m);
+    model::echo_head(stdout, a.m);
+    model::read_body(file.in, a.m, false);
     if (a.m.ne == 0)
         model::fail("%s.dat has no elements: there is no error to estimate", a.buf_s.c_str());
 }

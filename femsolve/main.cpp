@@ -33,8 +33,13 @@ static bool usage_or_version(int argc, char** argv) {
 
 static void run(Fem& fem, int argc, char** argv) {
     take_arguments(fem, argc, argv);
-    if (!fem.arg_def) fem.project = model::ask_project(stdin);
-    model::rinput(fem.model, fem.project);
+    if (!fem.arg_def) fem.project = model::ask_project(stdin, stdout);
+    {
+        model::ModelFile file(fem.project);
+        model::read_head(file.in, fem.model);
+        model::echo_head(stdout, fem.model);
+        model::read_body(file.in, fem.model, false);
+    }
     ask_solver(fem);
     openfile_fp2(fem);
     alloc_array(fem.ste, 3LL * fem.model.ne, "ste");
@@ -52,7 +57,9 @@ static void run(Fem& fem, int argc, char** argv) {
     elem(fem);
     fem.t2 = std::time(nullptr);
     write_timing(fem);
-    model::routput(fem.model, model::renumbered_name(fem.project));
+    const std::string renumbered = model::renumbered_name(fem.project);
+    model::routput(fem.model, renumbered);
+    std::printf("*** renumbered input data file %s generated ***\n", renumbered.c_str());
     close_results(fem);
 }
 

@@ -63,6 +63,7 @@ void read_background(Mesh& m, const std::string& project, const std::string& out
     model::LineReader lines(in, name);
     try {
         model::read_head(lines, bg);
+        model::echo_head(stdout, bg);
         model::write_mesh_head(out, bg.title, bg.dt, bg.damp);
         if (bg.nn > max_nodes || bg.ne > max_elems)
             model::fail("%s: %d nodes and %d elements; a background mesh holds at most %d and %d",

@@ -2,6 +2,8 @@
 // load list and node strings, checked as they are read.
 #include "read.hpp"
 
+#include "alloc.hpp"
+#include "console.hpp"
 #include "error.hpp"
 
 #include <algorithm>
@@ -10,18 +12,10 @@
 
 namespace model {
 
-std::string ask_project(std::FILE* console) {
-    std::printf("Enter the input file (.dat assumed)\n");
-    std::fflush(stdout);
+std::string ask_project(std::FILE* in, std::FILE* out) {
     // A name longer than any file name the system can open is cut there.
     constexpr std::size_t longest_name = 4096;
-    std::string line;
-    int c;
-    while ((c = std::getc(console)) != EOF && c != '\n')
-        if (line.size() < longest_name) line.push_back(static_cast<char>(c));
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-        line.pop_back();
-    return line;
+    return ask_line(in, out, "Enter the input file (.dat assumed)\n", longest_name, true);
 }
 
 int load_list_length(const std::vector<Load>& loads, int nn) {
@@ -50,14 +44,8 @@ RecordName record_name(const char* kind, int k) { return RecordName(kind, k); }
 // length grows with the records actually read.
 constexpr long long reserve_ahead = 1 << 20;
 
-template <class T> void reserve_or_fail(std::vector<T>& v, long long n, const char* name) {
-    try {
-        v.reserve(static_cast<std::size_t>(std::min(n, reserve_ahead)));
-    } catch (const std::bad_alloc&) {
-        fail(" out of core for %s", name);
-    } catch (const std::length_error&) {
-        fail(" out of core for %s", name);
-    }
+template <class T> void reserve_ahead_or_fail(std::vector<T>& v, long long n, const char* name) {
+    reserve_or_fail(v, std::min(n, reserve_ahead), name);
 }
 
 // Characters from the reading position to the end of the file; -1 when the
@@ -94,8 +82,8 @@ void skip(LineReader& in, const char* kind, int count) {
 }
 
 void read_nodes(LineReader& in, Model& m) {
-    reserve_or_fail(m.cord, 2LL * m.nn, "cord");
-    reserve_or_fail(m.z, m.nn, "cord");
+    reserve_ahead_or_fail(m.cord, 2LL * m.nn, "cord");
+    reserve_ahead_or_fail(m.z, m.nn, "cord");
     double v[4];
     for (int i = 1; i <= m.nn; ++i) {
         read_record(in, record_name("node record", i), "irrR", v, node_columns);
@@ -106,7 +94,7 @@ void read_nodes(LineReader& in, Model& m) {
 }
 
 void read_elements(LineReader& in, Model& m) {
-    reserve_or_fail(m.nod, 4LL * m.ne, "nod");
+    reserve_ahead_or_fail(m.nod, 4LL * m.ne, "nod");
     double v[5];
     for (int e = 1; e <= m.ne; ++e) {
         const RecordName what = record_name("element record", e);
@@ -168,7 +156,7 @@ constexpr double stiffness_limit = 1e300;
 
 // Reads the materials and checks those that elements use.
 void read_materials(LineReader& in, Model& m) {
-    reserve_or_fail(m.amat, m.nm, "amat");
+    reserve_ahead_or_fail(m.amat, m.nm, "amat");
     std::vector<int> lines;
     double v[7];
     for (int k = 1; k <= m.nm; ++k) {
@@ -192,7 +180,7 @@ void read_materials(LineReader& in, Model& m) {
 }
 
 void read_restraints(LineReader& in, Model& m) {
-    reserve_or_fail(m.nco, m.nb, "nco");
+    reserve_ahead_or_fail(m.nco, m.nb, "nco");
     double v[4];
     for (int k = 1; k <= m.nb; ++k) {
         const RecordName what = record_name("restraint record", k);
@@ -252,12 +240,10 @@ void read_strings(LineReader& in, Model& m, bool keep_all) {
 void read_head(LineReader& in, Model& m) {
     in.expect("the title line");
     m.title = in.raw;
-    std::fputs(m.title.c_str(), stdout);
     double v[11];
     read_record(in, "the time-step line", "rr", v);
     m.dt = v[0];
     m.damp = v[1];
-    std::printf("%f %f \n", m.dt, m.damp);
     in.expect("the counts line");
     std::span<const int> widths = counts_mesh;
     if (in.text().size() == 55) widths = counts_renumbered;
@@ -285,19 +271,19 @@ void read_body(LineReader& in, Model& m, bool keep_all) {
     read_strings(in, m, keep_all);
 }
 
+ModelFile::ModelFile(const std::string& project)
+    : name(project + ".dat"), file(std::fopen(name.c_str(), "r")), in(file, name) {
+    if (!file) fail("cannot open %s", name.c_str());
+}
+
+ModelFile::~ModelFile() {
+    if (file) std::fclose(file);
+}
+
 void rinput(Model& m, const std::string& project) {
-    std::string name = project + ".dat";
-    std::FILE* f = std::fopen(name.c_str(), "r");
-    if (!f) fail("cannot open %s", name.c_str());
-    LineReader in(f, name);
-    try {
-        read_head(in, m);
-        read_body(in, m, false);
-    } catch (...) {
-        std::fclose(f);
-        throw;
-    }
-    std::fclose(f);
+    ModelFile f(project);
+    read_head(f.in, m);
+    read_body(f.in, m, false);
 }
 
 } // namespace model

@@ -10,14 +10,13 @@
 
 namespace model {
 
-// Prints "Enter the input file (.dat assumed)\n" and returns the next
-// console line without its line end (empty at end of input), cut at 4096
-// characters.
-std::string ask_project(std::FILE* console);
+// Writes "Enter the input file (.dat assumed)\n" to out and returns the next
+// console line of `in` without its line end and trailing blanks (empty at
+// end of input), cut at 4096 characters.
+std::string ask_project(std::FILE* in, std::FILE* out);
 
 // Reads the title, the time-step line, the counts line and the
-// quadrilateral count. Echoes the title as read and "%f %f \n" with dt and
-// damp to standard output. Refuses negative counts of records, and counts
+// quadrilateral count. Refuses negative counts of records, and counts
 // that call for more records than the file has characters left.
 void read_head(LineReader& in, Model& m);
 
@@ -30,8 +29,22 @@ void read_head(LineReader& in, Model& m);
 // E t / (1 - nu^2) >= 1e300, a file that ends early.
 void read_body(LineReader& in, Model& m, bool keep_all);
 
-// The reader of the analysis: opens "<project>.dat", reads it whole and
-// closes it. Fails with "cannot open <file>" when it does not open.
+// "<project>.dat" open for reading, closed at the end of the scope. Fails
+// with "cannot open <file>" when it does not open.
+struct ModelFile {
+    std::string name;
+    std::FILE* file;
+    LineReader in;
+
+    explicit ModelFile(const std::string& project);
+    ~ModelFile();
+    ModelFile(const ModelFile&) = delete;
+    ModelFile& operator=(const ModelFile&) = delete;
+};
+
+// The reader of the analysis: reads "<project>.dat" whole, head and body.
+// A program that echoes the head reads it through ModelFile, echoing
+// between read_head and read_body.
 void rinput(Model& m, const std::string& project);
 
 // Signed area of the triangle (xi,yi), (xj,yj), (xk,yk): positive when the

@@ -154,7 +154,11 @@ void routput(const Model& m, const std::string& name) {
     }
     write_materials_restraints_loads(f, m);
     close_written(f, name);
-    std::printf("*** renumbered input data file %s generated ***\n", name.c_str());
+}
+
+void echo_head(std::FILE* out, const Model& m) {
+    std::fputs(m.title.c_str(), out);
+    std::fprintf(out, "%f %f \n", m.dt, m.damp);
 }
 
 } // namespace model

@@ -30,10 +30,13 @@ void write_mesh_body(std::FILE* f, const Model& m);
 // replaced by "_", then ".dat" ("plate1" gives "plate_.dat").
 std::string renumbered_name(const std::string& project);
 
-// Writes the renumbered layout of `m` to `name` and prints
-// "*** renumbered input data file %s generated ***\n". Links, quadrilaterals
+// Writes the renumbered layout of `m` to `name`. Links, quadrilaterals
 // and node strings are not kept by the analysis: their counts are written 0.
 // A number too wide for its field is refused before the file is created.
 void routput(const Model& m, const std::string& name);
+
+// The console echo of a model file's head, written by the programs that
+// read one: the title as read and "%f %f \n" with dt and damp.
+void echo_head(std::FILE* out, const Model& m);
 
 } // namespace model

@@ -5,6 +5,7 @@
 #include "model/error.hpp"
 #include "model/lines.hpp"
 #include "model/read.hpp"
+#include "model/write.hpp"
 
 #include <cstdio>
 #include <string_view>
@@ -28,7 +29,10 @@ struct Source {
 } // namespace
 
 void read_model(Export& x) {
-    model::rinput(x.model, x.model_name.substr(0, x.model_name.size() - 4));
+    model::ModelFile file(x.model_name.substr(0, x.model_name.size() - 4));
+    model::read_head(file.in, x.model);
+    model::echo_head(stdout, x.model);
+    model::read_body(file.in, x.model, false);
 }
 
 void read_stresses(Export& x) {

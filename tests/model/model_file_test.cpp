@@ -104,7 +104,18 @@ TEST(ModelFile, MeshLayoutOfMoreThan10000NodesReadsBack) {
         testing::internal::GetCapturedStdout();
         FAIL() << e.what();
     }
-    std::string echo = testing::internal::GetCapturedStdout();
+    // The reader prints nothing; the programs echo the head they read.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::string echo;
+    {
+        char* data = nullptr;
+        std::size_t size = 0;
+        std::FILE* console = open_memstream(&data, &size);
+        model::echo_head(console, back);
+        std::fclose(console);
+        echo.assign(data, size);
+        std::free(data);
+    }
     EXPECT_EQ(echo, "grid\n0.500000 0.250000 \n");
     EXPECT_EQ(back.nn, m.nn);
     EXPECT_EQ(back.ne, m.ne);
@@ -121,10 +132,7 @@ TEST(ModelFile, RenumberedLayoutReadsBackWithTheSameModel) {
     TempDir dir;
     model::Model m = grid_model(120, 90, 12.0, 9.0); // 11 011 nodes
     m.amat[0].nu = 0.3;
-    testing::internal::CaptureStdout();
     model::routput(m, (dir / "r_.dat").string());
-    std::string said = testing::internal::GetCapturedStdout();
-    EXPECT_NE(said.find("*** renumbered input data file "), std::string::npos);
     std::string text = read_file(dir / "r_.dat");
     EXPECT_EQ(text.rfind("out.dat\n   0.00000   0.00000\n11011", 0), 0u);
     EXPECT_NE(text.find(" 3.00000e-01"), std::string::npos);
