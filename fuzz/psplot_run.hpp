@@ -1,14 +1,11 @@
 // A whole plotter run in the fuzzing directory (it reads and writes fixed
-// file names there), with the steps of its main; the files it left open are
-// closed afterwards, whatever the outcome.
+// file names there), through the program's run with a quiet console.
 #pragma once
 
 #include "common.hpp"
 
-#include "error.hpp"
-#include "psplot.hpp"
+#include "psplot/run.hpp"
 
-#include <new>
 #include <unistd.h>
 
 namespace fuzzing {
@@ -37,25 +34,11 @@ inline void put_plot_file(const char* name, const std::string& text) {
 // Runs the plotter on the files of the working directory with console answers `answers`.
 inline void run_psplot(const std::string& answers) {
     static std::FILE* console_out = std::fopen("/dev/null", "w");
-    std::FILE* in = open_input(reinterpret_cast<const std::uint8_t*>(answers.data()), answers.size());
+    std::FILE* in =
+        open_input(reinterpret_cast<const std::uint8_t*>(answers.data()), answers.size());
     if (!in) return;
-    {
-        psplot::Plot p;
-        p.con.in = in;
-        p.con.out = console_out;
-        try {
-            psplot::open_files(p);
-            psplot::dialogue(p);
-            psplot::data(p);
-            psplot::views(p);
-            psplot::final_line(p);
-            psplot::close_files(p);
-        } catch (const psplot::Error&) {
-        } catch (const std::bad_alloc&) {
-        }
-        if (p.listing) std::fclose(p.listing);
-        if (p.page) std::fclose(p.page);
-    }
+    const char* const argv[] = {"psplot", nullptr};
+    psplot::run(1, argv, in, console_out);
     std::fclose(in);
 }
 

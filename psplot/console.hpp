@@ -9,8 +9,8 @@
 namespace psplot {
 
 struct Console {
-    std::FILE* in = stdin;   // answers
-    std::FILE* out = stdout; // prompts and progress
+    std::FILE* in = nullptr;  // answers
+    std::FILE* out = nullptr; // prompts and progress
 };
 
 // Writes one blank, `text` and a line end.

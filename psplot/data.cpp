@@ -1,7 +1,7 @@
 // Reading input.dat at the fixed columns of the mesh layout, and its echo in
 // the plot listing plotout.dat.
-#include "error.hpp"
 #include "fields.hpp"
+#include "model/error.hpp"
 #include "psplot.hpp"
 
 #include <algorithm>
@@ -34,7 +34,8 @@ void add_int(std::string& s, const char* label, long long v, int w) {
 // A node number of a record must name a row of the coordinate table.
 void check_node(const Plot& p, const Source& in, int n, const char* what) {
     if (n < 1 || n > static_cast<int>(p.cord.size()))
-        fail("%s, line %d: %s %d is not a node of the model", in.name.c_str(), in.line, what, n);
+        model::fail("%s, line %d: %s %d is not a node of the model", in.name.c_str(), in.line, what,
+                    n);
 }
 
 // Title, time-step line, counts and quadrilateral count; lists them.
@@ -52,7 +53,8 @@ void read_head(Plot& p, Source& in) {
     const char* names[] = {"nb", "nm", "nl", "ndime", "nstr", "nbe", "kmax", "nmax", "iln"};
     for (int k = 0; k < 9; ++k) *counts[k] = int_at(in, 13 + 5 * k, 5, Blanks::zero, names[k]);
     if (p.ndime < 0 || p.ndime > 3)
-        fail("%s, line %d: no of dimensions %d is not 0 to 3", in.name.c_str(), in.line, p.ndime);
+        model::fail("%s, line %d: no of dimensions %d is not 0 to 3", in.name.c_str(), in.line,
+                    p.ndime);
     need_line(in, "the quadrilateral count");
     p.nq = int_at(in, 1, 6, Blanks::zero, "nq");
 
@@ -91,7 +93,8 @@ void read_nodes(Plot& p, Source& in) {
         need_line(in, "all node records are read");
         int n = int_at(in, 1, 5, Blanks::zero, "node number");
         if (n < 1 || n > most)
-            fail("%s, line %d: node number %d is not 1 to %d", in.name.c_str(), in.line, n, most);
+            model::fail("%s, line %d: node number %d is not 1 to %d", in.name.c_str(), in.line, n,
+                        most);
         if (n > static_cast<int>(p.cord.size()))
             p.cord.resize(static_cast<std::size_t>(n), {0, 0, 0});
         for (int j = 0; j < p.ndime; ++j)
@@ -178,8 +181,8 @@ void read_materials_restraints(Plot& p, Source& in) {
         need_line(in, "all material records are read");
         int m = int_at(in, 1, 5, Blanks::zero, "material number");
         if (m < 1 || m > most)
-            fail("%s, line %d: material number %d is not 1 to %d", in.name.c_str(), in.line, m,
-                 most);
+            model::fail("%s, line %d: material number %d is not 1 to %d", in.name.c_str(), in.line,
+                        m, most);
         if (m > static_cast<int>(p.mat.size())) {
             p.mat.resize(static_cast<std::size_t>(m), 0);
             p.amat.resize(static_cast<std::size_t>(m), {0, 0, 0, 0, 0});
@@ -257,7 +260,8 @@ void gsdata(Plot& p, Source& in) {
     for (int s = 1; s <= p.nstr; ++s) {
         need_line(in, "all node strings are read");
         int n = int_at(in, 1, 5, Blanks::ignore, "number of links");
-        if (n < 0) fail("%s, line %d: node string %d has %d links", in.name.c_str(), in.line, s, n);
+        if (n < 0)
+            model::fail("%s, line %d: node string %d has %d links", in.name.c_str(), in.line, s, n);
         p.ngs[s - 1] = n;
         auto& nodes = p.nsnod[s - 1];
         nodes.assign(static_cast<std::size_t>(n) + 1, 0);

@@ -1,6 +1,6 @@
 // The page file of a view: its name, the opening lines with the title, and
 // the closing lines.
-#include "error.hpp"
+#include "model/error.hpp"
 #include "psplot.hpp"
 
 namespace psplot {
@@ -22,7 +22,7 @@ void opench(Plot& p, int view) {
 void openg(Plot& p) {
     std::string title = ask_title(p.con, "enter the title");
     p.page = std::fopen(p.page_name.c_str(), "w");
-    if (!p.page) fail("cannot open %s", p.page_name.c_str());
+    if (!p.page) model::fail("cannot open %s", p.page_name.c_str());
     put_line(p, "%!ps-adobe-2.0 epsf-2.0");
     put_line(p, " %%boundingbox: 0 0 580        829");
     put_line(p, " /l {lineto} def /m {moveto}                              def 577 14 "
@@ -57,7 +57,7 @@ void closing(Plot& p) {
     bool bad = std::ferror(p.page) != 0;
     if (std::fclose(p.page) != 0) bad = true;
     p.page = nullptr;
-    if (bad) fail("cannot write %s", p.page_name.c_str());
+    if (bad) model::fail("cannot write %s", p.page_name.c_str());
 }
 
 } // namespace psplot

@@ -1,13 +1,16 @@
 // Line reading of the plotter's input files and the console.
 #include "input.hpp"
 
-#include "error.hpp"
+#include "model/error.hpp"
 
 namespace psplot {
 
 // Characters kept of one line: every field lies far before this; the rest of
 // a longer line is read and dropped, so that no line can exhaust the memory.
 constexpr std::size_t max_line = 1 << 16;
+
+// Characters kept of a message that quotes a line or a value.
+constexpr std::size_t max_message = 1023;
 
 // The stream is read by this reader alone, so characters are taken without
 // locking it for each one.
@@ -26,11 +29,16 @@ bool read_line(std::FILE* file, std::string& text) {
     return true;
 }
 
+void fail_quoting(std::string message) {
+    if (message.size() > max_message) message.resize(max_message);
+    throw model::Error(message);
+}
+
 void open_source(Source& in, const char* name) {
     in.name = name;
     in.line = 0;
     in.file = std::fopen(name, "r");
-    if (!in.file) fail("cannot open %s", name);
+    if (!in.file) model::fail("cannot open %s", name);
 }
 
 bool next_line(Source& in) {
@@ -40,15 +48,16 @@ bool next_line(Source& in) {
 }
 
 void need_line(Source& in, const char* what) {
-    if (!next_line(in)) fail("%s ends after line %d, before %s", in.name.c_str(), in.line, what);
+    if (!next_line(in))
+        model::fail("%s ends after line %d, before %s", in.name.c_str(), in.line, what);
 }
 
 namespace {
 
 [[noreturn]] void bad_field(const Source& in, int col, int w, std::string_view f, const char* kind,
                             const char* what) {
-    fail("%s, line %d, columns %d-%d: \"%.*s\" is not %s (%s)", in.name.c_str(), in.line, col,
-         col + w - 1, static_cast<int>(f.size()), f.data(), kind, what);
+    model::fail("%s, line %d, columns %d-%d: \"%.*s\" is not %s (%s)", in.name.c_str(), in.line,
+                col, col + w - 1, static_cast<int>(f.size()), f.data(), kind, what);
 }
 
 } // namespace
@@ -84,8 +93,8 @@ double next_free_real(Source& in, const char* what) {
     } while (value.empty() && in.text.find_first_not_of(" \t") == std::string::npos);
     double v = 0;
     if (value.empty() || !read_real(value, Blanks::ignore, 0, v))
-        fail("%s, line %d: \"%.*s\" is not a number (%s)", in.name.c_str(), in.line,
-             static_cast<int>(value.size()), value.data(), what);
+        fail_quoting(model::format("%s, line %d: \"%.*s\" is not a number (%s)", in.name.c_str(),
+                                   in.line, static_cast<int>(value.size()), value.data(), what));
     return v;
 }
 

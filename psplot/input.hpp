@@ -14,6 +14,11 @@ namespace psplot {
 // end of file.
 bool read_line(std::FILE* file, std::string& text);
 
+// Throws the message, of a failure that quotes an input line or an answer,
+// as model::Error cut to its first 1023 characters: a long line stays a
+// console line of bounded length.
+[[noreturn]] void fail_quoting(std::string message);
+
 // An input file open for reading; closed when it goes out of scope.
 struct Source {
     std::FILE* file = nullptr;

@@ -19,6 +19,11 @@ constexpr double plot_height = 200;        // mm, height of the plot area
 constexpr float units_per_mm = 11.811025f; // page units (1/300 inch) per mm
 
 struct Plot {
+    Plot() = default;
+    Plot(const Plot&) = delete;
+    Plot& operator=(const Plot&) = delete;
+    ~Plot(); // closes the listing and a page still open, keeping what was written
+
     // Plot settings: the answers of the dialogue.
     double brightness = 0;            // exponent control of the colour fields, 0..1
     bool plot_elements = false;       // draw triangles and quadrilaterals
@@ -74,7 +79,7 @@ struct Plot {
     std::FILE* listing = nullptr; // plotout.dat, open for the whole run
     std::FILE* page = nullptr;    // page file of the view being drawn
     std::string page_name;        // its name
-    Console con;
+    Console con;                  // the run's console streams, not owned
 };
 
 // One line to the page file: `text` and a line end.

@@ -1,7 +1,8 @@
 // Console answers: one free-form value from the next line that holds one,
 // booleans t or f in either case after an optional point, the page title.
-#include "error.hpp"
 #include "page_support.hpp"
+
+#include "model/error.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,33 @@ TEST(PsplotConsole, UnreadableAnswersAndTheEndOfInputNameThePrompt) {
             if (k.kind == 'r') ask_real(c.p.con, "q");
             if (k.kind == 'f') ask_float(c.p.con, "q");
             ADD_FAILURE() << "accepted " << k.answers;
-        } catch (const Error& e) {
-            EXPECT_EQ(e.message, k.message);
+        } catch (const model::Error& e) {
+            EXPECT_EQ(std::string(e.what()), k.message);
+        }
+    }
+}
+
+// A long answer is quoted in a message of its first 1023 characters, whether
+// it holds no value or a value of the wrong kind.
+TEST(PsplotConsole, MessagesQuotingALongAnswerAreCutTo1023Characters) {
+    const std::string value(3000, 'y');
+    const std::string quoted = "cannot read the answer to \"q\": \"";
+    struct {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {value, (quoted + value).substr(0, 1023)},
+        {"," + value, (quoted + "," + value).substr(0, 1023)},
+        {std::string(900, 'y'), quoted + std::string(900, 'y') + "\" is not t or f"},
+    };
+    for (const auto& k : cases) {
+        PageCapture c;
+        c.answer(k.line + "\n");
+        try {
+            ask_bool(c.p.con, "q");
+            ADD_FAILURE() << "accepted " << k.line.size() << " characters";
+        } catch (const model::Error& e) {
+            EXPECT_EQ(e.what(), k.message) << k.line.size() << " characters";
         }
     }
 }
@@ -75,5 +101,5 @@ TEST(PsplotConsole, TheTitleIsTheNextLineCutOrFilledTo36) {
     EXPECT_EQ(ask_title(c.p.con, "enter the title"), "short title                         ");
     EXPECT_EQ(ask_title(c.p.con, "enter the title"), std::string(36, ' '));
     EXPECT_EQ(ask_title(c.p.con, "enter the title"), "a title that runs on for more than t");
-    EXPECT_THROW(ask_title(c.p.con, "enter the title"), Error);
+    EXPECT_THROW(ask_title(c.p.con, "enter the title"), model::Error);
 }

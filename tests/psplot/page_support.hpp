@@ -37,7 +37,8 @@ struct PageCapture {
         for (const auto& n : nodes) p.prj.push_back({n[0], n[1]});
     }
     ~PageCapture() {
-        if (p.page) std::fclose(p.page);
+        if (p.page) std::fclose(p.page); // before its buffer is freed
+        p.page = nullptr;
         if (p.con.out) std::fclose(p.con.out);
         if (p.con.in) std::fclose(p.con.in);
         std::free(buffer);

@@ -1,7 +1,8 @@
 // Reading input.dat, error.dat and stress.dat at their columns, and the
 // plot listing. Each case runs in its own temporary working directory.
-#include "error.hpp"
 #include "psplot.hpp"
+
+#include "model/error.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,6 @@ struct Workdir {
         p.con.out = std::tmpfile();
     }
     ~Workdir() {
-        if (p.listing) std::fclose(p.listing);
         if (p.con.in) std::fclose(p.con.in);
         std::fclose(p.con.out);
         fs::current_path(home);
@@ -61,8 +61,8 @@ struct Workdir {
     std::string failure(const std::string& console = "") {
         try {
             read(console);
-        } catch (const Error& e) {
-            return e.message;
+        } catch (const model::Error& e) {
+            return e.what();
         }
         return "";
     }
@@ -352,9 +352,11 @@ TEST(PsplotReader, NoElementsLeaveBothExtremesAtMinusOneE30) {
     EXPECT_EQ(w.p.valmin, static_cast<double>(-1.0e30f));
 }
 
-// Each refusal names the file and the line, or the answer.
+// Each refusal names the file and the line, or the answer; a quoted value
+// is cut with its message to 1023 characters.
 TEST(PsplotReader, RefusalsNameWhatCannotBeRead) {
     std::string good = square();
+    const std::string long_value(2000, 'x');
     struct {
         std::string input;
         std::string error;
@@ -370,6 +372,8 @@ TEST(PsplotReader, RefusalsNameWhatCannotBeRead) {
          "error.dat ends after line 1, before the error of every element"},
         {good, "1\nx2\n", "", true, false,
          "error.dat, line 2: \"x2\" is not a number (the error of every element)"},
+        {good, "1\n" + long_value + "\n", "", true, false,
+         ("error.dat, line 2: \"" + long_value).substr(0, 1023)},
         {good, "", " 1.00000e+01\n", false, true,
          "stress.dat ends after line 1, before the stresses of every element are read"},
         {head + counts(4, 2, 1, 1, 0, 4, 0, 1), "", "", false, false,
