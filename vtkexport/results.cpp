@@ -28,10 +28,10 @@ struct Source {
 
 } // namespace
 
-void read_model(Export& x) {
+void read_model(Export& x, std::FILE* out) {
     model::ModelFile file(x.model_name.substr(0, x.model_name.size() - 4));
     model::read_head(file.in, x.model);
-    model::echo_head(stdout, x.model);
+    model::echo_head(out, x.model);
     model::read_body(file.in, x.model, false);
 }
 

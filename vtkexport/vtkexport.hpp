@@ -4,6 +4,7 @@
 
 #include "model/model.hpp"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,13 @@ struct Export {
     std::vector<double> disp; // 2*nn: x and y displacement of node n at 2(n-1), 2(n-1)+1
 };
 
-// Takes the command line; returns false after printing the usage or the
-// version (--help, --version), when there is nothing more to do.
-bool take_arguments(Export& x, int argc, char** argv);
+// Takes the command line; returns false after writing the usage or the
+// version (--help, --version) to out, when there is nothing more to do.
+bool take_arguments(Export& x, int argc, const char* const* argv, std::FILE* out);
 
-// Reads the model file with the analysis reader (its checks included).
-void read_model(Export& x);
+// Reads the model file with the analysis reader (its checks included) and
+// echoes its head to out.
+void read_model(Export& x, std::FILE* out);
 
 // Each reads its file when it was named: one stress line (five values) or
 // one error line per element, in element order; the displacements of every
@@ -36,7 +38,7 @@ void read_errors(Export& x);
 void read_listing(Export& x);
 
 // Writes the VTK XML unstructured grid: the triangles, the cell data read,
-// the displacements as point data; prints the closing line.
-void write_vtu(const Export& x);
+// the displacements as point data; writes the closing line to out.
+void write_vtu(const Export& x, std::FILE* out);
 
 } // namespace vtkexport

@@ -26,7 +26,7 @@ void write_array(std::FILE* f, const char* type, const char* name, int component
 
 } // namespace
 
-void write_vtu(const Export& x) {
+void write_vtu(const Export& x, std::FILE* out) {
     const model::Model& m = x.model;
     std::FILE* f = std::fopen(x.vtu_name.c_str(), "w");
     if (!f) model::fail("cannot open %s", x.vtu_name.c_str());
@@ -96,8 +96,8 @@ void write_vtu(const Export& x) {
     bool bad = std::ferror(f) != 0;
     bad = std::fclose(f) != 0 || bad;
     if (bad) model::fail("cannot write %s", x.vtu_name.c_str());
-    std::printf("*** %s with %d points and %d triangles has been written ***\n", x.vtu_name.c_str(),
-                m.nn, m.ne);
+    std::fprintf(out, "*** %s with %d points and %d triangles has been written ***\n",
+                 x.vtu_name.c_str(), m.nn, m.ne);
 }
 
 } // namespace vtkexport
