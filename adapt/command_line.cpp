@@ -1,10 +1,14 @@
-// The command line: a project name and hmin, or nothing (the run then asks).
+// The command line: a project name and hmin, or nothing (the run then asks);
+// hmin asked on the console.
 #include "adapt.hpp"
 
+#include "model/console.hpp"
 #include "model/error.hpp"
+#include "model/lines.hpp"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace adapt {
 
@@ -30,6 +34,18 @@ void command_line(Adapt& a, int argc, const char* const* argv) {
     if (!parse_hmin(argv[2], a.hmin))
         model::fail("hmin must be a number greater than 0, not \"%s\"", argv[2]);
     a.hmin_def = 1;
+}
+
+// Asks for hmin and takes the first real number of the answer line: its
+// first max_record characters, up to a NUL, without the line end and the
+// carriage returns before it. An answer without a size above 0 is refused.
+void ask_hmin(Adapt& a) {
+    std::string answer =
+        model::ask_line(a.in, a.out, "Enter your own hmin \n", model::max_record, false);
+    answer.resize(std::strlen(answer.c_str()));
+    while (!answer.empty() && answer.back() == '\r') answer.pop_back();
+    if (!parse_hmin(answer, a.hmin))
+        model::fail("hmin must be a number greater than 0, not \"%s\"", answer.c_str());
 }
 
 } // namespace adapt

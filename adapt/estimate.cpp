@@ -1,28 +1,56 @@
-// The estimation: nodal averaging, element errors and norms, new sizes.
+// The estimation in order: each computation fills its tables, then the
+// report, the result files and the console get what it filled.
 #include "adapt.hpp"
 
-#include "alloc.hpp"
+#include "model/alloc.hpp"
 
 namespace adapt {
 
-// Element averages and errors with their listings (steAN and ste are then
-// released), the element norms, their sums, and the new sizes.
-void estm(Adapt& a) {
-    smooth_elements(a);
-    release(a.steAN);
-    release(a.ste);
-    pr_avg_ste(a);
-    pr_avg_err(a);
-    energy_disp__norm(a);
-    double eg = 0, ug = 0;
-    energy_norm_g(a, eg);
-    u_norm_g(a, ug);
-    err_alloc_glob(a, eg, ug);
-}
-
+// Nodal averaging, listed in the report and written to <project>.gst; then
+// the rest of the estimation.
 void err(Adapt& a) {
     avg(a);
+    pr_steAN(a);
+    write_gst(a);
     estm(a);
+}
+
+// Element averages and errors with their listings (steAN and ste are then
+// released), the element norms (avg_ste then released), their sums, and the
+// new sizes.
+void estm(Adapt& a) {
+    smooth_elements(a);
+    model::release(a.steAN);
+    model::release(a.ste);
+    pr_avg_ste(a);
+    pr_avg_err(a);
+    energy_disp_norm(a);
+    model::release(a.avg_ste);
+    pr_norms(a);
+    pr_singular(a);
+    energy_norm_g(a);
+    u_norm_g(a);
+    err_alloc_glob(a);
+}
+
+// The relative errors (report, <project>.err, console), the predicted sizes
+// and their bounds, hmin asked when the command line gave none, and the new
+// sizes (report and <project>.me, as far as they were found).
+void err_alloc_glob(Adapt& a) {
+    error_ratios(a);
+    predict_sizes(a);
+    pr_errors(a);
+    write_err(a);
+    pr_nita(a);
+    bound_sizes(a);
+    pr_he_bounds(a);
+    if (a.hmin_def == 0) ask_hmin(a);
+    fill_then_write([&] { scale_sizes(a); },
+                    [&] {
+                        pr_magnification(a);
+                        pr_sizes(a);
+                        write_me(a);
+                    });
 }
 
 } // namespace adapt

@@ -1,7 +1,10 @@
-// The run's files: names, opening in the run's order, the closing lines.
+// The run's files: names, opening in the run's order, closing.
 #include "adapt.hpp"
 
+#include "model/format.hpp"
 #include "model/write.hpp"
+
+#include <utility>
 
 namespace adapt {
 
@@ -18,7 +21,7 @@ void openfile_fp2(Adapt& a) {
 void openfile2(Adapt& a) {
     std::string str = file_name(a, ".str");
     a.fp3 = model::open_or_fail(str, "r");
-    std::printf("opening %s for reading the stresses\n", str.c_str());
+    model::print(a.out, "opening %s for reading the stresses\n", str.c_str());
     a.fp4 = model::open_or_fail(file_name(a, ".err"), "w");
 }
 
@@ -27,25 +30,19 @@ void opena_fp6(Adapt& a) {
     a.fp6 = model::open_or_fail(file_name(a, ".me"), "w");
 }
 
-// Tells where the three results are.
-void closing_lines(const Adapt& a) {
-    const char* p = a.buf_s.c_str();
-    std::printf("*** Element errors are stored in %s.err ***\n", p);
-    std::printf("*** Mesh parameters are in %s.me \n", p);
-    std::printf("*** Adaptivity results are in %s.adp\n", p);
+// Closes .adp, .str, .err and .me in this order; a written file that could
+// not be written whole fails with "cannot write <file>", and the files after
+// it are left to the struct's end.
+void close_files(Adapt& a) {
+    model::close_written(std::exchange(a.fp2, nullptr), file_name(a, ".adp"));
+    std::fclose(std::exchange(a.fp3, nullptr));
+    model::close_written(std::exchange(a.fp4, nullptr), file_name(a, ".err"));
+    model::close_written(std::exchange(a.fp6, nullptr), file_name(a, ".me"));
 }
 
-// Closes .adp, .str, .err and .me in this order; a written file that could
-// not be written whole fails with "cannot write <file>".
-void close_files(Adapt& a) {
-    model::close_written(a.fp2, file_name(a, ".adp"));
-    a.fp2 = nullptr;
-    std::fclose(a.fp3);
-    a.fp3 = nullptr;
-    model::close_written(a.fp4, file_name(a, ".err"));
-    a.fp4 = nullptr;
-    model::close_written(a.fp6, file_name(a, ".me"));
-    a.fp6 = nullptr;
+Adapt::~Adapt() {
+    for (std::FILE* f : {fp2, fp3, fp4, fp6})
+        if (f) std::fclose(f);
 }
 
 } // namespace adapt

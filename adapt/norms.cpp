@@ -1,13 +1,13 @@
 // Element error norms: the energies of the stress error and of the smoothed
-// stress, measured with the compliance (the inverse of D) and the area.
+// stress, measured with the compliance (the inverse of D) and the area; their
+// sums, and the relative errors of the mesh and of each element.
 #include "adapt.hpp"
 
-#include "alloc.hpp"
-
-#include "model/format.hpp"
+#include "model/alloc.hpp"
 #include "model/material.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace adapt {
 
@@ -48,15 +48,6 @@ void elem_area(const Adapt& a, int e, double& area) {
     area = 0.5 * ((x2 * y3 - x3 * y2) - (x1 * y3 - x3 * y1) + (x1 * y2 - x2 * y1));
 }
 
-// Lists a 3 x 3 matrix under the heading " D Matrix ", a row a line.
-void pr_D(std::FILE* f, const double* d) {
-    model::print(f, "\n \n D Matrix \n");
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) model::print(f, "%12.5e   ", d[3 * i + j]);
-        model::print(f, "\n");
-    }
-}
-
 namespace {
 
 // x^T C x for a symmetric 3 x 3 C: t = C x, then sum t[i] x[i] in order.
@@ -73,49 +64,64 @@ double energy(const double* c, const double* x) {
 
 } // namespace
 
-// Lists material 1's D and its inverse; then for every element, with C the
-// inverse of its material's D: err_norm = A avg_err^T C avg_err and
+// Writes d1, c1 and c1_inverted for material 1; then for every element, with
+// C the inverse of its material's D (D itself, and the element listed in
+// singular, when D has none): err_norm = A avg_err^T C avg_err and
 // disp_norm = A avg_ste^T C avg_ste (per unit thickness, no factor 1/2).
-// Lists both; releases avg_ste.
-void energy_disp__norm(Adapt& a) {
+void energy_disp_norm(Adapt& a) {
     const std::vector<model::Material>& amat = a.m.amat;
-    double d[9];
-    model::form_D(amat[0].nu, amat[0].e, d);
-    pr_D(a.fp2, d);
-    if (inv(3, d) == -1)
-        pr_D(a.fp2, d);
-    else
-        model::print(a.fp2, " inversion stopped \n");
+    model::form_D(amat[0].nu, amat[0].e, a.d1.data());
+    a.c1 = a.d1;
+    a.c1_inverted = inv(3, a.c1.data()) == -1;
 
+    a.singular.clear();
     std::fill(a.err_norm.begin(), a.err_norm.end(), 0.0);
     std::fill(a.disp_norm.begin(), a.disp_norm.end(), 0.0);
-    model::print(a.fp2, "\n \n elem   ||e||**2       ||u||**2 \n");
-    model::Table report(a.fp2);
     for (int e = 0; e < a.m.ne; ++e) {
         const model::Material& mt = amat[a.m.nod[4 * e + 3] - 1];
         double c[9];
         model::form_D(mt.nu, mt.e, c);
-        if (inv(3, c) != -1) std::printf("inversion stopped at element no = %d \n", e + 1);
+        if (inv(3, c) != -1) a.singular.push_back(e + 1);
         double area = 0;
         elem_area(a, e, area);
         a.err_norm[e] = energy(c, &a.avg_err[nstc * e]) * area;
         a.disp_norm[e] = energy(c, &a.avg_ste[nstc * e]) * area;
-        report.print("%5d   %12.5e   %12.5e \n", e + 1, a.err_norm[e], a.disp_norm[e]);
     }
-    report.flush();
-    release(a.avg_ste);
 }
 
-// ||e||g^2: the sum of err_norm in element order.
-void energy_norm_g(const Adapt& a, double& sum) {
-    sum = 0.0;
-    for (double v : a.err_norm) sum += v;
+// eg = ||e||g^2: the sum of err_norm in element order.
+void energy_norm_g(Adapt& a) {
+    a.eg = 0.0;
+    for (double v : a.err_norm) a.eg += v;
 }
 
-// ||u||g^2: the sum of disp_norm in element order.
-void u_norm_g(const Adapt& a, double& sum) {
-    sum = 0.0;
-    for (double v : a.disp_norm) sum += v;
+// ug = ||u||g^2: the sum of disp_norm in element order.
+void u_norm_g(Adapt& a) {
+    a.ug = 0.0;
+    for (double v : a.disp_norm) a.ug += v;
+}
+
+// Reads eg, ug and err_norm; writes nita, em, and for every element exi and
+// nita_i (both 0 for an element without error). Energies that overflow give
+// no error to report and no size to write: they fail naming the stress file.
+void error_ratios(Adapt& a) {
+    const int ne = a.m.ne;
+    model::alloc_array(a.exi, ne, "exi");
+    model::alloc_array(a.nita_i, ne, "nita_i");
+    if (!std::isfinite(a.eg) || !std::isfinite(a.ug))
+        model::fail("%s: the energy of the stresses is not a finite number (||e||g**2 = %g, "
+                    "||u||g**2 = %g): the stresses are too large for the arithmetic",
+                    file_name(a, ".str").c_str(), a.eg, a.ug);
+
+    a.nita = a.eg > 0 ? std::sqrt(a.eg / a.ug) : 0.0;
+    a.em = std::sqrt(a.ug / ne) * target;
+    for (int i = 0; i < ne; ++i) {
+        const double r = a.err_norm[i] > 0 ? std::sqrt(a.err_norm[i]) : 0.0; // ||e||i
+        if (r > 0) {
+            a.nita_i[i] = r / (a.em / target) * 100;
+            a.exi[i] = r / a.em;
+        }
+    }
 }
 
 } // namespace adapt

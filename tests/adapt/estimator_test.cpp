@@ -1,22 +1,29 @@
 // The estimator's mathematics on small meshes built in memory: nodal
-// averaging, element errors, the compliance, the energies and the new sizes.
+// averaging, element errors, the compliance, the energies and the new sizes;
+// the writers given what a step filled before it failed; the whole run on
+// its console streams.
 #include "adapt/adapt.hpp"
-#include "adapt/alloc.hpp"
+#include "adapt/run.hpp"
 
+#include "model/alloc.hpp"
 #include "model/error.hpp"
 #include "model/material.hpp"
-#include "run_helpers.hpp"
+#include "support/files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <unistd.h>
 
 namespace {
 
 using adapt::Adapt;
-using namespace adapt_test;
+using testing_support::lines_of;
+using testing_support::read_file;
+using testing_support::fs::path;
 
 constexpr double tight = 1e-12; // relative tolerance of exact arithmetic up to rounding
 
@@ -37,9 +44,9 @@ std::string contents(std::FILE* f) {
 }
 
 // The program's state after reading the mesh and its stresses: sizes,
-// node-element table, report and result files as scratch files.
+// node-element table, report, result files and console as scratch files.
 struct Fixture {
-    ScratchDir dir;
+    testing_support::TempDir dir;
     Adapt a;
 
     explicit Fixture(const Mesh& mesh) {
@@ -60,11 +67,9 @@ struct Fixture {
         a.fp2 = std::tmpfile();
         a.fp4 = std::tmpfile();
         a.fp6 = std::tmpfile();
+        a.out = std::tmpfile();
     }
-    ~Fixture() {
-        for (std::FILE* f : {a.fp2, a.fp4, a.fp6})
-            if (f) std::fclose(f);
-    }
+    ~Fixture() { std::fclose(a.out); }
     double steAN(int node, int c) const { return a.steAN[3 * (node - 1) + c]; }
     double avg_ste(int elem, int c) const { return a.avg_ste[3 * (elem - 1) + c]; }
     double avg_err(int elem, int c) const { return a.avg_err[3 * (elem - 1) + c]; }
@@ -121,6 +126,8 @@ TEST(AdaptAveraging, UnusedNodeAveragesToZeroAndIsWritten) {
     m.xy.push_back({9, 9}); // node 5, in no element
     Fixture f(m);
     adapt::avg(f.a);
+    adapt::pr_steAN(f.a);
+    adapt::write_gst(f.a);
     for (int c = 0; c < 3; ++c) EXPECT_EQ(f.steAN(5, c), 0.0);
     auto gst = lines_of(read_file(f.dir / "unit.gst"));
     ASSERT_EQ(gst.size(), 5u);
@@ -208,7 +215,7 @@ TEST(AdaptNorms, UniaxialErrorWithZeroPoissonIsAreaSigmaSquaredOverE) {
     Fixture f(square({}, {}));
     f.a.avg_err = {40.0, 0, 0, 0, 0, 0};
     f.a.avg_ste = {40.0, 20.0, 10.0, 0, 0, 0};
-    adapt::energy_disp__norm(f.a);
+    adapt::energy_disp_norm(f.a);
     EXPECT_NEAR(f.a.err_norm[0], 2.0 * 1600 / 1000, 3.2 * tight);
     // sx^2/E + sy^2/E + 2 sxy^2/E, times the area 2
     EXPECT_NEAR(f.a.disp_norm[0], 2.0 * (1600 + 400 + 200) / 1000, 4.4 * tight);
@@ -223,7 +230,7 @@ TEST(AdaptNorms, EnergyIsTheQuadraticFormOfTheCompliance) {
     Fixture f(m);
     f.a.avg_err = {3, 2, 1, 0, 0, 0};
     f.a.avg_ste = {3, 2, 1, 0, 0, 0};
-    adapt::energy_disp__norm(f.a);
+    adapt::energy_disp_norm(f.a);
     // (ex^2 + ey^2 - 2 nu ex ey) / E + 2 (1 + nu) exy^2 / E, times the area 2
     double want = 2.0 * ((9 + 4 - 2 * 0.25 * 6) + 2 * 1.25 * 1) / 800;
     EXPECT_NEAR(f.a.err_norm[0], want, want * 1e-14);
@@ -237,7 +244,10 @@ TEST(AdaptNorms, MaterialOneWithoutInverseIsListedAsStopped) {
     f.a.m.nm = 2;
     f.a.avg_err = {1, 0, 0, 0, 0, 0};
     f.a.avg_ste = {1, 0, 0, 1, 0, 0};
-    adapt::energy_disp__norm(f.a);
+    adapt::energy_disp_norm(f.a);
+    adapt::pr_norms(f.a);
+    adapt::pr_singular(f.a);
+    EXPECT_EQ(contents(f.a.out), ""); // the elements' material has an inverse
     std::string adp = contents(f.a.fp2);
     const std::string zero_d = "\n \n D Matrix \n"
                                " 0.00000e+00    0.00000e+00    0.00000e+00   \n"
@@ -246,6 +256,25 @@ TEST(AdaptNorms, MaterialOneWithoutInverseIsListedAsStopped) {
                                " inversion stopped \n";
     EXPECT_EQ(adp.substr(0, zero_d.size()), zero_d);
     EXPECT_NEAR(f.a.err_norm[0], 2.0 / 1000, 1e-15); // material 2: E = 1000, nu = 0
+}
+
+// The smallest modulus leaves D without its shear term: the elements of
+// that material are named on the console, and their energies are measured
+// with D itself.
+TEST(AdaptNorms, ElementsWhoseMaterialHasNoInverseAreNamedOnTheConsole) {
+    Mesh m = square({}, {});
+    m.nu = 0.3;
+    m.e = std::numeric_limits<double>::denorm_min();
+    Fixture f(m);
+    f.a.avg_err = {1, 0, 0, 0, 0, 0};
+    f.a.avg_ste = {1, 0, 0, 1, 0, 0};
+    adapt::energy_disp_norm(f.a);
+    adapt::pr_singular(f.a);
+    EXPECT_EQ(f.a.singular, (std::vector<int>{1, 2}));
+    EXPECT_EQ(contents(f.a.out),
+              "inversion stopped at element no = 1 \ninversion stopped at element no = 2 \n");
+    EXPECT_FALSE(f.a.c1_inverted);
+    EXPECT_EQ(f.a.err_norm[0], 2.0 * f.a.d1[0]); // area 2 times D's first entry
 }
 
 // ---------------------------------------------------------------- new sizes
@@ -269,10 +298,9 @@ Sizes new_sizes(std::vector<double> err_norm, std::vector<double> disp_norm, std
     f.a.err_norm = err_norm;
     f.a.disp_norm = disp_norm;
     f.a.hi = hi;
-    double eg = 0, ug = 0;
-    adapt::energy_norm_g(f.a, eg);
-    adapt::u_norm_g(f.a, ug);
-    adapt::err_alloc_glob(f.a, eg, ug);
+    adapt::energy_norm_g(f.a);
+    adapt::u_norm_g(f.a);
+    adapt::err_alloc_glob(f.a);
     return {f.a.hi, contents(f.a.fp2), contents(f.a.fp4), contents(f.a.fp6)};
 }
 
@@ -395,13 +423,65 @@ TEST(AdaptEstimate, UniformStressFieldHasNoError) {
 TEST(AdaptAllocation, FailureNamesTheArray) {
     std::vector<double> v;
     try {
-        adapt::zeroed(v, 1LL << 61, "avg_err");
+        model::alloc_array(v, 1LL << 61, "avg_err");
         ADD_FAILURE() << "an impossible allocation succeeded";
     } catch (const model::Error& e) {
-        EXPECT_STREQ(e.what(), " out of core for avg_err");
+        EXPECT_EQ(std::string(e.what()).rfind(" out of core for avg_err", 0), 0u) << e.what();
     }
-    adapt::zeroed(v, 4, "hi");
+    model::alloc_array(v, 4, "hi");
     EXPECT_EQ(v, std::vector<double>(4, 0.0));
+}
+
+// ------------------------------------------------- a step that fails part way
+
+// The stresses read before a bad record are echoed before the failure.
+TEST(AdaptPartial, StressesReadBeforeABadRecordAreEchoed) {
+    Fixture f(square({}, {}));
+    f.a.fp3 = std::tmpfile();
+    std::fputs(" 1.5 -2 3e2 9 9\n 4 5\n", f.a.fp3);
+    std::rewind(f.a.fp3);
+    f.a.buf_s = "unit";
+    try {
+        adapt::r_stress(f.a);
+        ADD_FAILURE() << "a record of two numbers was taken";
+    } catch (const model::Error& e) {
+        EXPECT_STREQ(e.what(), "unit.str, line 2: stress record 2 needs 3 values, found 2");
+    }
+    EXPECT_EQ(f.a.ste_read, 1);
+    EXPECT_EQ(contents(f.a.out), " 1.50000e+00 -2.00000e+00  3.00000e+02\n");
+}
+
+// An hmin so small that the second element's new size is below what the
+// size file holds: the first element's size is in the report and in .me,
+// the second's in neither, and the console has the magnification.
+TEST(AdaptPartial, NewSizesBeforeOneTooSmallAreWritten) {
+    Mesh m;
+    for (int k = 0; k < 3; ++k) {
+        m.xy.push_back({0, 0});
+        m.corners.push_back({1, 1, 1});
+    }
+    Fixture f(m);
+    f.a.buf_s = "unit";
+    f.a.hmin_def = 1;
+    f.a.err_norm = {1.0, 4.0, 1.0}; // em = 0.05: predicted sizes 0.05, 0.025, 0.05
+    f.a.disp_norm = {1, 1, 1};
+    f.a.hi = {1, 1, 1};
+    f.a.hmin = 3e-7; // new sizes 6e-7, 3e-7, 6e-7
+    adapt::energy_norm_g(f.a);
+    adapt::u_norm_g(f.a);
+    try {
+        adapt::err_alloc_glob(f.a);
+        ADD_FAILURE() << "a size below 5e-7 was taken";
+    } catch (const model::Error& e) {
+        EXPECT_STREQ(e.what(), "element 2: the new size 3e-07 is below 5e-07, the smallest "
+                               "that unit.me can hold");
+    }
+    EXPECT_EQ(f.a.sized, 1);
+    EXPECT_EQ(contents(f.a.fp6), " 1   0.000001 \n");
+    EXPECT_EQ(section(contents(f.a.fp2), "\n elem    hi[]_actual     hi[]  \n"),
+              std::vector<std::string>{"     1    5.00000e-02    6.00000e-07 "});
+    EXPECT_EQ(testing_support::last_line(contents(f.a.out)),
+              "Magnification =   0.0 (hmin =   0.0)");
 }
 
 // -------------------------------------------------------------------- hmin
@@ -423,24 +503,92 @@ TEST(AdaptHmin, OnlyAFiniteSizeAboveZeroIsTaken) {
     }
 }
 
+// Answers and what they give: the first number of the line, without its line
+// end; a NUL ends the answer.
 TEST(AdaptHmin, AskedOnTheConsoleWhenNotGiven) {
-    Fixture f(square({}, {}));
-    f.a.hmin_def = 0;
-    f.a.answers = std::tmpfile();
-    std::fputs("0.125 is my answer\n", f.a.answers);
-    std::rewind(f.a.answers);
-    adapt::ask_hmin(f.a);
-    EXPECT_EQ(f.a.hmin, 0.125);
-    std::rewind(f.a.answers);
-    std::fputs("none\n", f.a.answers);
-    std::rewind(f.a.answers);
-    try {
-        adapt::ask_hmin(f.a);
-        ADD_FAILURE() << "an answer without a number was taken";
-    } catch (const model::Error& e) {
-        EXPECT_STREQ(e.what(), "hmin must be a number greater than 0, not \"none\"");
+    struct Case {
+        std::string answers;
+        double hmin;         // 0: refused
+        const char* refused; // the answer the message quotes
+    } cases[] = {
+        {"0.125 is my answer\n", 0.125, ""},
+        {"0.5\r\n7\n", 0.5, ""},
+        {"3", 3.0, ""},
+        {"none\n", 0, "none"},
+        {"none\r\r\n", 0, "none"},
+        {"", 0, ""},
+        {"\n0.5\n", 0, ""},
+        {std::string("x\0y\r\n", 5), 0, "x"},
+    };
+    for (const Case& c : cases) {
+        Fixture f(square({}, {}));
+        f.a.hmin_def = 0;
+        f.a.in = std::tmpfile();
+        std::fwrite(c.answers.data(), 1, c.answers.size(), f.a.in);
+        std::rewind(f.a.in);
+        try {
+            adapt::ask_hmin(f.a);
+            EXPECT_EQ(f.a.hmin, c.hmin) << c.answers;
+        } catch (const model::Error& e) {
+            EXPECT_EQ(c.hmin, 0) << c.answers << ": " << e.what();
+            EXPECT_EQ(e.what(), "hmin must be a number greater than 0, not \"" +
+                                    std::string(c.refused) + "\"");
+        }
+        EXPECT_EQ(contents(f.a.out), "Enter your own hmin \n");
+        std::fclose(f.a.in);
     }
-    std::fclose(f.a.answers);
+}
+
+// ------------------------------------------------------------- the whole run
+
+// The working directory of a test, and back at its end.
+struct InDirectory {
+    path before = testing_support::fs::current_path();
+    explicit InDirectory(const path& p) { testing_support::fs::current_path(p); }
+    ~InDirectory() { testing_support::fs::current_path(before); }
+};
+
+// The run asks and tells on the streams it is given: the project and hmin
+// from `in`, every console line, the last failure too, on `out`.
+TEST(AdaptRun, ConsoleIsTheStreamsGiven) {
+    const path three = testing_support::data_dir("adapt") / "three";
+    const std::string want_out =
+        "Enter the input file (.dat assumed)\n" + read_file(three / "expected/stdout");
+    struct Case {
+        std::string answers;
+        int status;
+        std::string out; // the whole console, or its last line after a failure
+    } cases[] = {
+        {"plate\n0.5\n", 0, ""},
+        {"plate\nsmall\n", 1, "hmin must be a number greater than 0, not \"small\""},
+        {"missing\n", 1, "cannot open missing.dat"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir dir;
+        testing_support::copy_files(three, dir.path);
+        InDirectory here(dir.path);
+        std::FILE* in = fmemopen(const_cast<char*>(c.answers.data()), c.answers.size(), "r");
+        char* text = nullptr;
+        std::size_t size = 0;
+        std::FILE* out = open_memstream(&text, &size);
+        const char* argv[] = {"adapt"};
+        int status = adapt::run(1, argv, in, out);
+        std::fclose(in);
+        std::fclose(out);
+        const std::string console(text, size);
+        std::free(text);
+        EXPECT_EQ(status, c.status) << console;
+        if (c.status == 0) {
+            std::string want = want_out;
+            const std::string sizes = " he_min = 0.412586  he_max = 1.444050\n";
+            want.insert(want.find(sizes) + sizes.size(), "Enter your own hmin \n");
+            EXPECT_EQ(console, want);
+            for (const char* name : {"plate.adp", "plate.err", "plate.me", "plate.gst"})
+                EXPECT_EQ(read_file(dir / name), read_file(three / "expected" / name)) << name;
+        } else {
+            EXPECT_EQ(testing_support::last_line(console), c.out);
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+// The console lines of the estimation, from the estimator's tables.
+#include "adapt.hpp"
+
+#include "model/format.hpp"
+
+namespace adapt {
+
+// The element stresses read: sx, sy, sxy a line.
+void echo_stresses(const Adapt& a) {
+    model::Table echo(a.out);
+    for (int e = 0; e < a.ste_read; ++e) {
+        const double* s = &a.ste[nstc * e];
+        echo.print("%12.5e %12.5e %12.5e\n", s[0], s[1], s[2]);
+    }
+}
+
+// The elements whose material's D has no inverse.
+void pr_singular(const Adapt& a) {
+    for (int e : a.singular) model::print(a.out, "inversion stopped at element no = %d \n", e);
+}
+
+// The relative error of the mesh, in percent.
+void pr_nita(const Adapt& a) {
+    model::print(a.out, "\n nita (percent) from the current mesh = %f\n", 100 * a.nita);
+}
+
+void pr_he_bounds(const Adapt& a) {
+    model::print(a.out, " he_min = %f  he_max = %f\n", a.he_min, a.he_max);
+}
+
+void pr_magnification(const Adapt& a) {
+    model::print(a.out, "Magnification = %5.1f (hmin = %5.1f)\n", a.mag, a.hmin);
+}
+
+// Where the three results are.
+void closing_lines(const Adapt& a) {
+    const char* p = a.buf_s.c_str();
+    model::print(a.out, "*** Element errors are stored in %s.err ***\n", p);
+    model::print(a.out, "*** Mesh parameters are in %s.me \n", p);
+    model::print(a.out, "*** Adaptivity results are in %s.adp\n", p);
+}
+
+} // namespace adapt

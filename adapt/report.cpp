@@ -1,0 +1,93 @@
+// The report <project>.adp, section by section, from the estimator's tables.
+#include "adapt.hpp"
+
+#include "model/format.hpp"
+
+namespace adapt {
+
+// The nodal averages: node, mean |sx|, |sy|, |sxy|.
+void pr_steAN(const Adapt& a) {
+    model::print(a.fp2, "\n\nThe average nodal  stresses steAN\n");
+    model::print(a.fp2, "Node   Avg.Sx       Avg.Sy     Avg.Sxy \n");
+    model::Table report(a.fp2);
+    for (int n = 1; n <= a.m.nn; ++n) {
+        const double* s = &a.steAN[nstc * (n - 1)];
+        report.print("%3d %12.5e %12.5e %12.5e \n", n, s[0], s[1], s[2]);
+    }
+}
+
+namespace {
+
+// One element table: heading, then element number and three values.
+void pr_elements(std::FILE* f, const char* heading, const std::vector<double>& v, int ne) {
+    model::print(f, "%s", heading);
+    model::Table table(f);
+    for (int e = 1; e <= ne; ++e) {
+        const double* s = &v[nstc * (e - 1)];
+        table.print("%5d   %12.5e   %12.5e   %12.5e \n", e, s[0], s[1], s[2]);
+    }
+}
+
+} // namespace
+
+void pr_avg_ste(const Adapt& a) {
+    pr_elements(a.fp2, "\n \n elem    avg_ste_x       avg_ste_y       avg_ste_xy \n", a.avg_ste,
+                a.m.ne);
+}
+
+void pr_avg_err(const Adapt& a) {
+    pr_elements(a.fp2, "\n \n elem    avg_err_x       avg_err_y       avg_err_xy \n", a.avg_err,
+                a.m.ne);
+}
+
+// A 3 x 3 matrix under the heading " D Matrix ", a row a line.
+void pr_D(std::FILE* f, const double* d) {
+    model::print(f, "\n \n D Matrix \n");
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) model::print(f, "%12.5e   ", d[3 * i + j]);
+        model::print(f, "\n");
+    }
+}
+
+// Material 1's D and its inverse (or " inversion stopped "), then element,
+// ||e||i^2 and ||u||i^2.
+void pr_norms(const Adapt& a) {
+    pr_D(a.fp2, a.d1.data());
+    if (a.c1_inverted)
+        pr_D(a.fp2, a.c1.data());
+    else
+        model::print(a.fp2, " inversion stopped \n");
+    model::print(a.fp2, "\n \n elem   ||e||**2       ||u||**2 \n");
+    model::Table report(a.fp2);
+    for (int e = 0; e < a.m.ne; ++e)
+        report.print("%5d   %12.5e   %12.5e \n", e + 1, a.err_norm[e], a.disp_norm[e]);
+}
+
+// The global norms, nita and em; then element, ||e||i^2, ||u||i^2, exi, the
+// current size and nita_i.
+void pr_errors(const Adapt& a) {
+    model::print(a.fp2, "\n \n ||e||g**2 = %12.5e \n ||u||g**2 = %12.5e\n", a.eg, a.ug);
+    model::print(a.fp2, " nita = %f \n", a.nita);
+    model::print(a.fp2, " em = %f \n", a.em);
+    std::fputs("\n \n elem   ||e||i**2      ||u||i**2          exi            hi_bg          "
+               "nita_i % \n",
+               a.fp2);
+    model::Table report(a.fp2);
+    for (int i = 0; i < a.m.ne; ++i)
+        report.print("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", i + 1, a.err_norm[i],
+                     a.disp_norm[i], a.exi[i], a.hi[i], a.nita_i[i]);
+}
+
+// he_min and its element, hmin and the magnification; then element,
+// predicted size he and new size hi, for the elements sized.
+void pr_sizes(const Adapt& a) {
+    model::print(a.fp2, "\n he_min = %f el.no = %d\n", a.he_min, a.imin);
+    model::print(a.fp2, "\n user defined hmin = %f\n", a.hmin);
+    model::print(a.fp2, "\n magnification factor mag (hmin/he_min) = %f \n", a.mag);
+    model::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
+    model::Table report(a.fp2);
+    for (int i = 0; i < a.sized; ++i)
+        report.print(" %5d   %12.5e   %12.5e \n", i + 1, a.he[i], a.hi[i]);
+}
+
+} // namespace adapt

@@ -1,0 +1,37 @@
+// The result files for the other programs, from the estimator's tables:
+// <project>.gst, <project>.err and <project>.me.
+#include "adapt.hpp"
+
+#include "model/format.hpp"
+#include "model/write.hpp"
+
+namespace adapt {
+
+// <project>.gst, a line a node: x, y, mean |sx|, |sy|, |sxy|.
+void write_gst(const Adapt& a) {
+    std::string gst = file_name(a, ".gst");
+    std::FILE* f = model::open_or_fail(gst, "w");
+    {
+        model::Table nodal(f);
+        for (int n = 1; n <= a.m.nn; ++n) {
+            const double* s = &a.steAN[nstc * (n - 1)];
+            nodal.print("%12.5f %12.5f %12.5e %12.5e %12.5e \n", a.m.cord[2 * (n - 1)],
+                        a.m.cord[2 * (n - 1) + 1], s[0], s[1], s[2]);
+        }
+    }
+    model::close_written(f, gst);
+}
+
+// <project>.err, a line an element: nita_i, its error in percent.
+void write_err(const Adapt& a) {
+    model::Table errors(a.fp4);
+    for (int i = 0; i < a.m.ne; ++i) errors.print("%12.5f \n", a.nita_i[i]);
+}
+
+// <project>.me, a line an element sized: element and new size.
+void write_me(const Adapt& a) {
+    model::Table sizes(a.fp6);
+    for (int i = 0; i < a.sized; ++i) sizes.print(" %d   %f \n", i + 1, a.hi[i]);
+}
+
+} // namespace adapt

@@ -1,0 +1,49 @@
+// The estimator's run, step by step, and the one console line of a failure.
+#include "run.hpp"
+
+#include "adapt.hpp"
+
+#include "model/error.hpp"
+#include "model/program.hpp"
+
+namespace adapt {
+
+namespace {
+
+const char* const usage =
+    "usage: adapt <project> <hmin>\n"
+    "       adapt   (asks the project and hmin on the console)\n"
+    "  <hmin>  the smallest element size of the next mesh; the others scale with it\n"
+    "reads   <project>.dat, the analysed model; <project>.str, its element stresses\n"
+    "writes  <project>.me, a new size for every element (for the next meshgen run)\n"
+    "        <project>.err, the element errors in percent (for psplot)\n"
+    "        <project>.adp, the report; <project>.gst, the averaged nodal stresses\n";
+
+} // namespace
+
+int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
+    if (model::usage_or_version(argc, argv, out, "adapt", usage)) return 0;
+    Adapt a;
+    a.in = in;
+    a.out = out;
+    try {
+        command_line(a, argc, argv); // 1. project and hmin, when both are given
+        rinput(a);                   // 2. <project>.dat, its head echoed
+        alloc_sort(a);               // 3. the node-element table
+        openfile_fp2(a);             // 4. <project>.adp created
+        allocate(a);                 // 5. the element and node tables
+        elem_size_calc(a);           // 6. the current sizes
+        openfile2(a);                // 7. <project>.str opened, <project>.err created
+        opena_fp6(a);                // 8. <project>.me created
+        r_stress(a);                 // 9. the element stresses, echoed
+        search_node(a);              // 10. the elements around each node
+        err(a);                      // 11. averaging, norms, new sizes, written
+        closing_lines(a);            // 12. where the results are
+        close_files(a);              // 13. every file closed, the written ones checked
+    } catch (const model::Error& e) {
+        return model::report(out, e);
+    }
+    return model::finish(out);
+}
+
+} // namespace adapt
