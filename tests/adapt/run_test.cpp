@@ -1,6 +1,7 @@
 // End to end: the adapt program on hand-checked fixtures, its console forms,
 // its refusals, and the analysis-estimation chain with femsolve.
-#include "run_helpers.hpp"
+#include "support/run_program.hpp"
+#include "support/same_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,9 @@
 
 namespace {
 
-using namespace adapt_test;
+using namespace testing_support;
 
-const fs::path data = fs::path(PLANEFEM_TEST_DATA) / "adapt";
+const fs::path data = data_dir("adapt");
 const char* const outputs[] = {"plate.adp", "plate.err", "plate.me", "plate.gst"};
 
 // ------------------------------------------------------ hand-checked model
@@ -20,13 +21,12 @@ const char* const outputs[] = {"plate.adp", "plate.err", "plate.me", "plate.gst"
 // Three triangles and a node in none: the report, the three result files and
 // the console, character for character.
 TEST(AdaptRun, ThreeElementsGiveTheHandCheckedFiles) {
-    ScratchDir dir;
-    dir.copy_from(data / "three");
-    Outcome r = run_program(dir, "adapt", "plate 0.5");
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out, read_file(data / "three/expected/stdout"));
-    for (const char* f : outputs)
-        EXPECT_EQ(read_file(dir / f), read_file(data / "three/expected" / f)) << f;
+    TempDir dir;
+    copy_files(data / "three", dir.path);
+    RunResult r = run_program(dir.path, "adapt", {"plate", "0.5"});
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_TRUE(same_text(r.out, read_file(data / "three/expected/stdout")));
+    for (const char* f : outputs) EXPECT_TRUE(same_file(dir / f, data / "three/expected" / f));
     // The relative error: in percent on the console, a fraction in the report.
     EXPECT_NE(r.out.find(" nita (percent) from the current mesh = 20.092952\n"), std::string::npos);
     EXPECT_NE(read_file(dir / "plate.adp").find(" nita = 0.200930 \n"), std::string::npos);
@@ -41,13 +41,14 @@ TEST(AdaptRun, OtherArgumentCountsAskOnTheConsole) {
     want.insert(want.find(sizes) + sizes.size(), "Enter your own hmin \n");
     want.insert(0, "Enter the input file (.dat assumed)\n");
     for (const char* args : {"", "other", "other 0.1 more"}) {
-        ScratchDir dir;
-        dir.copy_from(data / "three");
-        Outcome r = run_program(dir, "adapt", args, "plate\n0.5 the rest is ignored\n");
-        ASSERT_EQ(r.status, 0) << args << '\n' << r.out;
-        EXPECT_EQ(r.out, want) << "arguments: " << args;
+        TempDir dir;
+        copy_files(data / "three", dir.path);
+        RunResult r =
+            run_program(dir.path, "adapt", words(args), "plate\n0.5 the rest is ignored\n");
+        ASSERT_EQ(r.status, 0) << args << '\n' << r;
+        EXPECT_TRUE(same_text(r.out, want)) << "arguments: " << args;
         for (const char* f : outputs)
-            EXPECT_EQ(read_file(dir / f), read_file(data / "three/expected" / f)) << f;
+            EXPECT_TRUE(same_file(dir / f, data / "three/expected" / f)) << "arguments: " << args;
     }
 }
 
@@ -67,17 +68,14 @@ std::vector<std::string> listed(const fs::path& p) {
 
 TEST_P(AdaptRefused, WithItsMessageAndStatusOne) {
     const fs::path c = data / "invalid" / GetParam();
-    ScratchDir dir;
-    dir.copy_from(data / "three");
-    for (const auto& f : fs::directory_iterator(c))
-        if (f.path().filename().string().rfind("plate.", 0) == 0)
-            fs::copy_file(f.path(), dir / f.path().filename().string(),
-                          fs::copy_options::overwrite_existing);
+    TempDir dir;
+    copy_files(data / "three", dir.path);
+    copy_files(c, dir.path, "plate.");
     for (const auto& name : listed(c / "delete")) fs::remove(dir / name);
     std::string args = lines_of(read_file(c / "args")).at(0);
     std::string answers = fs::exists(c / "answers") ? read_file(c / "answers") : "";
-    Outcome r = run_program(dir, "adapt", args, answers);
-    EXPECT_EQ(r.status, 1) << r.out;
+    RunResult r = run_program(dir.path, "adapt", words(args), answers);
+    EXPECT_EQ(r.status, 1) << r;
     auto out = lines_of(r.out);
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back() + "\n", read_file(c / "message"));
@@ -164,11 +162,11 @@ TEST(AdaptChain, RelativeErrorFallsUnderUniformRefinement) {
     if (!have_program("femsolve")) GTEST_SKIP() << "femsolve is not built";
     double previous = 0;
     for (int k : {1, 2, 4}) {
-        ScratchDir dir;
+        TempDir dir;
         write_file(dir / "beam.dat", cantilever(10 * k, 2 * k));
-        ASSERT_EQ(run_program(dir, "femsolve", "beam 1 0").status, 0);
-        Outcome r = run_program(dir, "adapt", "beam 0.05");
-        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_EQ(run_program(dir.path, "femsolve", {"beam", "1", "0"}).status, 0);
+        RunResult r = run_program(dir.path, "adapt", {"beam", "0.05"});
+        ASSERT_EQ(r.status, 0) << r;
         double nita = nita_percent(r.out);
         EXPECT_GT(nita, 0.0);
         if (k > 1) {
@@ -185,11 +183,11 @@ TEST(AdaptChain, CantileverExampleGetsFinerAtTheClampedEdge) {
     if (!have_program("femsolve")) GTEST_SKIP() << "femsolve is not built";
     const fs::path example = fs::path(PLANEFEM_EXAMPLES) / "cantilever.dat";
     if (!fs::exists(example)) GTEST_SKIP() << "no example " << example;
-    ScratchDir dir;
+    TempDir dir;
     fs::copy_file(example, dir / "cantilever.dat");
-    ASSERT_EQ(run_program(dir, "femsolve", "cantilever 1 0").status, 0);
-    Outcome r = run_program(dir, "adapt", "cantilever 0.05");
-    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(run_program(dir.path, "femsolve", {"cantilever", "1", "0"}).status, 0);
+    RunResult r = run_program(dir.path, "adapt", {"cantilever", "0.05"});
+    ASSERT_EQ(r.status, 0) << r;
     double nita = nita_percent(r.out);
     EXPECT_GT(nita, 1.0);
     EXPECT_LT(nita, 100.0);
@@ -242,17 +240,17 @@ TEST(AdaptChain, AdaptiveCycleOnTheCantileverLowersTheError) {
         if (!have_program(p)) GTEST_SKIP() << p << " is not built";
     const fs::path example = fs::path(PLANEFEM_EXAMPLES) / "cantilever.dat";
     if (!fs::exists(example)) GTEST_SKIP() << "no example " << example;
-    ScratchDir dir;
+    TempDir dir;
     fs::copy_file(example, dir / "cantilever.dat");
-    ASSERT_EQ(run_program(dir, "femsolve", "cantilever 1 0").status, 0);
-    Outcome first = run_program(dir, "adapt", "cantilever 0.05");
-    ASSERT_EQ(first.status, 0) << first.out;
-    Outcome mesh = run_program(dir, "meshgen", "cantilever 1 1");
-    ASSERT_EQ(mesh.status, 0) << mesh.out;
-    Outcome fem = run_program(dir, "femsolve", "cantilevero 1 0");
-    ASSERT_EQ(fem.status, 0) << fem.out;
-    Outcome second = run_program(dir, "adapt", "cantilevero 0.05");
-    ASSERT_EQ(second.status, 0) << second.out;
+    ASSERT_EQ(run_program(dir.path, "femsolve", {"cantilever", "1", "0"}).status, 0);
+    RunResult first = run_program(dir.path, "adapt", {"cantilever", "0.05"});
+    ASSERT_EQ(first.status, 0) << first;
+    RunResult mesh = run_program(dir.path, "meshgen", {"cantilever", "1", "1"});
+    ASSERT_EQ(mesh.status, 0) << mesh;
+    RunResult fem = run_program(dir.path, "femsolve", {"cantilevero", "1", "0"});
+    ASSERT_EQ(fem.status, 0) << fem;
+    RunResult second = run_program(dir.path, "adapt", {"cantilevero", "0.05"});
+    ASSERT_EQ(second.status, 0) << second;
 
     std::string before = read_file(dir / "cantilever.dat"),
                 after = read_file(dir / "cantilevero.dat");

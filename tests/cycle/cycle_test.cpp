@@ -1,8 +1,8 @@
 // End to end: the cycle runner on the shipped cantilever, two adaptive
 // cycles. The relative error falls and the tip deflection approaches the
 // beam-theory value; every cycle keeps its pages and a well-formed grid.
-#include "../support/run_program.hpp"
-#include "../vtkexport/vtu_reader.hpp"
+#include "support/run_program.hpp"
+#include "vtkexport/vtu_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,28 +68,21 @@ double displacement_at(const fs::path& cycle, const std::string& name, double x,
     return NAN;
 }
 
-// A path in single quotes for the shell.
-std::string quoted(const fs::path& p) {
-    std::string q(1, '\'');
-    q += p.string();
-    q += '\'';
-    return q;
-}
-
-std::string run_cycles(const TempDir& dir, const std::string& args, int& status) {
-    std::string cmd = "cd " + quoted(dir.path) + " && bash " + quoted(examples / "cycle.sh") +
-                      " --bin " + quoted(PLANEFEM_BIN_DIR) + " --out run " + args +
-                      " > out.txt 2>&1";
-    int raw = std::system(cmd.c_str());
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return read_file(dir / "out.txt");
+// Runs examples/cycle.sh in dir with the programs of this build and the
+// folder run/ for its cycles; its console, standard error included.
+RunResult run_cycles(const TempDir& dir, const std::vector<std::string>& args) {
+    Command c{{"bash", (examples / "cycle.sh").string(), "--bin", PLANEFEM_BIN_DIR, "--out", "run"},
+              dir.path};
+    c.argv.insert(c.argv.end(), args.begin(), args.end());
+    c.merge_stderr = true;
+    return run(c);
 }
 
 TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
     TempDir dir;
-    int status = 0;
-    std::string out = run_cycles(dir, quoted(examples / "cantilever") + " 2 0.03,0.02", status);
-    ASSERT_EQ(status, 0) << out;
+    RunResult r = run_cycles(dir, {(examples / "cantilever").string(), "2", "0.03,0.02"});
+    ASSERT_EQ(r.status, 0) << r;
+    const std::string& out = r.out;
     const fs::path run = dir / "run";
     std::vector<Row> rows = table_rows(read_file(run / "table.txt"));
     ASSERT_EQ(rows.size(), 2u) << out;
@@ -133,18 +126,19 @@ TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
 // concentration factor 3 (about 3.03 for this finite plate).
 TEST(CycleRunner, PlateWithAHoleLowersTheErrorWithTheFactorThreeAtTheHole) {
     TempDir dir;
-    int status = 0;
-    std::string out = run_cycles(dir, quoted(examples / "hole") + " 3 0.02", status);
-    ASSERT_EQ(status, 0) << out;
+    RunResult r = run_cycles(dir, {(examples / "hole").string(), "3", "0.02"});
+    ASSERT_EQ(r.status, 0) << r;
     std::vector<Row> rows = table_rows(read_file(dir / "run" / "table.txt"));
-    ASSERT_EQ(rows.size(), 3u) << out;
+    ASSERT_EQ(rows.size(), 3u) << r;
     EXPECT_LT(rows[1].nita, rows[0].nita);
     EXPECT_LT(rows[2].nita, rows[1].nita);
 
-    std::string cmd = "bash " + quoted(examples / "hole_peak.sh") + " " + quoted(dir / "run") +
-                      " > " + quoted(dir / "peak.txt") + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << read_file(dir / "peak.txt");
-    std::istringstream peaks(read_file(dir / "peak.txt"));
+    Command peak_script{{"bash", (examples / "hole_peak.sh").string(), (dir / "run").string()},
+                        dir.path};
+    peak_script.merge_stderr = true;
+    RunResult peak_run = run(peak_script);
+    ASSERT_EQ(peak_run.status, 0) << peak_run;
+    std::istringstream peaks(peak_run.out);
     std::string line;
     std::getline(peaks, line); // heading
     int cycle = 0, elements = 0, count = 0;
@@ -162,19 +156,19 @@ TEST(CycleRunner, PlateWithAHoleLowersTheErrorWithTheFactorThreeAtTheHole) {
 
 TEST(CycleRunner, RefusesWhatItCannotRun) {
     struct Case {
-        std::string args, message;
+        std::vector<std::string> args;
+        std::string message;
     } cases[] = {
-        {"nowhere/plate 2 0.1", "cycle.sh: cannot open nowhere/plate.dat"},
-        {quoted(examples / "cantilever") + " two 0.1",
+        {{"nowhere/plate", "2", "0.1"}, "cycle.sh: cannot open nowhere/plate.dat"},
+        {{(examples / "cantilever").string(), "two", "0.1"},
          "cycle.sh: <cycles> must be a whole number, not two"},
-        {"plate 2", "usage: cycle.sh"},
+        {{"plate", "2"}, "usage: cycle.sh"},
     };
     for (const Case& c : cases) {
         TempDir dir;
-        int status = 0;
-        std::string out = run_cycles(dir, c.args, status);
-        EXPECT_EQ(status, 1) << c.args;
-        EXPECT_NE(out.find(c.message), std::string::npos) << c.args << "\n" << out;
+        RunResult r = run_cycles(dir, c.args);
+        EXPECT_EQ(r.status, 1) << c.args.front() << "\n" << r;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args.front() << "\n" << r;
     }
 }
 

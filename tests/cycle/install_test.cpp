@@ -1,7 +1,7 @@
 // cmake --install into a scratch prefix: the five programs in bin/, the
 // examples and the cycle runner in share/planefem/, and the installed
 // runner finds the installed programs.
-#include "../support/run_program.hpp"
+#include "support/run_program.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,11 @@ using namespace testing_support;
 
 TEST(Install, ProgramsExamplesAndRunnerUnderThePrefix) {
     TempDir prefix;
-    std::string cmd = std::string("'") + PLANEFEM_CMAKE + "' --install '" + PLANEFEM_BUILD_DIR +
-                      "' --prefix '" + prefix.path.string() + "' > '" +
-                      (prefix / "install.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << read_file(prefix / "install.log");
+    Command install{
+        {PLANEFEM_CMAKE, "--install", PLANEFEM_BUILD_DIR, "--prefix", prefix.path.string()}};
+    install.merge_stderr = true;
+    RunResult installed = run(install);
+    ASSERT_EQ(installed.status, 0) << installed;
     for (const char* p : {"meshgen", "femsolve", "adapt", "psplot", "vtkexport"}) {
         fs::path exe = prefix / "bin" / p;
         EXPECT_TRUE(fs::exists(exe)) << exe;
@@ -26,11 +27,12 @@ TEST(Install, ProgramsExamplesAndRunnerUnderThePrefix) {
         EXPECT_TRUE(fs::exists(share / f)) << f;
 
     TempDir work;
-    std::string run = "cd '" + work.path.string() + "' && '" + (share / "cycle.sh").string() +
-                      "' '" + (share / "lshape").string() + "' 1 0.01 > out.txt 2>&1";
-    EXPECT_EQ(std::system(run.c_str()), 0) << read_file(work / "out.txt");
-    EXPECT_TRUE(fs::exists(work / "lshape-cycles" / "cycle1" / "lshapeo.vtu"))
-        << read_file(work / "out.txt");
+    Command cycle{{(share / "cycle.sh").string(), (share / "lshape").string(), "1", "0.01"},
+                  work.path};
+    cycle.merge_stderr = true;
+    RunResult cycled = run(cycle);
+    EXPECT_EQ(cycled.status, 0) << cycled;
+    EXPECT_TRUE(fs::exists(work / "lshape-cycles" / "cycle1" / "lshapeo.vtu")) << cycled;
 }
 
 } // namespace

@@ -38,7 +38,9 @@ inline void put_files(const TempDir& dir, const std::vector<File>& files) {
 }
 
 // The fixtures each program runs on, and its command line on them.
-inline std::vector<File> femsolve_files() { return {{"one.dat", "femsolve/worked/one.dat"}}; }
+inline std::vector<File> femsolve_files() {
+    return {{"one.dat", "femsolve/worked/one.dat"}};
+}
 inline std::vector<File> adapt_files() {
     return {{"plate.dat", "adapt/three/plate.dat"}, {"plate.str", "adapt/three/plate.str"}};
 }

@@ -15,29 +15,33 @@ namespace {
 
 struct Output {
     const char* program;
-    const char* args;
+    std::vector<std::string> args;
     const char* file; // the output that fails
     std::vector<File> (*files)();
     const char* answers = nullptr; // fixture of the console answers, if any
 };
 
-std::ostream& operator<<(std::ostream& os, const Output& o) { return os << o.file; }
+std::ostream& operator<<(std::ostream& os, const Output& o) {
+    return os << o.file;
+}
 
 const std::vector<Output> outputs = {
-    {"femsolve", "one 1 0", "one.fem", femsolve_files},
-    {"femsolve", "one 1 0", "one.str", femsolve_files},
-    {"femsolve", "one 1 1", "on_.dat", femsolve_files},
-    {"adapt", "plate 0.5", "plate.adp", adapt_files},
-    {"adapt", "plate 0.5", "plate.err", adapt_files},
-    {"adapt", "plate 0.5", "plate.me", adapt_files},
-    {"adapt", "plate 0.5", "plate.gst", adapt_files},
-    {"meshgen", "plate 1 1", "plateo.dat", meshgen_files},
-    {"meshgen", "plate 1 1", "plate.inf", meshgen_files},
-    {"psplot", "", "plotout.dat", psplot_files, "psplot/grey/answers.txt"},
-    {"psplot", "", "pltf1.plt", psplot_files, "psplot/grey/answers.txt"},
+    {"femsolve", {"one", "1", "0"}, "one.fem", femsolve_files},
+    {"femsolve", {"one", "1", "0"}, "one.str", femsolve_files},
+    {"femsolve", {"one", "1", "1"}, "on_.dat", femsolve_files},
+    {"adapt", {"plate", "0.5"}, "plate.adp", adapt_files},
+    {"adapt", {"plate", "0.5"}, "plate.err", adapt_files},
+    {"adapt", {"plate", "0.5"}, "plate.me", adapt_files},
+    {"adapt", {"plate", "0.5"}, "plate.gst", adapt_files},
+    {"meshgen", {"plate", "1", "1"}, "plateo.dat", meshgen_files},
+    {"meshgen", {"plate", "1", "1"}, "plate.inf", meshgen_files},
+    {"psplot", {}, "plotout.dat", psplot_files, "psplot/grey/answers.txt"},
+    {"psplot", {}, "pltf1.plt", psplot_files, "psplot/grey/answers.txt"},
 };
 
-std::string answers_of(const Output& o) { return o.answers ? read_file(data_dir(o.answers)) : ""; }
+std::string answers_of(const Output& o) {
+    return o.answers ? read_file(data_dir(o.answers)) : "";
+}
 
 // psplot begins each console line with a blank.
 std::string expected(const Output& o, const char* what) {
@@ -54,7 +58,7 @@ TEST_P(OutputFails, OnAFullDiskWithCannotWrite) {
     put_files(tmp, o.files());
     fs::create_symlink("/dev/full", tmp / o.file);
     RunResult r = run_program(tmp.path, o.program, o.args, answers_of(o));
-    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.status, 1) << r;
     EXPECT_EQ(last_line(r.out), expected(o, "cannot write")) << r.out;
 }
 
@@ -66,19 +70,18 @@ TEST_P(OutputFails, WhereItCannotBeCreatedWithCannotOpen) {
     put_files(tmp, o.files());
     fs::create_directory(tmp / o.file);
     RunResult r = run_program(tmp.path, o.program, o.args, answers_of(o));
-    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.status, 1) << r;
     std::string line = last_line(r.out);
     // meshgen's size-file message keeps its trailing blank; none of these is that one.
     EXPECT_EQ(line, expected(o, "cannot open")) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, OutputFails, testing::ValuesIn(outputs),
-                         [](const auto& info) {
-                             std::string n = info.param.file;
-                             for (char& c : n)
-                                 if (c == '.') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Faults, OutputFails, testing::ValuesIn(outputs), [](const auto& info) {
+    std::string n = info.param.file;
+    for (char& c : n)
+        if (c == '.') c = '_';
+    return n;
+});
 
 // A read-only working directory: nothing can be created in it.
 TEST(WriteFailure, ReadOnlyDirectoryEndsEveryProgramWithCannotOpen) {
@@ -87,18 +90,9 @@ TEST(WriteFailure, ReadOnlyDirectoryEndsEveryProgramWithCannotOpen) {
         TempDir tmp;
         put_files(tmp, o.files());
         fs::permissions(tmp.path, fs::perms::owner_read | fs::perms::owner_exec);
-        RunResult r{};
-        {
-            // run_program writes its redirections into the directory: run from outside.
-            std::string cmd = "cd '" + tmp.path.string() + "' && '" + PLANEFEM_BIN_DIR + "/" +
-                              o.program + "' " + o.args + " < /dev/null > '" +
-                              (fs::temp_directory_path() / "planefem-ro.out").string() + "' 2>&1";
-            int raw = std::system(cmd.c_str());
-            r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            r.out = read_file(fs::temp_directory_path() / "planefem-ro.out");
-        }
+        RunResult r = run_program(tmp.path, o.program, o.args);
         fs::permissions(tmp.path, fs::perms::owner_all);
-        EXPECT_EQ(r.status, 1) << o.program << ": " << r.out;
+        EXPECT_EQ(r.status, 1) << o.program << ": " << r;
         EXPECT_NE(last_line(r.out).find("cannot open"), std::string::npos) << r.out;
     }
 }
@@ -109,11 +103,12 @@ TEST(WriteFailure, AConsoleThatTakesNothingEndsTheRunWithStatus1) {
     for (const Output& o : {outputs[0], outputs[3], outputs[7], outputs[9]}) {
         TempDir tmp;
         put_files(tmp, o.files());
-        write_file(tmp / "answers", answers_of(o));
-        std::string cmd = "cd '" + tmp.path.string() + "' && '" + PLANEFEM_BIN_DIR + "/" +
-                          o.program + "' " + o.args + " < answers > /dev/full 2>&1";
-        int raw = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << o.program << ": " << raw;
+        Command c{{program_path(o.program).string()}, tmp.path, answers_of(o)};
+        c.argv.insert(c.argv.end(), o.args.begin(), o.args.end());
+        c.stdout_file = "/dev/full";
+        c.merge_stderr = true;
+        RunResult r = run(c);
+        EXPECT_EQ(r.status, 1) << o.program << ": " << r;
     }
 }
 
@@ -133,8 +128,8 @@ TEST(Memory, ABandBeyondTheMachineIsRefusedNamingTheMemoryNeeded) {
     }
     dat += "1 1 2 " + std::to_string(nn) + " 1\n1 1 0.3 1000 1 0 0\n";
     write_file(tmp / "band.dat", dat);
-    RunResult r = run_program(tmp.path, "femsolve", "band 1 0");
-    EXPECT_EQ(r.status, 1) << r.out;
+    RunResult r = run_program(tmp.path, "femsolve", {"band", "1", "0"});
+    EXPECT_EQ(r.status, 1) << r;
     EXPECT_EQ(last_line(r.out).rfind(" out of core for ok: 19600000000 entries need 156.8 GB, "
                                      "this machine has ",
                                      0),

@@ -1,6 +1,7 @@
 // femsolve as a user runs it: result files byte for byte, the console
 // dialogue, and every kind of bad input refused with its own message.
 #include "support/run_program.hpp"
+#include "support/same_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,10 @@ std::vector<double> displacements(const std::string& listing) {
     std::string line;
     bool table = false;
     while (std::getline(in, line)) {
-        if (line.rfind("   Node", 0) == 0) { table = true; continue; }
+        if (line.rfind("   Node", 0) == 0) {
+            table = true;
+            continue;
+        }
         if (!table) continue;
         int n;
         double x, y;
@@ -54,12 +58,13 @@ TEST(FemsolveRun, WorkedOneElementCaseGivesItsFilesExactly) {
     TempDir dir;
     fs::path data = data_dir("femsolve/worked");
     fs::copy_file(data / "one.dat", dir / "one.dat");
-    RunResult r = run_program(dir.path, "femsolve", "one 1 0");
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(mask_time(r.out), mask_time(read_file(data / "expected.stdout")));
-    EXPECT_EQ(mask_time(read_file(dir / "one.fem")), mask_time(read_file(data / "expected.fem")));
-    EXPECT_EQ(read_file(dir / "one.str"), read_file(data / "expected.str"));
-    EXPECT_EQ(read_file(dir / "on_.dat"), read_file(data / "expected_on_.dat"));
+    RunResult r = run_program(dir.path, "femsolve", {"one", "1", "0"});
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_TRUE(same_text(mask_time(r.out), mask_time(read_file(data / "expected.stdout"))));
+    EXPECT_TRUE(same_text(mask_time(read_file(dir / "one.fem")),
+                          mask_time(read_file(data / "expected.fem"))));
+    EXPECT_TRUE(same_file(dir / "one.str", data / "expected.str"));
+    EXPECT_TRUE(same_file(dir / "on_.dat", data / "expected_on_.dat"));
 
     // The figures the hand calculation gives: u = 2 at node 2, sigma_x = 2, angle 90.
     std::vector<double> u = displacements(read_file(dir / "one.fem"));
@@ -75,13 +80,16 @@ TEST(FemsolveRun, WorkedOneElementCaseGivesItsFilesExactly) {
 TEST(FemsolveRun, ConsoleDialogueAsksAllThreeAnswersWhenNotGivenThree) {
     TempDir dir;
     fs::copy_file(data_dir("femsolve/worked") / "one.dat", dir / "one.dat");
-    RunResult r = run_program(dir.path, "femsolve", "one 1", "one\n1\nyes\n");
-    ASSERT_EQ(r.status, 0) << r.out;
-    const char* order[] = {"Enter the input file (.dat assumed)\n", "one element worked case\n",
-                           "0.000000 0.000000 \n", "Guass [1]  JCC [0]\n",
+    RunResult r = run_program(dir.path, "femsolve", {"one", "1"}, "one\n1\nyes\n");
+    ASSERT_EQ(r.status, 0) << r;
+    const char* order[] = {"Enter the input file (.dat assumed)\n",
+                           "one element worked case\n",
+                           "0.000000 0.000000 \n",
+                           "Guass [1]  JCC [0]\n",
                            "\nSemi-Band-Width before = 6\n",
                            "\n Semi-Band-Width reduction Yes[1] No[0]\n",
-                           "\nSemi-Band-Width after = 6\n", "*** no of iterations = 0 ***\n"};
+                           "\nSemi-Band-Width after = 6\n",
+                           "*** no of iterations = 0 ***\n"};
     std::size_t at = 0;
     for (const char* text : order) {
         std::size_t found = r.out.find(text, at);
@@ -95,8 +103,8 @@ TEST(FemsolveRun, ConsoleDialogueAsksAllThreeAnswersWhenNotGivenThree) {
 TEST(FemsolveRun, SolverAnswerThatIsNotANumberSelectsConjugateGradients) {
     TempDir dir;
     fs::copy_file(data_dir("femsolve/worked") / "one.dat", dir / "one.dat");
-    RunResult r = run_program(dir.path, "femsolve", "one x 0");
-    ASSERT_EQ(r.status, 0) << r.out;
+    RunResult r = run_program(dir.path, "femsolve", {"one", "x", "0"});
+    ASSERT_EQ(r.status, 0) << r;
     EXPECT_EQ(r.out.find("*** no of iterations = 0 ***"), std::string::npos);
     std::vector<double> u = displacements(read_file(dir / "one.fem"));
     ASSERT_EQ(u.size(), 6u);
@@ -107,8 +115,8 @@ TEST(FemsolveRun, LongProjectNamesWork) {
     TempDir dir;
     std::string name(60, 'p');
     fs::copy_file(data_dir("femsolve/worked") / "one.dat", dir / (name + ".dat"));
-    RunResult r = run_program(dir.path, "femsolve", name + " 1 0");
-    ASSERT_EQ(r.status, 0) << r.out;
+    RunResult r = run_program(dir.path, "femsolve", {name, "1", "0"});
+    ASSERT_EQ(r.status, 0) << r;
     EXPECT_TRUE(fs::exists(dir / (name + ".fem")));
     EXPECT_TRUE(fs::exists(dir / (name.substr(0, 59) + "_.dat")));
 }
@@ -116,15 +124,16 @@ TEST(FemsolveRun, LongProjectNamesWork) {
 TEST(FemsolveRun, ConjugateGradientsAgreeWithGaussOnTheCantilever) {
     TempDir dir;
     fs::copy_file(fs::path(PLANEFEM_EXAMPLES) / "cantilever.dat", dir / "cantilever.dat");
-    ASSERT_EQ(run_program(dir.path, "femsolve", "cantilever 1 0").status, 0);
+    ASSERT_EQ(run_program(dir.path, "femsolve", {"cantilever", "1", "0"}).status, 0);
     std::vector<double> gauss = displacements(read_file(dir / "cantilever.fem"));
-    RunResult cg = run_program(dir.path, "femsolve", "cantilever 0 0");
-    ASSERT_EQ(cg.status, 0) << cg.out;
+    RunResult cg = run_program(dir.path, "femsolve", {"cantilever", "0", "0"});
+    ASSERT_EQ(cg.status, 0) << cg;
     std::vector<double> iter = displacements(read_file(dir / "cantilever.fem"));
     ASSERT_EQ(gauss.size(), 738u);
     ASSERT_EQ(iter.size(), gauss.size());
     double scale = largest(gauss);
-    for (std::size_t i = 0; i < gauss.size(); ++i) EXPECT_NEAR(iter[i], gauss[i], 1e-7 * scale) << i;
+    for (std::size_t i = 0; i < gauss.size(); ++i)
+        EXPECT_NEAR(iter[i], gauss[i], 1e-7 * scale) << i;
     EXPECT_NE(cg.out.find("*** cg.iteration.no 10\n"), std::string::npos);
     // Tip deflection of the 8-layer constant-strain mesh: 94 % of the beam value 0.5156.
     EXPECT_NEAR(gauss[2 * 360 + 1], -0.48705, 1e-5);
@@ -151,14 +160,15 @@ TEST(FemsolveRun, ConjugateGradientsDoNotStopEarlyOnSmallLoads) {
         small += line + "\n";
     }
     write_file(dir / "small.dat", small);
-    ASSERT_EQ(run_program(dir.path, "femsolve", "small 1 0").status, 0);
+    ASSERT_EQ(run_program(dir.path, "femsolve", {"small", "1", "0"}).status, 0);
     std::vector<double> gauss = displacements(read_file(dir / "small.fem"));
-    ASSERT_EQ(run_program(dir.path, "femsolve", "small 0 0").status, 0);
+    ASSERT_EQ(run_program(dir.path, "femsolve", {"small", "0", "0"}).status, 0);
     std::vector<double> iter = displacements(read_file(dir / "small.fem"));
     ASSERT_EQ(iter.size(), gauss.size());
     double scale = largest(gauss);
     ASSERT_GT(scale, 1e-7);
-    for (std::size_t i = 0; i < gauss.size(); ++i) EXPECT_NEAR(iter[i], gauss[i], 1e-7 * scale) << i;
+    for (std::size_t i = 0; i < gauss.size(); ++i)
+        EXPECT_NEAR(iter[i], gauss[i], 1e-7 * scale) << i;
 }
 
 struct BadCase {
@@ -167,7 +177,9 @@ struct BadCase {
     bool before_results; // refused before the result files are created
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FemsolveBadInput : public ::testing::TestWithParam<BadCase> {};
 
@@ -175,34 +187,66 @@ TEST_P(FemsolveBadInput, IsRefusedWithItsMessageAndStatus1) {
     const BadCase& c = GetParam();
     TempDir dir;
     std::string file = std::string(c.name) + ".dat";
-    if (fs::exists(data_dir("femsolve/bad") / file)) fs::copy_file(data_dir("femsolve/bad") / file, dir / file);
-    RunResult r = run_program(dir.path, "femsolve", std::string(c.name) + " 1 0");
-    EXPECT_EQ(r.status, 1);
+    if (fs::exists(data_dir("femsolve/bad") / file))
+        fs::copy_file(data_dir("femsolve/bad") / file, dir / file);
+    RunResult r = run_program(dir.path, "femsolve", {c.name, "1", "0"});
+    EXPECT_EQ(r.status, 1) << r;
     EXPECT_EQ(last_line(r.out), c.message);
     EXPECT_EQ(fs::exists(dir / (std::string(c.name) + ".fem")), !c.before_results);
-    EXPECT_FALSE(fs::exists(dir / (std::string(c.name).substr(0, std::string(c.name).size() - 1) + "_.dat")));
+    EXPECT_FALSE(fs::exists(
+        dir / (std::string(c.name).substr(0, std::string(c.name).size() - 1) + "_.dat")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FemsolveBadInput,
     ::testing::Values(
-        BadCase{"truncated", "truncated.dat: the file ends after line 6, before node record 3", true},
-        BadCase{"short_element", "short_element.dat, line 9: element record 1 needs 5 values, found 4", true},
-        BadCase{"not_number", "not_number.dat, line 6: node record 2: \"1,0\" is not a number", true},
-        BadCase{"nan_coordinate", "nan_coordinate.dat, line 6: node record 2: \"nan\" is not a number", true},
-        BadCase{"real_for_integer", "real_for_integer.dat, line 9: element record 1: \"3.5\" is not an integer", true},
+        BadCase{"truncated", "truncated.dat: the file ends after line 6, before node record 3",
+                true},
+        BadCase{"short_element",
+                "short_element.dat, line 9: element record 1 needs 5 values, found 4", true},
+        BadCase{"not_number", "not_number.dat, line 6: node record 2: \"1,0\" is not a number",
+                true},
+        BadCase{"nan_coordinate",
+                "nan_coordinate.dat, line 6: node record 2: \"nan\" is not a number", true},
+        BadCase{"real_for_integer",
+                "real_for_integer.dat, line 9: element record 1: \"3.5\" is not an integer", true},
         BadCase{"negative_count", "negative_count.dat, line 3: negative count ne = -2", true},
-        BadCase{"corner_range", "corner_range.dat, line 9: element record 1: corner node 7 is outside 1..4", true},
-        BadCase{"material_range", "material_range.dat, line 10: element record 2: material 2 is outside 1..1", true},
-        BadCase{"restraint_range", "restraint_range.dat, line 13: restraint record 2: node 9 is outside 1..4", true},
-        BadCase{"load_range", "load_range.dat, line 14: load record 1: node 0 is outside 1..4", true},
-        BadCase{"no_terminator", "no_terminator.dat: the file ends after line 15, before the load list ends (a load record for node 4 or above)", true},
-        BadCase{"zero_modulus", "zero_modulus.dat, line 11: material 1 (used by element 1): Young's modulus E must be > 0", true},
-        BadCase{"negative_thickness", "negative_thickness.dat, line 11: material 1 (used by element 1): thickness t must be > 0", true},
-        BadCase{"poisson_one", "poisson_one.dat, line 11: material 1 (used by element 1): Poisson's ratio must lie between -1 and 1", true},
-        BadCase{"clockwise", "clockwise.dat, line 10: element 2 (nodes 1 4 3) runs clockwise; corners must run counterclockwise", true},
+        BadCase{"corner_range",
+                "corner_range.dat, line 9: element record 1: corner node 7 is outside 1..4", true},
+        BadCase{"material_range",
+                "material_range.dat, line 10: element record 2: material 2 is outside 1..1", true},
+        BadCase{"restraint_range",
+                "restraint_range.dat, line 13: restraint record 2: node 9 is outside 1..4", true},
+        BadCase{"load_range", "load_range.dat, line 14: load record 1: node 0 is outside 1..4",
+                true},
+        BadCase{"no_terminator",
+                "no_terminator.dat: the file ends after line 15, before the load list ends (a load "
+                "record for node 4 or above)",
+                true},
+        BadCase{"zero_modulus",
+                "zero_modulus.dat, line 11: material 1 (used by element 1): Young's modulus E must "
+                "be > 0",
+                true},
+        BadCase{"negative_thickness",
+                "negative_thickness.dat, line 11: material 1 (used by element 1): thickness t must "
+                "be > 0",
+                true},
+        BadCase{"poisson_one",
+                "poisson_one.dat, line 11: material 1 (used by element 1): Poisson's ratio must "
+                "lie between -1 and 1",
+                true},
+        BadCase{"clockwise",
+                "clockwise.dat, line 10: element 2 (nodes 1 4 3) runs clockwise; corners must run "
+                "counterclockwise",
+                true},
         BadCase{"zero_area", "zero_area.dat, line 10: element 2 (nodes 1 3 3) has zero area", true},
         BadCase{"missing", "cannot open missing.dat", true},
-        BadCase{"unrestrained", "vanishing pivot in equation 5 (y displacement of node 3): the model is not restrained against rigid-body motion", false},
-        BadCase{"x_restrained_only", "vanishing pivot in equation 7 (y displacement of node 4): the model is not restrained against rigid-body motion", false}),
+        BadCase{"unrestrained",
+                "vanishing pivot in equation 5 (y displacement of node 3): the model is not "
+                "restrained against rigid-body motion",
+                false},
+        BadCase{"x_restrained_only",
+                "vanishing pivot in equation 7 (y displacement of node 4): the model is not "
+                "restrained against rigid-body motion",
+                false}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });

@@ -1,13 +1,15 @@
-// Whole runs on generated backgrounds write the very files that the mesh
-// generator wrote before its front, candidate lists and segment classifier
-// were made fast: each case's <project>o.dat and <project>.inf, with and
-// without post-processing, must hash to the recorded values. (The appender
-// and the diagonal exchange are held to their literal forms table by table
-// in equivalence_test.cpp.)
+// Whole runs on generated backgrounds write, byte for byte, the files stored
+// in tests/data/meshgen/generated/: those of the literal front, candidate
+// lists and segment classifier, each case's <project>o.dat with and without
+// post-processing and its <project>.inf. (The appender and the diagonal
+// exchange are held to their literal forms table by table in
+// equivalence_test.cpp.)
 #include "support/run_program.hpp"
+#include "support/same_text.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -27,15 +29,6 @@ struct Sequence {
     }
     double in(double a, double b) { return a + (b - a) * next(); }
 };
-
-std::uint64_t fnv1a(const std::string& text) {
-    std::uint64_t h = 14695981039346656037ULL;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
 
 // A jittered grid of nx x ny cells of size `scale`, split along random
 // diagonals, its left edge clamped, loads at three boundary nodes, and a
@@ -88,39 +81,32 @@ void write_background(const fs::path& dir, std::uint64_t seed) {
     std::fclose(f);
 }
 
-struct Recorded {
-    std::uint64_t seed;
-    std::uint64_t post[2];  // o.dat, .inf after refining with post-processing
-    std::uint64_t plain[2]; // the same without post-processing
-};
+// Seeds 1 to 24, each with its folder seedNN of expected files: post/go.dat
+// refined with post-processing, plain/go.dat without, and g.inf, the same
+// training records for both.
+constexpr int seeds = 24;
 
-// Recorded from the build with the literal front, lists and classifier.
-const Recorded recorded[] = {
-#include "same_files_hashes.inc"
+struct Refinement {
+    const char* folder;
+    const char* answers; // project, refine, post-process
 };
+const Refinement refinements[] = {{"post", "g\n1\n1\n"}, {"plain", "g\n1\n0\n"}};
 
-TEST(MeshgenSameFiles, GeneratedBackgroundsGiveTheRecordedFiles) {
-    int meshed = 0;
-    for (const Recorded& c : recorded) {
+TEST(MeshgenSameFiles, GeneratedBackgroundsGiveTheStoredFiles) {
+    for (int seed = 1; seed <= seeds; ++seed) {
+        char name[16];
+        std::snprintf(name, sizeof name, "seed%02d", seed);
+        SCOPED_TRACE(name);
+        const fs::path want = data_dir("meshgen/generated") / name;
         TempDir tmp;
-        write_background(tmp.path, c.seed);
-        std::uint64_t got[2][2];
-        for (int post = 0; post < 2; ++post) {
-            RunResult run = run_program(tmp.path, "meshgen", "", post ? "g\n1\n1\n" : "g\n1\n0\n");
-            meshed += run.status == 0;
-            got[post][0] = fnv1a(read_file(tmp / "go.dat"));
-            got[post][1] = fnv1a(read_file(tmp / "g.inf"));
+        write_background(tmp.path, static_cast<std::uint64_t>(seed));
+        for (const Refinement& k : refinements) {
+            RunResult run = run_program(tmp.path, "meshgen", {}, k.answers);
+            EXPECT_EQ(run.status, 0) << run;
+            EXPECT_TRUE(same_file(tmp / "go.dat", want / k.folder / "go.dat"));
+            EXPECT_TRUE(same_file(tmp / "g.inf", want / "g.inf"));
         }
-        char line[160];
-        std::snprintf(line, sizeof line,
-                      "{%" PRIu64 "u, {0x%016" PRIx64 "u, 0x%016" PRIx64 "u}, {0x%016" PRIx64
-                      "u, 0x%016" PRIx64 "u}},",
-                      c.seed, got[1][0], got[1][1], got[0][0], got[0][1]);
-        EXPECT_TRUE(got[1][0] == c.post[0] && got[1][1] == c.post[1] && got[0][0] == c.plain[0] &&
-                    got[0][1] == c.plain[1])
-            << line;
     }
-    EXPECT_GT(meshed, 0);
 }
 
 } // namespace

@@ -1,56 +1,39 @@
 // End to end: the psplot program run in a temporary directory on the plate
 // fixtures, its console, listing and pages compared byte for byte, every
 // page rendered by Ghostscript, and the runs that must fail.
+#include "support/run_program.hpp"
+#include "support/same_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
-namespace fs = std::filesystem;
+using namespace testing_support;
 
 namespace {
 
-const fs::path data_root = fs::path(PLANEFEM_TEST_DATA) / "psplot";
-const fs::path program = fs::path(PLANEFEM_BIN_DIR) / "psplot";
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spill(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-// Runs a shell command; its exit status.
-int run(const std::string& command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+const fs::path data_root = data_dir("psplot");
 
 // A fresh working directory, removed at the end.
 struct Workdir {
-    fs::path dir;
-    explicit Workdir(const std::string& name) {
-        dir = fs::temp_directory_path() / ("psplot_run_" + name + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~Workdir() { fs::remove_all(dir); }
-    // Runs psplot with these console answers; its exit status. The console
-    // goes to console.txt.
+    TempDir tmp;
+    const fs::path& dir = tmp.path;
+    std::string console; // the console of the last run
+    // Runs psplot with these console answers; its exit status.
     int psplot(const std::string& answers) {
-        spill(dir / "answers.txt", answers);
-        return run("cd '" + dir.string() + "' && '" + program.string() +
-                   "' < answers.txt > console.txt 2>&1");
+        RunResult r = run_program(dir, "psplot", {}, answers);
+        console = r.out;
+        return r.status;
+    }
+    // Runs Ghostscript on a page; its exit status, its messages in `log`.
+    int gs(const std::vector<std::string>& args, std::string& log) {
+        Command c{{"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE"}, dir};
+        c.argv.insert(c.argv.end(), args.begin(), args.end());
+        c.merge_stderr = true;
+        RunResult r = run(c);
+        log = r.out;
+        return r.status;
     }
 };
 
@@ -61,12 +44,13 @@ const char* untouched = "a page of an earlier run\n";
 std::string prepare(Workdir& w, const std::string& name) {
     for (const char* f : {"input.dat", "error.dat", "stress.dat"})
         if (fs::exists(data_root / name / f)) fs::copy_file(data_root / name / f, w.dir / f);
-    for (int v = 1; v <= 4; ++v) spill(w.dir / ("pltf" + std::to_string(v) + ".plt"), untouched);
-    return slurp(data_root / name / "answers.txt");
+    for (int v = 1; v <= 4; ++v)
+        write_file(w.dir / ("pltf" + std::to_string(v) + ".plt"), untouched);
+    return read_file(data_root / name / "answers.txt");
 }
 
 bool have_ghostscript() {
-    return run("command -v gs > /dev/null 2>&1") == 0;
+    return have_command("gs");
 }
 
 class PsplotCase : public ::testing::TestWithParam<const char*> {};
@@ -77,17 +61,17 @@ class PsplotCase : public ::testing::TestWithParam<const char*> {};
 // with links and strings; one stress component with a manual scale.
 TEST_P(PsplotCase, ConsoleListingAndPagesAsExpected) {
     const std::string name = GetParam();
-    Workdir w(name);
-    ASSERT_EQ(w.psplot(prepare(w, name)), 0) << slurp(w.dir / "console.txt");
+    Workdir w;
+    ASSERT_EQ(w.psplot(prepare(w, name)), 0) << w.console;
     const fs::path expected = data_root / name / "expected";
-    EXPECT_EQ(slurp(w.dir / "console.txt"), slurp(expected / "console.txt"));
-    EXPECT_EQ(slurp(w.dir / "plotout.dat"), slurp(expected / "plotout.dat"));
+    EXPECT_TRUE(same_text(w.console, read_file(expected / "console.txt")));
+    EXPECT_TRUE(same_file(w.dir / "plotout.dat", expected / "plotout.dat"));
     for (int v = 1; v <= 4; ++v) {
         std::string page = "pltf" + std::to_string(v) + ".plt";
         if (fs::exists(expected / page))
-            EXPECT_EQ(slurp(w.dir / page), slurp(expected / page)) << page;
+            EXPECT_TRUE(same_file(w.dir / page, expected / page));
         else
-            EXPECT_EQ(slurp(w.dir / page), untouched) << page << " is not drawn";
+            EXPECT_EQ(read_file(w.dir / page), untouched) << page << " is not drawn";
     }
 }
 
@@ -95,23 +79,20 @@ TEST_P(PsplotCase, ConsoleListingAndPagesAsExpected) {
 TEST_P(PsplotCase, PagesRenderInGhostscript) {
     if (!have_ghostscript()) GTEST_SKIP() << "gs is not on PATH";
     const std::string name = GetParam();
-    Workdir w(name);
-    ASSERT_EQ(w.psplot(prepare(w, name)), 0);
+    Workdir w;
+    ASSERT_EQ(w.psplot(prepare(w, name)), 0) << w.console;
     for (int v = 1; v <= 4; ++v) {
         std::string page = "pltf" + std::to_string(v) + ".plt";
-        if (slurp(w.dir / page) == untouched) continue;
+        if (read_file(w.dir / page) == untouched) continue;
         std::string png = "pltf" + std::to_string(v) + ".png";
-        int rc = run("cd '" + w.dir.string() +
-                     "' && gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -sOutputFile=" + png + " " +
-                     page + " > gs.txt 2>&1");
-        std::string log = slurp(w.dir / "gs.txt");
+        std::string log;
+        int rc = w.gs({"-sDEVICE=png16m", "-sOutputFile=" + png, page}, log);
         EXPECT_EQ(rc, 0) << page << "\n" << log;
         EXPECT_EQ(log.find("Error"), std::string::npos) << page << "\n" << log;
         EXPECT_GT(fs::file_size(w.dir / png), 0u) << page;
         // the bounding box of what the page draws is not empty
-        run("cd '" + w.dir.string() + "' && gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + page +
-            " > bbox.txt 2>&1");
-        std::string box = slurp(w.dir / "bbox.txt");
+        std::string box;
+        w.gs({"-sDEVICE=bbox", page}, box);
         std::size_t at = box.find("%%BoundingBox:");
         ASSERT_NE(at, std::string::npos) << box;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -153,21 +134,22 @@ TEST(PsplotRun, FailuresNameTheFileOrTheAnswer) {
          " cannot use the answer to \"enter 1 2 3 4 5 for sx sy sxy smax smin\": 9 is not 0 to 5"},
     };
     for (const auto& k : cases) {
-        Workdir w(k.name);
+        Workdir w;
         if (*k.source)
             prepare(w, k.source);
         else
             for (int v = 1; v <= 4; ++v)
-                spill(w.dir / ("pltf" + std::to_string(v) + ".plt"), untouched);
+                write_file(w.dir / ("pltf" + std::to_string(v) + ".plt"), untouched);
         if (*k.remove) fs::remove(w.dir / k.remove);
         EXPECT_EQ(w.psplot(k.answers), 1) << k.name;
-        std::string console = slurp(w.dir / "console.txt");
+        std::string console = w.console;
         ASSERT_FALSE(console.empty()) << k.name;
         console.pop_back();
         std::string last = console.substr(console.rfind('\n') + 1);
         EXPECT_EQ(last, k.last_line) << k.name;
         for (int v = 1; v <= 4; ++v)
-            EXPECT_EQ(slurp(w.dir / ("pltf" + std::to_string(v) + ".plt")), untouched) << k.name;
+            EXPECT_EQ(read_file(w.dir / ("pltf" + std::to_string(v) + ".plt")), untouched)
+                << k.name;
     }
 }
 
@@ -178,14 +160,14 @@ TEST(PsplotRun, SingleViewChoosesItsPage) {
         int page;
     } cases[] = {{"1", 1}, {"0", 1}, {"7", 1}, {"-3", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
     for (const auto& k : cases) {
-        Workdir w(std::string("view") + k.view);
+        Workdir w;
         prepare(w, "mesh");
         std::string answers = "0\nt\nf\nf\nf\nf\nf\nf\n0\nt\nt\n" + std::string(k.view) + "\n";
         if (k.page == 4) answers += "10\n20\n";
         answers += "title\n";
-        ASSERT_EQ(w.psplot(answers), 0) << slurp(w.dir / "console.txt");
+        ASSERT_EQ(w.psplot(answers), 0) << w.console;
         for (int v = 1; v <= 4; ++v) {
-            std::string page = slurp(w.dir / ("pltf" + std::to_string(v) + ".plt"));
+            std::string page = read_file(w.dir / ("pltf" + std::to_string(v) + ".plt"));
             if (v == k.page)
                 EXPECT_EQ(page.rfind("%!ps-adobe-2.0 epsf-2.0\n", 0), 0u) << k.view;
             else
@@ -198,11 +180,11 @@ TEST(PsplotRun, SingleViewChoosesItsPage) {
 // written in full, and a title with parentheses and a backslash stays one
 // string, so the page is still read to its end.
 TEST(PsplotRun, PointsFarOffThePageAndAwkwardTitlesStayValidPostScript) {
-    Workdir w("far");
+    Workdir w;
     prepare(w, "mesh");
     ASSERT_EQ(w.psplot("0\nt\nf\nf\nt\nt\nt\nt\n0\nf\n5000\nt\n1\nan (odd) title \\ with )\n"), 0)
-        << slurp(w.dir / "console.txt");
-    std::string page = slurp(w.dir / "pltf1.plt");
+        << w.console;
+    std::string page = read_file(w.dir / "pltf1.plt");
     std::string title = "an \\(odd\\) title \\\\ with \\)" + std::string(36 - 23, ' ');
     EXPECT_NE(page.find("\n (" + title + ") show 2 setlinewidth stroke\n"), std::string::npos)
         << page;
@@ -210,10 +192,8 @@ TEST(PsplotRun, PointsFarOffThePageAndAwkwardTitlesStayValidPostScript) {
     EXPECT_EQ(page.find("*****"), std::string::npos);
     EXPECT_NE(page.find("\n -116633 16535 m \n -175688 -42519 l \n"), std::string::npos) << page;
     if (!have_ghostscript()) GTEST_SKIP() << "gs is not on PATH";
-    int rc = run("cd '" + w.dir.string() +
-                 "' && gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -sOutputFile=far.png "
-                 "pltf1.plt > gs.txt 2>&1");
-    std::string log = slurp(w.dir / "gs.txt");
+    std::string log;
+    int rc = w.gs({"-sDEVICE=png16m", "-sOutputFile=far.png", "pltf1.plt"}, log);
     EXPECT_EQ(rc, 0) << log;
     EXPECT_EQ(log.find("Error"), std::string::npos) << log;
 }
@@ -223,48 +203,45 @@ TEST(PsplotRun, PointsFarOffThePageAndAwkwardTitlesStayValidPostScript) {
 // drawn in all four views. Skipped when the other programs are not built.
 TEST(PsplotRun, DrawsWhatTheSuiteWrites) {
     for (const char* other : {"femsolve", "adapt", "meshgen"})
-        if (!fs::exists(fs::path(PLANEFEM_BIN_DIR) / other))
-            GTEST_SKIP() << other << " is not built";
-    const fs::path bin = PLANEFEM_BIN_DIR;
-    Workdir w("chain");
+        if (!have_program(other)) GTEST_SKIP() << other << " is not built";
+    Workdir w;
     fs::copy_file(fs::path(PLANEFEM_EXAMPLES) / "cantilever.dat", w.dir / "cantilever.dat");
-    auto in_dir = [&](const std::string& command) {
-        return run("cd '" + w.dir.string() + "' && " + command + " > log.txt 2>&1");
-    };
-    ASSERT_EQ(in_dir("'" + (bin / "femsolve").string() + "' cantilever 1 0"), 0);
-    ASSERT_EQ(in_dir("'" + (bin / "adapt").string() + "' cantilever 0.1"), 0);
-    ASSERT_EQ(in_dir("'" + (bin / "meshgen").string() + "' cantilever 1 1"), 0);
+    const std::pair<const char*, std::vector<std::string>> steps[] = {
+        {"femsolve", {"cantilever", "1", "0"}},
+        {"adapt", {"cantilever", "0.1"}},
+        {"meshgen", {"cantilever", "1", "1"}}};
+    for (const auto& [program, args] : steps) {
+        RunResult r = run_program(w.dir, program, args);
+        ASSERT_EQ(r.status, 0) << program << "\n" << r;
+    }
     fs::copy_file(w.dir / "cantilever.dat", w.dir / "input.dat");
     fs::copy_file(w.dir / "cantilever.str", w.dir / "stress.dat");
     fs::copy_file(w.dir / "cantilever.err", w.dir / "error.dat");
     const bool gs = have_ghostscript();
     auto renders = [&](const std::string& page) {
         if (!gs) return;
-        int rc =
-            in_dir("gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -sOutputFile=page.png " + page);
-        EXPECT_EQ(rc, 0) << page << "\n" << slurp(w.dir / "log.txt");
-        EXPECT_EQ(slurp(w.dir / "log.txt").find("Error"), std::string::npos) << page;
+        std::string log;
+        int rc = w.gs({"-sDEVICE=png16m", "-sOutputFile=page.png", page}, log);
+        EXPECT_EQ(rc, 0) << page << "\n" << log;
+        EXPECT_EQ(log.find("Error"), std::string::npos) << page;
     };
     // smax of the analysed model, then its errors in colour
-    ASSERT_EQ(w.psplot("0\nt\nf\nt\nf\nf\nf\nf\n0\nt\n4\nt\n1\nsmax\n"), 0)
-        << slurp(w.dir / "console.txt");
-    EXPECT_NE(slurp(w.dir / "pltf1.plt").find("setrgbcolor fill"), std::string::npos);
+    ASSERT_EQ(w.psplot("0\nt\nf\nt\nf\nf\nf\nf\n0\nt\n4\nt\n1\nsmax\n"), 0) << w.console;
+    EXPECT_NE(read_file(w.dir / "pltf1.plt").find("setrgbcolor fill"), std::string::npos);
     renders("pltf1.plt");
-    ASSERT_EQ(w.psplot("0\nt\nt\nf\n1\nf\nf\nf\nt\n0\nt\nt\n1\nerrors\n"), 0)
-        << slurp(w.dir / "console.txt");
+    ASSERT_EQ(w.psplot("0\nt\nt\nf\n1\nf\nf\nf\nt\n0\nt\nt\n1\nerrors\n"), 0) << w.console;
     renders("pltf1.plt");
     // the generated mesh in four views
     fs::remove(w.dir / "input.dat");
     fs::copy_file(w.dir / "cantilevero.dat", w.dir / "input.dat");
-    ASSERT_EQ(w.psplot("0\nt\nf\nf\nf\nf\nt\nf\n0\nt\nf\na\nb\nc\n30\n45\nd\n"), 0)
-        << slurp(w.dir / "console.txt");
-    std::string generated = slurp(w.dir / "cantilevero.dat");
+    ASSERT_EQ(w.psplot("0\nt\nf\nf\nf\nf\nt\nf\n0\nt\nf\na\nb\nc\n30\n45\nd\n"), 0) << w.console;
+    std::string generated = read_file(w.dir / "cantilevero.dat");
     int nn = 0, ne = 0;
     ASSERT_EQ(std::sscanf(generated.c_str() + generated.find('\n', generated.find('\n') + 1) + 1,
                           "%6d%6d", &nn, &ne),
               2);
     char line[64];
     std::snprintf(line, sizeof line, " no of elements=%5d\n", ne);
-    EXPECT_NE(slurp(w.dir / "plotout.dat").find(line), std::string::npos) << line;
+    EXPECT_NE(read_file(w.dir / "plotout.dat").find(line), std::string::npos) << line;
     for (int v = 1; v <= 4; ++v) renders("pltf" + std::to_string(v) + ".plt");
 }

@@ -1,81 +1,58 @@
-// Test support: a temporary working directory, running a program of the
-// suite in it, and reading and comparing files.
+// Test support: running a program of the suite, a script or a tool as a
+// child process, without a shell: in a given directory, with given standard
+// input, its output captured, ended at a timeout so that a hanging program
+// fails its test instead of holding up the run.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include "support/files.hpp"
+
+#include <ostream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace testing_support {
 
-namespace fs = std::filesystem;
+// Longer than any run of the suite takes on a slow machine under the
+// sanitizers; only a program that hangs reaches it.
+constexpr int default_timeout_seconds = 600;
 
-// A fresh directory under the system's temporary folder, removed at the end.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "planefem-XXXXXX").string();
-        char* made = mkdtemp(tmpl.data());
-        if (made) path = made;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path operator/(const std::string& name) const { return path / name; }
+struct Command {
+    std::vector<std::string> argv; // argv[0]: a path, or a name looked up on PATH
+    fs::path dir;                  // working directory
+    std::string input;             // standard input, then its end
+    bool merge_stderr = false;     // standard error where standard output goes, as 2>&1
+    fs::path stdout_file;          // when set, standard output goes to this file, not to `out`
+    int timeout_seconds = default_timeout_seconds;
+
+    explicit Command(std::vector<std::string> words, fs::path in_dir = ".", std::string text = "")
+        : argv(std::move(words)), dir(std::move(in_dir)), input(std::move(text)) {}
 };
-
-inline std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void write_file(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
 
 struct RunResult {
-    int status = -1;    // exit status of the program
-    std::string out;    // its standard output
+    int status = -1;        // exit status; -1 when the process did not exit by itself
+    int signal = 0;         // the signal that ended it, 0 when it exited
+    bool timed_out = false; // killed, with its process group, at the timeout
+    std::string out;        // standard output (and standard error when merged)
+    std::string err;        // standard error when not merged
 };
 
-// Runs build/bin/<program> with `args` in `dir`, feeding `input` on standard input.
-inline RunResult run_program(const fs::path& dir, const std::string& program, const std::string& args,
-                       const std::string& input = "") {
-    write_file(dir / ".stdin", input);
-    std::string cmd = "cd '" + dir.string() + "' && '" + std::string(PLANEFEM_BIN_DIR) + "/" +
-                      program + "' " + args + " < .stdin > .stdout 2>&1";
-    int raw = std::system(cmd.c_str());
-    RunResult r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = read_file(dir / ".stdout");
-    fs::remove(dir / ".stdin");
-    fs::remove(dir / ".stdout");
-    return r;
-}
+// How the run ended, then what it wrote: for failure messages.
+std::ostream& operator<<(std::ostream& os, const RunResult& r);
 
-// The last line of a text, without its line end.
-inline std::string last_line(const std::string& text) {
-    std::string t = text;
-    while (!t.empty() && t.back() == '\n') t.pop_back();
-    auto pos = t.rfind('\n');
-    return pos == std::string::npos ? t : t.substr(pos + 1);
-}
+// Runs the command to its end, or to its timeout (a test failure). A command
+// that cannot be started is a test failure too, with status -1.
+RunResult run(const Command& c);
 
-// Replaces the figures of the elapsed-time line, which depend on the clock.
-inline std::string mask_time(const std::string& text) {
-    static const std::regex time_line(R"(Time for analysis = [0-9.]+ min or [0-9]+ sec)");
-    return std::regex_replace(text, time_line, "Time for analysis = T min or S sec");
-}
+// Runs <build>/bin/<program> with `args` in `dir`, feeding `input`; its
+// console (standard output and standard error) in `out`.
+RunResult run_program(const fs::path& dir, const std::string& program,
+                      const std::vector<std::string>& args, const std::string& input = "");
 
-inline fs::path data_dir(const std::string& sub) { return fs::path(PLANEFEM_TEST_DATA) / sub; }
+// <build>/bin/<program>, and whether it is built.
+fs::path program_path(const std::string& program);
+bool have_program(const std::string& program);
+
+// Whether `name` is an executable on PATH (gs, xmllint).
+bool have_command(const std::string& name);
 
 } // namespace testing_support

@@ -1,8 +1,10 @@
 // End to end: vtkexport on a small analysed strip, its grid checked as XML
-// with the right counts and values; the pairing of a renumbered listing with
-// the model file that femsolve wrote; the refusals.
-#include "../support/run_program.hpp"
-#include "vtu_reader.hpp"
+// with the right counts and values and against the stored grid; the pairing
+// of a renumbered listing with the model file that femsolve wrote; the
+// refusals.
+#include "support/run_program.hpp"
+#include "support/same_text.hpp"
+#include "vtkexport/vtu_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +17,18 @@ using vtu_test::Grid;
 
 const fs::path strip = data_dir("vtkexport") / "strip";
 
+// The figures of the grid are written with nine significant digits; the
+// displacements of restrained nodes are round-off near 1e-33.
+constexpr Tolerance nine_digits{1e-8, 1e-20};
+
 // A scratch folder holding the strip fixture.
 struct StripDir : TempDir {
-    StripDir() {
-        for (const auto& f : fs::directory_iterator(strip))
-            fs::copy_file(f.path(), path / f.path().filename());
-    }
+    StripDir() { copy_files(strip, path); }
 };
 
-Grid exported(const TempDir& dir, const std::string& args, const std::string& vtu) {
+Grid exported(const TempDir& dir, const std::vector<std::string>& args, const std::string& vtu) {
     RunResult r = run_program(dir.path, "vtkexport", args);
-    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.status, 0) << r;
     return vtu_test::read_vtu(read_file(dir / vtu));
 }
 
@@ -55,7 +58,7 @@ void expect_counts(const Grid& g, int nn, int ne) {
 
 TEST(VtkExport, ModelAloneGivesPointsAndTriangles) {
     StripDir dir;
-    Grid g = exported(dir, "strip strip.vtu", "strip.vtu");
+    Grid g = exported(dir, {"strip", "strip.vtu"}, "strip.vtu");
     expect_counts(g, 6, 4);
     EXPECT_EQ(g.in("PointData"), nullptr);
     EXPECT_EQ(g.array("sx"), nullptr);
@@ -71,8 +74,9 @@ TEST(VtkExport, ModelAloneGivesPointsAndTriangles) {
 
 TEST(VtkExport, StressesErrorsAndDisplacementsAsWritten) {
     StripDir dir;
-    Grid g =
-        exported(dir, "stri_.dat strip.vtu -s strip.str -e strip.err -l strip.fem", "strip.vtu");
+    Grid g = exported(
+        dir, {"stri_.dat", "strip.vtu", "-s", "strip.str", "-e", "strip.err", "-l", "strip.fem"},
+        "strip.vtu");
     expect_counts(g, 6, 4);
     // Row 2 of strip.str and line 4 of strip.err; node 5 of the listing.
     struct Want {
@@ -97,13 +101,24 @@ TEST(VtkExport, StressesErrorsAndDisplacementsAsWritten) {
     EXPECT_EQ(g.array("displacement")->parent, "PointData");
 }
 
+// The whole grid with every array, and the console, as stored.
+TEST(VtkExport, GridAndConsoleAsStored) {
+    StripDir dir;
+    RunResult r = run_program(
+        dir.path, "vtkexport",
+        {"stri_.dat", "strip.vtu", "-s", "strip.str", "-e", "strip.err", "-l", "strip.fem"});
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_TRUE(same_text(r.out, read_file(strip / "expected" / "console.txt")));
+    EXPECT_TRUE(same_file(dir / "strip.vtu", strip / "expected" / "strip.vtu", nine_digits));
+}
+
 // femsolve renumbered the strip: its listing numbers the nodes as in
 // stri_.dat. With that model file the clamped points (x = 0) stay where
 // they are; the original numbering would move them.
 TEST(VtkExport, RenumberedListingBelongsToTheModelFemsolveWrote) {
     StripDir dir;
     for (const char* model : {"stri_", "strip"}) {
-        Grid g = exported(dir, std::string(model) + " s.vtu -l strip.fem", "s.vtu");
+        Grid g = exported(dir, {model, "s.vtu", "-l", "strip.fem"}, "s.vtu");
         ASSERT_EQ(g.fault, "");
         const auto& xyz = g.in("Points")->values;
         const auto& d = g.array("displacement")->values;
@@ -119,32 +134,36 @@ TEST(VtkExport, RenumberedListingBelongsToTheModelFemsolveWrote) {
 }
 
 TEST(VtkExport, XmlLintAcceptsTheGrid) {
-    if (std::system("command -v xmllint > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xmllint";
+    if (!have_command("xmllint")) GTEST_SKIP() << "no xmllint";
     StripDir dir;
-    exported(dir, "stri_ strip.vtu -s strip.str -e strip.err -l strip.fem", "strip.vtu");
-    std::string cmd = "xmllint --noout '" + (dir / "strip.vtu").string() + "' 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    exported(dir, {"stri_", "strip.vtu", "-s", "strip.str", "-e", "strip.err", "-l", "strip.fem"},
+             "strip.vtu");
+    Command lint{{"xmllint", "--noout", "strip.vtu"}, dir.path};
+    lint.merge_stderr = true;
+    RunResult r = run(lint);
+    EXPECT_EQ(r.status, 0) << r;
 }
 
 // Each refusal prints one line naming the file (and line) and ends with 1.
 TEST(VtkExport, Refusals) {
     struct Case {
-        const char* args;
+        std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {"strip", "usage: vtkexport <model>[.dat] <grid>.vtu [-s <stresses>] [-e <errors>] "
-                  "[-l <listing>]"},
-        {"strip a.vtu -s", "-s needs a file name; usage: vtkexport"},
-        {"none a.vtu", "cannot open none.dat"},
-        {"strip a.vtu -e none.err", "cannot open none.err"},
-        {"strip a.vtu -s short.str", "short.str: the file ends after line 3, before the "
-                                     "stresses of element 4"},
-        {"strip a.vtu -s strip.err", "strip.err, line 1:"},
-        {"strip a.vtu -l strip.str", "strip.str: the file ends after line 4, before the "
-                                     "displacement table"},
-        {"strip a.vtu -l cut.fem", "cut.fem: the file ends after line 11, before the "
-                                   "displacements of node 6"},
-        {"strip no/such/dir/a.vtu", "cannot open no/such/dir/a.vtu"},
+        {{"strip"},
+         "usage: vtkexport <model>[.dat] <grid>.vtu [-s <stresses>] [-e <errors>] "
+         "[-l <listing>]"},
+        {{"strip", "a.vtu", "-s"}, "-s needs a file name; usage: vtkexport"},
+        {{"none", "a.vtu"}, "cannot open none.dat"},
+        {{"strip", "a.vtu", "-e", "none.err"}, "cannot open none.err"},
+        {{"strip", "a.vtu", "-s", "short.str"},
+         "short.str: the file ends after line 3, before the stresses of element 4"},
+        {{"strip", "a.vtu", "-s", "strip.err"}, "strip.err, line 1:"},
+        {{"strip", "a.vtu", "-l", "strip.str"},
+         "strip.str: the file ends after line 4, before the displacement table"},
+        {{"strip", "a.vtu", "-l", "cut.fem"},
+         "cut.fem: the file ends after line 11, before the displacements of node 6"},
+        {{"strip", "no/such/dir/a.vtu"}, "cannot open no/such/dir/a.vtu"},
     };
     StripDir dir;
     std::string fem = read_file(dir / "strip.fem");
@@ -153,18 +172,18 @@ TEST(VtkExport, Refusals) {
     write_file(dir / "cut.fem", fem.substr(0, cut));
     for (const Case& c : cases) {
         RunResult r = run_program(dir.path, "vtkexport", c.args);
-        EXPECT_EQ(r.status, 1) << c.args;
-        EXPECT_NE(last_line(r.out).find(c.message), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_EQ(r.status, 1) << c.message;
+        EXPECT_NE(last_line(r.out).find(c.message), std::string::npos) << r;
         EXPECT_EQ(r.out.back(), '\n');
     }
 }
 
 TEST(VtkExport, HelpAndVersion) {
     TempDir dir;
-    RunResult help = run_program(dir.path, "vtkexport", "--help");
+    RunResult help = run_program(dir.path, "vtkexport", {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: vtkexport", 0), 0u) << help.out;
-    RunResult version = run_program(dir.path, "vtkexport", "--version");
+    RunResult version = run_program(dir.path, "vtkexport", {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("vtkexport ") + PLANEFEM_VERSION + "\n");
 }
