@@ -21,11 +21,11 @@ constexpr double min_start = 1e30;  // start value of the smallest-size scan
 constexpr double max_start = 1e-30; // start value of the largest-size scan
 
 struct Adapt {
-    std::FILE* in = stdin;   // console answers: the project name, hmin
-    std::FILE* out = stdout; // console lines
-    std::string buf_s;       // project name; every file name is buf_s + extension
-    double hmin = 0;         // smallest element size wanted in the new mesh, model units
-    int hmin_def = 0;        // 1 when the project and hmin came from the command line
+    std::FILE* in = nullptr;  // console answers: the project name, hmin
+    std::FILE* out = nullptr; // console lines
+    std::string buf_s;        // project name; every file name is buf_s + extension
+    double hmin = 0;          // smallest element size wanted in the new mesh, model units
+    int hmin_def = 0;         // 1 when the project and hmin came from the command line
 
     model::Model m;           // cord (2*nn), z, nod (4*ne, 1-based), amat (nm), nco, ncload
     model::NodeElements sort; // node-element table: sort.row(n), elements ascending, from 1
