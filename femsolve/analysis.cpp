@@ -1,4 +1,4 @@
-// The analysis sequence: loads, assembly, restraints, solution, results.
+// The analysis sequence: loads, assembly, restraints, solution, stresses.
 #include "femsolve.hpp"
 
 namespace femsolve {
@@ -9,23 +9,28 @@ void allocate_analysis(Fem& fem) {
     alloc_array(fem.f, fem.nn2, "f");
     alloc_array(fem.s, 18LL * fem.model.ne, "s");
     if (fem.ste.empty()) alloc_array(fem.ste, 3LL * fem.model.ne, "ste");
+    alloc_array(fem.principal, 3LL * fem.model.ne, "principal");
+}
+
+void assemble(Fem& fem) {
+    zero_ok(fem);
+    aload_f(fem);
+    std::fprintf(fem.out, "\n \n Assembling stiffness matrix \n");
+    form_ok(fem);
+    std::fprintf(fem.out, "applying boundary conditions\n");
+    bc_ok(fem);
 }
 
 void elem(Fem& fem) {
-    std::printf("\n F E analysis started with node = %d and elements = %d\n", fem.model.nn,
-                fem.model.ne);
-    zero_ok(fem);
-    aload_f(fem);
-    std::printf("\n \n Assembling stiffness matrix \n");
-    form_ok(fem);
-    std::printf("applying boundary conditions\n");
-    bc_ok(fem);
-    std::printf("\n \n Solving stiffness matrix \n \n \n");
+    std::fprintf(fem.out, "\n F E analysis started with node = %d and elements = %d\n",
+                 fem.model.nn, fem.model.ne);
+    assemble(fem);
+    std::fprintf(fem.out, "\n \n Solving stiffness matrix \n \n \n");
     if (fem.gauss != 0)
         gauss_el(fem);
     else
         jcclib(fem);
-    fpr_defl(fem);
+    check_displacements(fem);
     calc_stress(fem);
 }
 

@@ -71,7 +71,8 @@ void form_ok(Fem& fem) {
                     for (int q = 0; q < 2; ++q) {
                         long long row = 2LL * (nod[4 * e + a] - 1) + p;
                         long long col = 2LL * (nod[4 * e + bb] - 1) + q;
-                        if (col >= row) fem.ok[row * w + (col - row)] += fem.est[6 * (2 * a + p) + 2 * bb + q];
+                        if (col >= row)
+                            fem.ok[row * w + (col - row)] += fem.est[6 * (2 * a + p) + 2 * bb + q];
                     }
     }
 }

@@ -81,7 +81,8 @@ void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, doub
         const double* r1 = r0 + w;
         const double* r2 = r1 + w;
         const double* r3 = r2 + w;
-        double a0 = r0[0] * x[m], a1 = r1[0] * x[m + 1], a2 = r2[0] * x[m + 2], a3 = r3[0] * x[m + 3];
+        double a0 = r0[0] * x[m], a1 = r1[0] * x[m + 1], a2 = r2[0] * x[m + 2],
+               a3 = r3[0] * x[m + 3];
         const double* up = ok + m * w; // K(m-d, m) sits at up[-d (w-1)]
         for (long long d = 1; d < w; ++d) {
             const double* lo = up - d * (w - 1);
@@ -113,8 +114,10 @@ void initialize(const double* ok, int a, const double* r, CgWork& w) {
 
 // Iterates until the residual's last change is below the absolute bound and
 // the residual itself is small against the load, or 2n iterations. Ends
-// early, with x as it stands, when p.Ap or rho vanishes. Returns the count.
-int cg_iterations(const double* ok, int n, int a, double* r, double load_norm, CgWork& w) {
+// early, with x as it stands, when p.Ap or rho vanishes. Every tenth
+// iteration is counted on the console `out`. Returns the count.
+int cg_iterations(const double* ok, int n, int a, double* r, double load_norm, CgWork& w,
+                  std::FILE* out) {
     const std::size_t size = static_cast<std::size_t>(n);
     if (w.rho == 0.0 || !std::isfinite(w.rho)) return 0;
     for (int k = 1; k <= 2 * n; ++k) {
@@ -132,7 +135,7 @@ int cg_iterations(const double* ok, int n, int a, double* r, double load_norm, C
         double beta = rho / w.rho;
         w.rho = rho;
         calc_p_from_s(beta, w.s, w.p);
-        if (k % 10 == 0) std::printf("*** cg.iteration.no %d\n", k);
+        if (k % 10 == 0) std::fprintf(out, "*** cg.iteration.no %d\n", k);
     }
     return 2 * n;
 }
@@ -150,7 +153,7 @@ void jcclib(Fem& fem) {
     double* r = fem.f.data();
     double load_norm = std::sqrt(dotp(r, r, static_cast<std::size_t>(n)));
     initialize(fem.ok.data(), a, r, w);
-    int count = cg_iterations(fem.ok.data(), n, a, r, load_norm, w);
+    int count = cg_iterations(fem.ok.data(), n, a, r, load_norm, w, fem.out);
     fem.f = std::move(w.x);
     fem.iter = count;
 }

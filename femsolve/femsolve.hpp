@@ -1,107 +1,73 @@
 // Program-wide tables and scalars of the analysis, and its operations.
 #pragma once
 
+#include "model/alloc.hpp"
 #include "model/error.hpp"
 #include "model/model.hpp"
 
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <new>
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 namespace femsolve {
 
-constexpr double penalty = 1.0e33;        // diagonal of a restrained equation
-constexpr double pivot_ratio = 1.0e-12;   // a pivot below this share of its assembled diagonal vanishes
-constexpr double cg_change_stop = 0.1;    // squared change of the residual that ends the iteration
+constexpr double penalty = 1.0e33;         // diagonal of a restrained equation
+constexpr double cg_change_stop = 0.1;     // squared change of the residual that ends the iteration
 constexpr double cg_relative_stop = 1e-10; // and the residual against the load, both required
+// A pivot below this share of its assembled diagonal vanishes.
+constexpr double pivot_ratio = 1.0e-12;
+
+// The checked allocation of every table of the analysis.
+using model::alloc_array;
 
 struct Fem {
-    model::Model model;        // the analysed model; node numbers as renumbered
-    std::string project;       // base of every file name of the run
-    int arg_def = 0;           // 1 when the answers came from the command line
-    int gauss = 0;             // not 0: banded Gaussian elimination, 0: conjugate gradients
-    int renumber = 0;          // not 0: bandwidth-reducing renumbering requested
-    int nsb = 0;               // semi-band width: entries stored per row of ok
-    int nn2 = 0;               // equations, 2*nn; node n owns 2(n-1) (x) and 2(n-1)+1 (y)
-    std::vector<double> ok;    // nn2 x nsb band, row r entry j = K(r, r+j), upper half only
-    std::vector<double> f;     // nn2: loads, then displacements
-    std::vector<double> s;     // 18*ne: stress matrix D*B (3 x 6) of each element
-    std::vector<double> ste;   // 3*ne: sigma_x, sigma_y, tau_xy of each element
-    double est[36] = {};       // 6 x 6 stiffness of the element being assembled
-    std::vector<int> old_node; // nn: number in the model file of each analysed node, from 1
-    int iter = 0;              // conjugate gradient iterations made
-    std::time_t t1 = 0, t2 = 0; // start and end of the timed part, whole seconds
-    std::FILE* fp2 = nullptr;  // result listing <project>.fem
-    std::FILE* fp3 = nullptr;  // stress file <project>.str
+    std::FILE* in = nullptr;       // console answers
+    std::FILE* out = nullptr;      // console lines
+    model::Model model;            // the analysed model; node numbers as renumbered
+    std::string project;           // base of every file name of the run
+    int arg_def = 0;               // 1 when the answers came from the command line
+    int gauss = 0;                 // not 0: banded Gaussian elimination, 0: conjugate gradients
+    int renumber = 0;              // not 0: bandwidth-reducing renumbering requested
+    int nsb = 0;                   // semi-band width: entries stored per row of ok
+    int nn2 = 0;                   // equations, 2*nn; node n owns 2(n-1) (x) and 2(n-1)+1 (y)
+    std::vector<double> ok;        // nn2 x nsb band, row r entry j = K(r, r+j), upper half only
+    std::vector<double> f;         // nn2: loads, then displacements
+    std::vector<double> s;         // 18*ne: stress matrix D*B (3 x 6) of each element
+    std::vector<double> ste;       // 3*ne: sigma_x, sigma_y, tau_xy of each element
+    std::vector<double> principal; // 3*ne: sigma_max, sigma_min, angle (degrees) of each element
+    double est[36] = {};           // 6 x 6 stiffness of the element being assembled
+    std::vector<int> old_node;     // nn: number in the model file of each analysed node, from 1
+    int iter = 0;                  // conjugate gradient iterations made
+    std::time_t t1 = 0, t2 = 0;    // start and end of the timed part, whole seconds
+    std::FILE* fp2 = nullptr;      // result listing <project>.fem
+    std::FILE* fp3 = nullptr;      // stress file <project>.str
     std::string fp2_name, fp3_name;
 };
 
-// Bytes of memory in this machine; 0 when it cannot tell.
-inline long long machine_memory() {
-    long pages = sysconf(_SC_PHYS_PAGES);
-    long page = sysconf(_SC_PAGESIZE);
-    return pages > 0 && page > 0 ? static_cast<long long>(pages) * page : 0;
-}
-
-// Arrays from this size on (the band of a large model) are asked to be backed
-// by huge pages: zero-filling a 400 MB band page by page takes a third of a
-// second in page faults, with 2 MB pages a small part of that.
-constexpr std::size_t huge_array_bytes = std::size_t{16} << 20;
-
-// Advice to the kernel, before the first touch, to back the whole pages of
-// [data, data + bytes) with huge pages; a kernel that does not take the advice
-// gives ordinary pages, with the same contents.
-inline void advise_huge_pages(void* data, std::size_t bytes) {
-    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
-// Resizes v to n zero-filled entries or fails with " out of core for <name>";
-// an array larger than the machine's memory (a band of a badly numbered
-// mesh) is refused before it is asked for, naming the memory it needs.
-template <class T> void alloc_array(std::vector<T>& v, long long n, const char* name) {
-    const long long memory = machine_memory();
-    if (memory > 0 && n > memory / static_cast<long long>(sizeof(T)))
-        model::fail(" out of core for %s: %lld entries need %.1f GB, this machine has %.1f GB",
-                    name, n, static_cast<double>(n) * sizeof(T) / 1e9,
-                    static_cast<double>(memory) / 1e9);
-    try {
-        const std::size_t count = static_cast<std::size_t>(n);
-        if (count * sizeof(T) >= huge_array_bytes && v.capacity() < count) {
-            std::vector<T> fresh;
-            fresh.reserve(count);
-            advise_huge_pages(fresh.data(), count * sizeof(T));
-            fresh.resize(count);
-            v.swap(fresh);
-        } else {
-            v.assign(count, T{});
-        }
-    } catch (const std::bad_alloc&) {
-        model::fail(" out of core for %s", name);
-    } catch (const std::length_error&) {
-        model::fail(" out of core for %s", name);
-    }
-}
-
-// dialogue.cpp: the three answers.
-void take_arguments(Fem& fem, int argc, char** argv);
+// dialogue.cpp: the three answers, from the command line (exactly three
+// arguments after the program's name) or asked on the console.
+void take_arguments(Fem& fem, int argc, const char* const* argv);
 void ask_solver(Fem& fem);
 void ask_renumbering(Fem& fem);
-int answer_value(const std::string& text);
 
-// files.cpp: result files, timing and closing lines.
+// input.cpp: reads <project>.dat into fem.model, echoing its head on the
+// console as far as it was read before any failure.
+void read_model(Fem& fem);
+
+// files.cpp: the result files opened, closed in full (a file not written in
+// full fails), or closed as they stand when the run fails.
 void openfile_fp2(Fem& fem);
 void openfile_fp3(Fem& fem);
-void write_timing(Fem& fem);
 void close_results(Fem& fem);
+void discard_results(Fem& fem);
+
+// write_results.cpp: the listing's deflection and stress tables and the
+// stress file, from f, ste and principal; then the timing lines, in the
+// listing and on the console, with the closing lines naming the files.
+void write_results(Fem& fem);
+void write_timing(Fem& fem);
 
 // assembly.cpp
 void semi_band(Fem& fem);
@@ -116,8 +82,9 @@ void bc_ok(Fem& fem);
 // gauss.cpp
 void gauss_el(Fem& fem);
 
-// results.cpp
-void fpr_defl(Fem& fem);
+// results.cpp: the checks of the displacements in f, and the element
+// stresses into ste and principal.
+void check_displacements(const Fem& fem);
 void calc_stress(Fem& fem);
 
 // renumber.cpp
@@ -154,9 +121,12 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
 void jcclib(Fem& fem);
 void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y);
 
-// analysis.cpp: the arrays of the analysis (nn2, ok, f, s, and ste when
-// not yet allocated) for the semi-band width in nsb; the analysis sequence.
+// analysis.cpp: the arrays of the analysis (nn2, ok, f, s, principal, and
+// ste when not yet allocated) for the semi-band width in nsb; the band and
+// load vector assembled with the restraints applied (assemble); the
+// analysis sequence up to the stresses (elem).
 void allocate_analysis(Fem& fem);
+void assemble(Fem& fem);
 void elem(Fem& fem);
 
 } // namespace femsolve

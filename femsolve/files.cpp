@@ -1,4 +1,4 @@
-// Result files of a run, the timing lines and the closing lines.
+// The result files of a run: opened, closed in full, or closed as they stand.
 #include "femsolve.hpp"
 
 #include "model/write.hpp"
@@ -15,18 +15,6 @@ void openfile_fp3(Fem& fem) {
     fem.fp3 = model::open_or_fail(fem.fp3_name, "w");
 }
 
-void write_timing(Fem& fem) {
-    long sec = static_cast<long>(fem.t2 - fem.t1);
-    const char* time_line = "\n\n*** Time for analysis = %f min or %d sec ***\n";
-    const char* iter_line = "*** no of iterations = %d ***\n";
-    std::fprintf(fem.fp2, time_line, sec / 60.0, static_cast<int>(sec));
-    std::fprintf(fem.fp2, iter_line, fem.iter);
-    std::printf(time_line, sec / 60.0, static_cast<int>(sec));
-    std::printf(iter_line, fem.iter);
-    std::printf("*** The stresses are stored in %s.str ***\n", fem.project.c_str());
-    std::printf("*** The results of FE  are stored in %s.fem ***\n", fem.project.c_str());
-}
-
 // Closes the stress file, then the listing; a file not written in full fails.
 void close_results(Fem& fem) {
     std::FILE* f3 = fem.fp3;
@@ -39,6 +27,16 @@ void close_results(Fem& fem) {
         throw;
     }
     model::close_written(f2, fem.fp2_name);
+}
+
+// A failed run leaves its result files with what was written before the
+// failure.
+void discard_results(Fem& fem) {
+    for (std::FILE** f : {&fem.fp3, &fem.fp2})
+        if (*f) {
+            std::fclose(*f);
+            *f = nullptr;
+        }
 }
 
 } // namespace femsolve

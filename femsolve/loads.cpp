@@ -8,7 +8,7 @@ namespace femsolve {
 void aload_f(Fem& fem) {
     const model::Model& m = fem.model;
     if (m.iln <= 0) return;
-    std::printf("iln = %d\n", m.iln);
+    std::fprintf(fem.out, "iln = %d\n", m.iln);
     for (int k = 0; k < m.iln && k < static_cast<int>(m.ncload.size()); ++k) {
         const model::Load& l = m.ncload[k];
         if (l.node > m.nn) break;

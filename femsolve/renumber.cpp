@@ -316,12 +316,12 @@ void setup(Fem& fem) {
     const int nn = m.nn;
     Neighbours nb;
     int initial = build_neighbours(m, nb);
-    std::printf("MINMAX INITIAL = %d\n", initial);
+    std::fprintf(fem.out, "MINMAX INITIAL = %d\n", initial);
 
     std::vector<int> jnt;
     alloc_array(jnt, nn, "jnt");
     int best = trials(nb, nn, initial, jnt);
-    std::printf(" MINMAX = %d\n", best);
+    std::fprintf(fem.out, " MINMAX = %d\n", best);
     if (best == initial) return;
 
     // Relabel: node q becomes jnt[q-1] in the coordinates, the corners, the

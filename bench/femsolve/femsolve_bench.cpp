@@ -18,24 +18,21 @@ using femsolve::Fem;
 
 namespace {
 
+// The progress lines of the operations go nowhere.
+std::FILE* quiet() {
+    static std::FILE* null = std::fopen("/dev/null", "w");
+    return null;
+}
+
+// A rectangle of the given size with the tables of its analysis.
 Fem prepared(int size, unsigned seed = 0) {
     const auto& g = bench_sizes::grids[size];
     Fem fem;
+    fem.out = quiet();
     fem.model = testing_support::grid_model(g.nx, g.ny, 4.0 * g.nx / g.ny, 4.0, -1.0, seed);
     femsolve::semi_band(fem);
-    fem.nn2 = 2 * fem.model.nn;
-    femsolve::alloc_array(fem.ok, static_cast<long long>(fem.nn2) * fem.nsb, "ok");
-    femsolve::alloc_array(fem.f, fem.nn2, "f");
-    femsolve::alloc_array(fem.s, 18LL * fem.model.ne, "s");
+    femsolve::allocate_analysis(fem);
     return fem;
-}
-
-// Loads, assembly and restraints: the system both solvers start from.
-void assemble(Fem& fem) {
-    femsolve::zero_ok(fem);
-    femsolve::aload_f(fem);
-    femsolve::form_ok(fem);
-    femsolve::bc_ok(fem);
 }
 
 double band_updates(long long n, long long w) {
@@ -68,7 +65,7 @@ void BM_Assembly(benchmark::State& state) {
 // The elimination of the assembled band, by gauss_el or by the plain loop.
 void gauss_bench(benchmark::State& state, bool plain) {
     Fem fem = prepared(static_cast<int>(state.range(0)));
-    assemble(fem);
+    femsolve::assemble(fem);
     std::vector<double> band = fem.ok, load = fem.f;
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,20 +78,24 @@ void gauss_bench(benchmark::State& state, bool plain) {
             femsolve::gauss_el(fem);
         benchmark::DoNotOptimize(fem.f.data());
     }
-    state.counters["updates_per_s"] = benchmark::Counter(
-        band_updates(fem.nn2, fem.nsb) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["updates_per_s"] =
+        benchmark::Counter(band_updates(fem.nn2, fem.nsb) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
     report(state, fem);
 }
 
-void BM_GaussEl(benchmark::State& state) { gauss_bench(state, false); }
-void BM_GaussElPlain(benchmark::State& state) { gauss_bench(state, true); }
+void BM_GaussEl(benchmark::State& state) {
+    gauss_bench(state, false);
+}
+void BM_GaussElPlain(benchmark::State& state) {
+    gauss_bench(state, true);
+}
 
 // One product y = K x of the assembled band, by mat_vec_mult_modified or
 // offset by offset; terms are the n (2 nsb - 1) products summed.
 void product_bench(benchmark::State& state, bool plain) {
     Fem fem = prepared(static_cast<int>(state.range(0)));
-    assemble(fem);
+    femsolve::assemble(fem);
     std::vector<double> x(fem.nn2), y(fem.nn2);
     for (std::size_t i = 0; i < x.size(); ++i) x[i] = 1.0 / (1.0 + static_cast<double>(i % 17));
     for (auto _ : state) {
@@ -110,12 +111,16 @@ void product_bench(benchmark::State& state, bool plain) {
     report(state, fem);
 }
 
-void BM_BandProduct(benchmark::State& state) { product_bench(state, false); }
-void BM_BandProductPlain(benchmark::State& state) { product_bench(state, true); }
+void BM_BandProduct(benchmark::State& state) {
+    product_bench(state, false);
+}
+void BM_BandProductPlain(benchmark::State& state) {
+    product_bench(state, true);
+}
 
 void BM_Jcclib(benchmark::State& state) {
     Fem fem = prepared(static_cast<int>(state.range(0)));
-    assemble(fem);
+    femsolve::assemble(fem);
     std::vector<double> load = fem.f;
     for (auto _ : state) {
         state.PauseTiming();
@@ -137,6 +142,7 @@ void setup_bench(benchmark::State& state, unsigned seed, bool plain) {
     given.model = testing_support::grid_model(g.nx, g.ny, 4.0 * g.nx / g.ny, 4.0, -1.0, seed);
     femsolve::semi_band(given);
     Fem fem;
+    fem.out = quiet();
     for (auto _ : state) {
         state.PauseTiming();
         fem.model = given.model;
@@ -152,9 +158,15 @@ void setup_bench(benchmark::State& state, unsigned seed, bool plain) {
     report(state, fem);
 }
 
-void BM_Setup(benchmark::State& state) { setup_bench(state, 11, false); }
-void BM_SetupNumbered(benchmark::State& state) { setup_bench(state, 0, false); }
-void BM_SetupNumberedPlain(benchmark::State& state) { setup_bench(state, 0, true); }
+void BM_Setup(benchmark::State& state) {
+    setup_bench(state, 11, false);
+}
+void BM_SetupNumbered(benchmark::State& state) {
+    setup_bench(state, 0, false);
+}
+void BM_SetupNumberedPlain(benchmark::State& state) {
+    setup_bench(state, 0, true);
+}
 
 } // namespace
 

@@ -3,7 +3,9 @@
 // result files byte for byte, on many generated meshes and bands.
 #include "femsolve/femsolve.hpp"
 #include "literal.hpp"
+#include "model/read.hpp"
 #include "model/write.hpp"
+#include "run_support.hpp"
 #include "support/grid_model.hpp"
 #include "support/run_program.hpp"
 
@@ -18,6 +20,8 @@
 #include <set>
 
 using femsolve::Fem;
+using femsolve_testing::assembled;
+using femsolve_testing::Console;
 
 namespace {
 
@@ -54,7 +58,8 @@ model::Model random_mesh(std::mt19937& rng, int nx, int ny, bool shuffle, double
     std::vector<model::Load> loads;
     std::uniform_int_distribution<int> node(1, m.nn);
     std::uniform_int_distribution<int> force(-3, 3);
-    for (int k = 0; k < 4; ++k) loads.push_back({node(rng), 1.0 * force(rng), 1.0 * force(rng), 0.0});
+    for (int k = 0; k < 4; ++k)
+        loads.push_back({node(rng), 1.0 * force(rng), 1.0 * force(rng), 0.0});
     std::sort(loads.begin(), loads.end(), [](auto& p, auto& q) { return p.node < q.node; });
     while (!loads.empty() && loads.back().node >= m.nn) loads.pop_back();
     loads.push_back({m.nn, 0.0, 1.0 * force(rng), 0.0});
@@ -135,9 +140,10 @@ template <class Setup> Renumbered renumber(const model::Model& given, Setup setu
     fem.model = given;
     fem.old_node.resize(given.nn);
     std::iota(fem.old_node.begin(), fem.old_node.end(), 1);
-    testing::internal::CaptureStdout();
+    Console console;
+    fem.out = console.file();
     setup(fem);
-    return {testing::internal::GetCapturedStdout(), fem.model, fem.old_node};
+    return {console.text(), fem.model, fem.old_node};
 }
 
 } // namespace
@@ -154,7 +160,8 @@ TEST(Equivalence, RenumberingGivesTheLiteralTablesOnEveryMesh) {
         EXPECT_EQ(bits(fast.m.z), bits(ref.m.z));
         EXPECT_EQ(fast.old_node, ref.old_node);
         ASSERT_EQ(fast.m.nco.size(), ref.m.nco.size());
-        for (std::size_t r = 0; r < ref.m.nco.size(); ++r) EXPECT_EQ(fast.m.nco[r].node, ref.m.nco[r].node);
+        for (std::size_t r = 0; r < ref.m.nco.size(); ++r)
+            EXPECT_EQ(fast.m.nco[r].node, ref.m.nco[r].node);
         ASSERT_EQ(fast.m.ncload.size(), ref.m.ncload.size());
         for (std::size_t k = 0; k < ref.m.ncload.size(); ++k) {
             EXPECT_EQ(fast.m.ncload[k].node, ref.m.ncload[k].node);
@@ -179,7 +186,7 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
     std::set<int> strides;
     for (int k = 0; k < 19; ++k) {
         model::Model m = k < 12    ? random_mesh(rng, 6 + k * 3, 4 + k, k % 2 == 0,
-                                                 k % 3 == 0 ? 0.2 : 0.0, k % 4 == 3)
+                                              k % 3 == 0 ? 0.2 : 0.0, k % 4 == 3)
                          : k < 17  ? web_mesh(spokes[k - 12], 6, k)
                          : k == 17 ? testing_support::grid_model(30, 1, 30.0, 1.0)
                                    : testing_support::grid_model(12, 9, 12.0, 9.0, -1.0, 3);
@@ -224,7 +231,8 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
             }
             int best = std::max(0, widest[starts[trial % count]] + trial % 3 - 1);
             // Half of the patches with some lanes doomed one node earlier.
-            const std::uint64_t tighter = best > 0 && trial % 2 == 1 ? rng() * 0x9e3779b97f4a7c15u : 0;
+            const std::uint64_t tighter =
+                best > 0 && trial % 2 == 1 ? rng() * 0x9e3779b97f4a7c15u : 0;
             std::uint64_t doomed = femsolve::doomed_starts(sc, starts.data(), count, best, tighter);
             for (int j = 0; j < count; ++j) {
                 const int limit = best - static_cast<int>(tighter >> j & 1);
@@ -255,22 +263,8 @@ std::vector<double> random_band(std::mt19937& rng, long long n, long long w, boo
     return ok;
 }
 
-// The band and load vector of an assembled mesh with its restraints.
-Fem assembled(const model::Model& m) {
-    Fem fem;
-    fem.model = m;
-    femsolve::semi_band(fem);
-    femsolve::allocate_analysis(fem);
-    femsolve::zero_ok(fem);
-    testing::internal::CaptureStdout();
-    femsolve::aload_f(fem);
-    testing::internal::GetCapturedStdout();
-    femsolve::form_ok(fem);
-    femsolve::bc_ok(fem);
-    return fem;
-}
-
-void expect_same_elimination(std::vector<double> ok, std::vector<double> f, long long n, long long w) {
+void expect_same_elimination(std::vector<double> ok, std::vector<double> f, long long n,
+                             long long w) {
     Fem fem;
     fem.nn2 = static_cast<int>(n);
     fem.nsb = static_cast<int>(w);
@@ -317,7 +311,8 @@ TEST(Equivalence, BandProductGivesTheLiteralSumsOnRandomAndAssembledBands) {
     auto check = [&](const std::vector<double>& ok, long long n, long long a) {
         std::vector<double> x(n), y(n), ref(n);
         for (double& v : x) v = value(rng);
-        femsolve::mat_vec_mult_modified(ok.data(), static_cast<int>(n), static_cast<int>(a), x.data(), y.data());
+        femsolve::mat_vec_mult_modified(ok.data(), static_cast<int>(n), static_cast<int>(a),
+                                        x.data(), y.data());
         literal::band_product(ok.data(), n, a, x.data(), ref.data());
         EXPECT_EQ(bits(y), bits(ref)) << "n " << n << " a " << a;
     };
@@ -333,42 +328,44 @@ TEST(Equivalence, BandProductGivesTheLiteralSumsOnRandomAndAssembledBands) {
 
 namespace {
 
-// Result listing, stress file and renumbered model file of one analysis by
-// Gaussian elimination, renumbered first.
-std::string analysis_files(const model::Model& given, bool fast) {
+// The listing (its time line masked), the stress file and the renumbered
+// model file of an analysis by Gaussian elimination, renumbered first.
+std::string files(const std::string& project) {
+    return testing_support::mask_time(testing_support::read_file(project + ".fem")) +
+           testing_support::read_file(project + ".str") +
+           testing_support::read_file(model::renumbered_name(project));
+}
+
+// The files of femsolve's run on <project>.dat, answers 1 1.
+std::string run_files(const std::string& project) {
+    const femsolve_testing::Outcome r = femsolve_testing::run_femsolve({project, "1", "1"});
+    EXPECT_EQ(r.status, 0) << r.console;
+    return files(project);
+}
+
+// The same files from the analysis with the literal forms of renumbering and
+// elimination in place of the fast ones, written by the program's writers.
+std::string literal_files(const std::string& given, const std::string& project) {
     Fem fem;
-    fem.model = given;
-    fem.old_node.resize(given.nn);
+    fem.out = femsolve_testing::quiet();
+    fem.project = project;
+    model::rinput(fem.model, given);
+    fem.old_node.resize(fem.model.nn);
     std::iota(fem.old_node.begin(), fem.old_node.end(), 1);
-    testing::internal::CaptureStdout();
-    if (fast)
-        femsolve::setup(fem);
-    else
-        literal::setup(fem);
+    literal::setup(fem);
     femsolve::semi_band(fem);
     femsolve::allocate_analysis(fem);
-    fem.fp2 = std::tmpfile();
-    fem.fp3 = std::tmpfile();
-    femsolve::zero_ok(fem);
-    femsolve::aload_f(fem);
-    femsolve::form_ok(fem);
-    femsolve::bc_ok(fem);
-    if (fast)
-        femsolve::gauss_el(fem);
-    else
-        literal::gauss_el(fem.ok.data(), fem.f.data(), fem.nn2, fem.nsb);
-    femsolve::fpr_defl(fem);
+    femsolve::assemble(fem);
+    literal::gauss_el(fem.ok.data(), fem.f.data(), fem.nn2, fem.nsb);
+    femsolve::check_displacements(fem);
     femsolve::calc_stress(fem);
-    testing_support::TempDir dir;
-    model::routput(fem.model, (dir / "model_.dat").string());
-    testing::internal::GetCapturedStdout();
-    std::string text;
-    for (std::FILE* file : {fem.fp2, fem.fp3}) {
-        std::rewind(file);
-        for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-        std::fclose(file);
-    }
-    return text + testing_support::read_file(dir / "model_.dat");
+    femsolve::openfile_fp2(fem);
+    femsolve::openfile_fp3(fem);
+    femsolve::write_results(fem);
+    femsolve::write_timing(fem);
+    femsolve::close_results(fem);
+    model::routput(fem.model, model::renumbered_name(project));
+    return files(project);
 }
 
 } // namespace
@@ -378,6 +375,9 @@ TEST(Equivalence, RenumberedAnalysisWritesTheLiteralFilesByteForByte) {
     for (int k = 0; k < 6; ++k) {
         std::uniform_int_distribution<int> side(2, 18);
         model::Model m = random_mesh(rng, side(rng), side(rng), true, 0.0);
-        EXPECT_EQ(analysis_files(m, true), analysis_files(m, false)) << k;
+        testing_support::TempDir dir;
+        const std::string fast = (dir / "fast").string(), plain = (dir / "plain").string();
+        femsolve_testing::write_model(fast, m);
+        EXPECT_EQ(run_files(fast), literal_files(fast, plain)) << k;
     }
 }

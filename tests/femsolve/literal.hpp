@@ -67,7 +67,7 @@ inline void setup(femsolve::Fem& fem) {
                 initial = std::max(initial, std::abs(c[k] - c[i]));
             }
     }
-    std::printf("MINMAX INITIAL = %d\n", initial);
+    std::fprintf(fem.out, "MINMAX INITIAL = %d\n", initial);
 
     std::vector<int> jnt(nn), joint(nn), newjt(nn + 1);
     int best = initial;
@@ -99,7 +99,7 @@ inline void setup(femsolve::Fem& fem) {
             jnt = joint;
         }
     }
-    std::printf(" MINMAX = %d\n", best);
+    std::fprintf(fem.out, " MINMAX = %d\n", best);
     if (best == initial) return;
 
     std::vector<double> cordd(2 * static_cast<std::size_t>(nn));

@@ -1,6 +1,7 @@
 // Bandwidth-reducing renumbering: the numbering it chooses, what it carries
 // over to restraints and loads, and that the analysis does not change.
 #include "femsolve/femsolve.hpp"
+#include "run_support.hpp"
 #include "support/grid_model.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <numeric>
 
 using femsolve::Fem;
+using namespace femsolve_testing;
 
 namespace {
 
@@ -29,41 +31,24 @@ Fem badly_numbered_square() {
     return fem;
 }
 
-void run_setup(Fem& fem) {
+// setup with its console lines returned.
+std::string run_setup(Fem& fem) {
     if (fem.old_node.empty()) {
         fem.old_node.resize(fem.model.nn);
         std::iota(fem.old_node.begin(), fem.old_node.end(), 1);
     }
-    testing::internal::CaptureStdout();
+    Console console;
+    fem.out = console.file();
     femsolve::setup(fem);
-    testing::internal::GetCapturedStdout();
-}
-
-std::vector<double> stresses(Fem fem) {
-    femsolve::semi_band(fem);
-    fem.ste.clear();
-    femsolve::allocate_analysis(fem);
-    fem.fp2 = std::tmpfile();
-    fem.fp3 = std::tmpfile();
-    femsolve::zero_ok(fem);
-    femsolve::aload_f(fem);
-    femsolve::form_ok(fem);
-    femsolve::bc_ok(fem);
-    femsolve::gauss_el(fem);
-    femsolve::calc_stress(fem);
-    std::fclose(fem.fp2);
-    std::fclose(fem.fp3);
-    return fem.ste;
+    fem.out = nullptr;
+    return console.text();
 }
 
 } // namespace
 
 TEST(Setup, BreadthFirstTrialsOnAHandWorkedSquare) {
     Fem fem = badly_numbered_square();
-    testing::internal::CaptureStdout();
-    femsolve::setup(fem);
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "MINMAX INITIAL = 3\n MINMAX = 2\n");
+    EXPECT_EQ(run_setup(fem), "MINMAX INITIAL = 3\n MINMAX = 2\n");
     // Start node 3 wins: 3 -> 1, 1 -> 2, 2 -> 3, 4 -> 4.
     const model::Model& m = fem.model;
     EXPECT_EQ(m.nod, (std::vector<int>{2, 1, 3, 1, 2, 3, 4, 1}));
@@ -86,28 +71,29 @@ TEST(Setup, OptimallyNumberedMeshIsLeftUntouched) {
     fem.model = testing_support::grid_model(10, 1, 10.0, 1.0);
     run_setup(fem);
     model::Model before = fem.model;
-    testing::internal::CaptureStdout();
-    femsolve::setup(fem);
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "MINMAX INITIAL = 2\n MINMAX = 2\n");
+    EXPECT_EQ(run_setup(fem), "MINMAX INITIAL = 2\n MINMAX = 2\n");
     EXPECT_EQ(fem.model.nod, before.nod);
     EXPECT_EQ(fem.model.cord, before.cord);
     EXPECT_EQ(fem.model.iln, before.iln);
 }
 
 TEST(Setup, ShuffledMeshGetsANarrowBandAndTheSameStresses) {
-    Fem fem;
-    fem.model = testing_support::grid_model(12, 4, 6.0, 2.0, -1.0, 7);
-    std::vector<double> plain = stresses(fem);
-    femsolve::semi_band(fem);
-    int before = fem.nsb;
-    run_setup(fem);
-    femsolve::semi_band(fem);
-    EXPECT_LT(fem.nsb, before / 4);
-    std::vector<double> renumbered = stresses(fem);
-    ASSERT_EQ(plain.size(), renumbered.size());
-    for (std::size_t i = 0; i < plain.size(); ++i)
-        EXPECT_NEAR(renumbered[i], plain[i], 1e-9 * (1 + std::fabs(plain[i]))) << i;
+    // Element stresses as written: six significant figures, so the two
+    // numberings agree to a unit of the sixth.
+    const model::Model m = testing_support::grid_model(12, 4, 6.0, 2.0, -1.0, 7);
+    Analysis plain = analyse(m, 1, 0);
+    Analysis renumbered = analyse(m, 1, 1);
+    ASSERT_EQ(plain.run.status, 0) << plain.run.console;
+    ASSERT_EQ(renumbered.run.status, 0) << renumbered.run.console;
+    const long long before = figure_after(renumbered.run.console, "Semi-Band-Width before = ");
+    EXPECT_EQ(figure_after(plain.run.console, "Semi-Band-Width after = "), before);
+    EXPECT_LT(figure_after(renumbered.run.console, "Semi-Band-Width after = "), before / 4);
+    const auto p = stress_rows(plain.stresses), r = stress_rows(renumbered.stresses);
+    ASSERT_EQ(p.size(), static_cast<std::size_t>(m.ne));
+    ASSERT_EQ(r.size(), p.size());
+    for (std::size_t e = 0; e < p.size(); ++e)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(r[e][k], p[e][k], 1e-5 * std::fabs(p[e][k]) + 1e-9) << e << " " << k;
 }
 
 TEST(LoadBcLoad, ClosingRecordLiesBeyondEveryModelAndUnknownNodesAreDropped) {

@@ -1,6 +1,7 @@
 // Loads, restraints and both solvers: the patch test, a residual check, the
 // vanishing-pivot test and the conjugate gradient stops.
 #include "femsolve/femsolve.hpp"
+#include "run_support.hpp"
 #include "support/grid_model.hpp"
 
 #include <gtest/gtest.h>
@@ -9,32 +10,9 @@
 #include <random>
 
 using femsolve::Fem;
+using namespace femsolve_testing;
 
 namespace {
-
-// Allocates the analysis arrays of a model, as the driver does.
-void prepare(Fem& fem) {
-    femsolve::semi_band(fem);
-    femsolve::allocate_analysis(fem);
-}
-
-// Loads, assembly, restraints and the chosen solver; stresses into ste.
-void analyse(Fem& fem, bool gauss) {
-    prepare(fem);
-    femsolve::zero_ok(fem);
-    femsolve::aload_f(fem);
-    femsolve::form_ok(fem);
-    femsolve::bc_ok(fem);
-    if (gauss)
-        femsolve::gauss_el(fem);
-    else
-        femsolve::jcclib(fem);
-    fem.fp2 = std::tmpfile();
-    fem.fp3 = std::tmpfile();
-    femsolve::calc_stress(fem);
-    std::fclose(fem.fp2);
-    std::fclose(fem.fp3);
-}
 
 // A plate pulled by a uniform traction sigma on its right edge, held by
 // rollers on its left edge and one pin: the exact solution is uniform stress.
@@ -56,28 +34,28 @@ model::Model uniform_tension(int nx, int ny, double sigma) {
 } // namespace
 
 TEST(PatchTest, UniformTensionIsReproducedExactlyByBothSolvers) {
-    for (bool gauss : {true, false}) {
-        Fem fem;
-        fem.model = uniform_tension(5, 3, 12.0);
-        analyse(fem, gauss);
-        for (int e = 0; e < fem.model.ne; ++e) {
-            EXPECT_NEAR(fem.ste[3 * e], 12.0, 1e-8) << "element " << e + 1 << " gauss " << gauss;
-            EXPECT_NEAR(fem.ste[3 * e + 1], 0.0, 1e-8);
-            EXPECT_NEAR(fem.ste[3 * e + 2], 0.0, 1e-8);
+    // The stress file holds six significant figures: 12 within the last of
+    // them, the stresses that vanish within 1e-8 as written.
+    for (int gauss : {1, 0}) {
+        const model::Model m = uniform_tension(5, 3, 12.0);
+        Analysis a = analyse(m, gauss, 0);
+        ASSERT_EQ(a.run.status, 0) << a.run.console;
+        const auto rows = stress_rows(a.stresses);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(m.ne));
+        for (std::size_t e = 0; e < rows.size(); ++e) {
+            EXPECT_NEAR(rows[e][0], 12.0, 1e-4) << "element " << e + 1 << " gauss " << gauss;
+            EXPECT_NEAR(rows[e][1], 0.0, 1e-8);
+            EXPECT_NEAR(rows[e][2], 0.0, 1e-8);
         }
         // u = sigma x / E at the loaded edge (nu = 0.3 only contracts y).
-        EXPECT_NEAR(fem.f[2 * (fem.model.nn - 1)], 12.0 * 4.0 / 1000.0, 1e-10);
+        const std::vector<double> u = displacements(a.listing);
+        ASSERT_EQ(u.size(), 2u * m.nn);
+        EXPECT_NEAR(u[2 * (m.nn - 1)], 12.0 * 4.0 / 1000.0, 1e-10);
     }
 }
 
 TEST(GaussEl, SolutionHasASmallResidualOnTheCantilever) {
-    Fem fem;
-    fem.model = testing_support::grid_model(40, 8, 10.0, 2.0);
-    prepare(fem);
-    femsolve::zero_ok(fem);
-    femsolve::aload_f(fem);
-    femsolve::form_ok(fem);
-    femsolve::bc_ok(fem);
+    Fem fem = assembled(testing_support::grid_model(40, 8, 10.0, 2.0));
     std::vector<double> band = fem.ok, load = fem.f;
     femsolve::gauss_el(fem);
     std::vector<double> ku(fem.f.size());
@@ -92,27 +70,29 @@ TEST(GaussEl, SolutionHasASmallResidualOnTheCantilever) {
 
 TEST(GaussEl, ThinValidCantileverIsNotMistakenForAMechanism) {
     // Length 100, depth 1: its pivots fall far below the assembled diagonal.
-    Fem fem;
-    fem.model = testing_support::grid_model(400, 2, 100.0, 1.0);
-    EXPECT_NO_THROW(analyse(fem, true));
+    const model::Model m = testing_support::grid_model(400, 2, 100.0, 1.0);
+    Analysis a = analyse(m, 1, 0);
+    ASSERT_EQ(a.run.status, 0) << testing_support::last_line(a.run.console);
     // Bending deflection P L^3 / (3 E I) with I = 1/12 is 4000; constant-strain
     // triangles two layers deep are far too stiff, but the sign and order hold.
-    double tip = fem.f[2 * (fem.model.nn - 1) + 1];
+    const std::vector<double> u = displacements(a.listing);
+    ASSERT_EQ(u.size(), 2u * m.nn);
+    double tip = u[2 * (m.nn - 1) + 1];
     EXPECT_LT(tip, -10.0);
     EXPECT_GT(tip, -4000.0 * 1.01);
 }
 
 TEST(GaussEl, UnconnectedNodeIsReportedWithItsModelFileNumber) {
-    Fem fem;
-    fem.model = testing_support::grid_model(2, 1, 2.0, 1.0);
+    model::Model m = testing_support::grid_model(2, 1, 2.0, 1.0);
     // A seventh node that no element uses.
-    fem.model.nn += 1;
-    fem.model.cord.insert(fem.model.cord.end(), {5.0, 5.0});
-    fem.model.ncload.push_back({fem.model.nn, 0, 0, 0});
-    fem.model.iln += 1;
+    m.nn += 1;
+    m.cord.insert(m.cord.end(), {5.0, 5.0});
+    m.ncload.push_back({m.nn, 0, 0, 0});
+    m.iln += 1;
+    Fem fem = assembled(m);
     fem.old_node = {1, 2, 3, 4, 5, 6, 42};
     try {
-        analyse(fem, true);
+        femsolve::gauss_el(fem);
         FAIL() << "no vanishing pivot reported";
     } catch (const model::Error& e) {
         EXPECT_STREQ(e.what(), "vanishing pivot in equation 12 (x displacement of node 42): the "
@@ -122,6 +102,7 @@ TEST(GaussEl, UnconnectedNodeIsReportedWithItsModelFileNumber) {
 
 TEST(Jcclib, DiagonalSystemWithSmallLoadsIsSolvedInOneStep) {
     Fem fem;
+    fem.out = quiet();
     fem.nn2 = 4;
     fem.nsb = 1;
     fem.ok = {2.0, 4.0, 0.5, 1.0};
@@ -135,17 +116,23 @@ TEST(Jcclib, DiagonalSystemWithSmallLoadsIsSolvedInOneStep) {
 }
 
 TEST(Jcclib, ZeroLoadStopsAtOnceWithZeroDisplacements) {
-    Fem fem;
-    fem.model = testing_support::grid_model(4, 2, 4.0, 2.0, 0.0);
-    analyse(fem, false);
-    EXPECT_EQ(fem.iter, 0);
-    for (double u : fem.f) EXPECT_EQ(u, 0.0);
-    for (double s : fem.ste) EXPECT_TRUE(std::isfinite(s));
+    const model::Model m = testing_support::grid_model(4, 2, 4.0, 2.0, 0.0);
+    Analysis a = analyse(m, 0, 0);
+    ASSERT_EQ(a.run.status, 0) << testing_support::last_line(a.run.console);
+    EXPECT_EQ(figure_after(a.run.console, "*** no of iterations = "), 0);
+    const std::vector<double> u = displacements(a.listing);
+    ASSERT_EQ(u.size(), 2u * m.nn);
+    for (double v : u) EXPECT_EQ(v, 0.0);
+    const auto rows = stress_rows(a.stresses);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(m.ne));
+    for (const auto& row : rows)
+        for (double s : row) EXPECT_TRUE(std::isfinite(s));
 }
 
 TEST(Jcclib, ExactStepWithLargeChangeEndsCleanly) {
     // Diagonal system with a large load: the first step is exact, rho becomes 0.
     Fem fem;
+    fem.out = quiet();
     fem.nn2 = 2;
     fem.nsb = 2;
     fem.ok = {1.0, 0.0, 1.0, 0.0};
@@ -159,7 +146,8 @@ TEST(Jcclib, ExactStepWithLargeChangeEndsCleanly) {
 TEST(MatVecMultModified, MatchesTheOffsetByOffsetProductBitForBit) {
     // The product as first defined: the diagonal, then for each offset d all
     // terms right of the diagonal, then all their mirror images.
-    auto by_offsets = [](const std::vector<double>& ok, int n, int a, const std::vector<double>& x) {
+    auto by_offsets = [](const std::vector<double>& ok, int n, int a,
+                         const std::vector<double>& x) {
         std::vector<double> y(n);
         for (int i = 0; i < n; ++i) y[i] = ok[i * a] * x[i];
         for (int d = 1; d < a; ++d) {

@@ -1,0 +1,62 @@
+// The listing <project>.fem and the stress file <project>.str, written from
+// the displacement and stress tables, and the timing lines.
+#include "femsolve.hpp"
+
+#include "model/format.hpp"
+
+namespace femsolve {
+
+namespace {
+
+void write_deflections(const Fem& fem) {
+    std::FILE* out = fem.fp2;
+    model::print(out, "\n \n        Results \t   \n \n Deflections\n");
+    model::print(out, "   Node   x-def          y-def\n");
+    for (int n = 1; n <= fem.model.nn; ++n) // node, x and y displacement
+        model::print(out, "%5d   %15.8e %15.8e\n", n, fem.f[2 * (n - 1)], fem.f[2 * (n - 1) + 1]);
+}
+
+void write_stresses(const Fem& fem) {
+    std::FILE* out = fem.fp2;
+    model::print(out, " \n \n Stresses \n");
+    model::print(out, "Elm  Sx           Sy           Sxy \t  Smax         Smin         Angle\n");
+    for (int e = 0; e < fem.model.ne; ++e) {
+        const double* st = &fem.ste[3 * static_cast<std::size_t>(e)];
+        const double* pr = &fem.principal[3 * static_cast<std::size_t>(e)];
+        // element, sx, sy, txy, smax, smin, angle
+        model::print(out, "%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", e + 1, st[0], st[1],
+                     st[2], pr[0], pr[1], pr[2]);
+    }
+}
+
+// One line an element: sx, sy, txy, smax, smin.
+void write_stress_file(const Fem& fem) {
+    for (int e = 0; e < fem.model.ne; ++e) {
+        const double* st = &fem.ste[3 * static_cast<std::size_t>(e)];
+        const double* pr = &fem.principal[3 * static_cast<std::size_t>(e)];
+        model::print(fem.fp3, "%12.5e %12.5e %12.5e %12.5e %12.5e \n", st[0], st[1], st[2], pr[0],
+                     pr[1]);
+    }
+}
+
+} // namespace
+
+void write_results(Fem& fem) {
+    write_deflections(fem);
+    write_stresses(fem);
+    write_stress_file(fem);
+}
+
+void write_timing(Fem& fem) {
+    long sec = static_cast<long>(fem.t2 - fem.t1);
+    const char* time_line = "\n\n*** Time for analysis = %f min or %d sec ***\n";
+    const char* iter_line = "*** no of iterations = %d ***\n";
+    std::fprintf(fem.fp2, time_line, sec / 60.0, static_cast<int>(sec));
+    std::fprintf(fem.fp2, iter_line, fem.iter);
+    std::fprintf(fem.out, time_line, sec / 60.0, static_cast<int>(sec));
+    std::fprintf(fem.out, iter_line, fem.iter);
+    std::fprintf(fem.out, "*** The stresses are stored in %s.str ***\n", fem.project.c_str());
+    std::fprintf(fem.out, "*** The results of FE  are stored in %s.fem ***\n", fem.project.c_str());
+}
+
+} // namespace femsolve
