@@ -2,7 +2,6 @@
 #include "sizes.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::quiet_console();
     fuzzing::background();
     unlink((fuzzing::work_dir() + "/sizes.men").c_str());
     return 0;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::quiet_console();
     fuzzing::background();
     return 0;
 }

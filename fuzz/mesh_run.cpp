@@ -3,38 +3,34 @@
 // output.
 #include "common.hpp"
 
-#include "meshgen/driver.hpp"
-#include "meshgen/input.hpp"
-#include "meshgen/output.hpp"
-#include "meshgen/sizes.hpp"
-#include "meshgen/transfer.hpp"
-#include "model/error.hpp"
+#include "meshgen/run.hpp"
+
+namespace {
+
+// The console: nothing to read (the arguments answer), lines written to /dev/null.
+std::FILE* no_answers() {
+    static std::FILE* const null = std::fopen("/dev/null", "r");
+    return null;
+}
+std::FILE* quiet_console() {
+    static std::FILE* const null = std::fopen("/dev/null", "w");
+    return null;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::quiet_console();
-    std::string dat = fuzzing::read_file(std::string(PLANEFEM_TEST_DATA) + "/meshgen/patch/plate.dat");
+    std::string dat =
+        fuzzing::read_file(std::string(PLANEFEM_TEST_DATA) + "/meshgen/patch/plate.dat");
     fuzzing::write_file(fuzzing::work_dir() + "/plate.dat", dat.data(), dat.size());
+    if (!no_answers() || !quiet_console()) std::abort();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    meshgen::Run run;
-    run.console = false;
-    run.project = fuzzing::work_dir() + "/plate";
-    run.output = run.project + "o.dat";
-    run.refine = 1;
-    run.post = 1;
-    fuzzing::write_file(run.project + ".men", data, size);
-    meshgen::Mesh m;
-    try {
-        meshgen::read_background(m, run.project, run.output);
-        meshgen::read_sizes(m, run.project);
-        meshgen::refine(m, run);
-        meshgen::end_load(m, run.refined);
-        meshgen::routput(m, run.output);
-        meshgen::report(m, run);
-    } catch (const model::Error&) {
-    }
-    if (m.inf) std::fclose(m.inf);
+    const std::string project = fuzzing::work_dir() + "/plate";
+    fuzzing::write_file(project + ".men", data, size);
+    const char* argv[] = {"meshgen", project.c_str(), "1", "1"};
+    meshgen::run(4, argv, no_answers(), quiet_console());
     return 0;
 }

@@ -12,6 +12,13 @@
 
 namespace fuzzing {
 
+// The console of the size readers: their echo goes to /dev/null.
+inline std::FILE* size_console() {
+    static std::FILE* const null = std::fopen("/dev/null", "w");
+    if (!null) std::abort();
+    return null;
+}
+
 // The background mesh of the patch fixture, read once.
 inline const meshgen::Mesh& background() {
     static const meshgen::Mesh bg = [] {
@@ -19,7 +26,8 @@ inline const meshgen::Mesh& background() {
         std::string dat = read_file(std::string(PLANEFEM_TEST_DATA) + "/meshgen/patch/plate.dat");
         write_file(dir + "/bg.dat", dat.data(), dat.size());
         meshgen::Mesh m;
-        meshgen::read_background(m, dir + "/bg", dir + "/bgo.dat");
+        m.out = size_console();
+        meshgen::read_background(m, dir + "/bg");
         return m;
     }();
     return bg;
@@ -30,6 +38,7 @@ inline void read_size_file(const std::uint8_t* data, std::size_t size, const cha
     std::string project = work_dir() + "/sizes";
     write_file(project + extension, data, size);
     meshgen::Mesh m;
+    m.out = size_console();
     m.nn = bg.nn;
     m.ne = bg.ne;
     m.nb = bg.nb;

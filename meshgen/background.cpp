@@ -5,6 +5,8 @@
 #include "geometry.hpp"
 #include "sizes.hpp"
 
+#include "model/alloc.hpp"
+
 #include <algorithm>
 
 namespace meshgen {
@@ -50,13 +52,13 @@ int store_bg(Mesh& m) {
     m.nn_bg = m.nn;
     m.ne_bg = m.ne;
     m.nb_bg = m.nb;
-    m.cord_bg.resize(2 * static_cast<std::size_t>(m.nn));
+    model::alloc_array(m.cord_bg, 2LL * m.nn, "cord_bg");
     for (int n = 0; n < m.nn; ++n) {
         m.cord_bg[2 * n] = m.cord[3 * n];
         m.cord_bg[2 * n + 1] = m.cord[3 * n + 1];
     }
     m.nod_bg = m.nod;
-    m.vec.assign(static_cast<std::size_t>(m.ne), 0);
+    model::alloc_array(m.vec, m.ne, "vec");
     m.nco_bg = m.nco;
     m.knt_bg = 0;
     // the reader keeps the load list up to its terminating record

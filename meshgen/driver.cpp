@@ -8,84 +8,57 @@
 #include "training.hpp"
 #include "transfer.hpp"
 
+#include "model/console.hpp"
 #include "model/error.hpp"
 #include "model/lines.hpp"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 namespace meshgen {
 
 namespace {
 
-// One console line without its line end; empty at end of input. Of a longer
-// line only the first max_record characters are kept, so that a console
-// without line ends cannot take all memory.
-std::string read_line(std::FILE* console) {
-    std::string line;
-    int c;
-    while ((c = std::getc(console)) != EOF && c != '\n')
-        if (line.size() < static_cast<std::size_t>(model::max_record))
-            line.push_back(static_cast<char>(c));
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-        line.pop_back();
-    return line;
-}
-
-// An answer: the integer the line starts with; any other line is no (0).
-int read_answer(std::FILE* console) {
-    std::string line = read_line(console);
-    // The leading integer as "%d" reads it, held to the range of int.
-    const char* p = line.c_str();
-    char* end = nullptr;
-    long v = std::strtol(p, &end, 10);
-    if (end == p) return 0;
-    return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
+// An answer: the integer its line starts with; any other line is no (0).
+int ask_answer(Mesh& m, const char* prompt) {
+    return model::leading_int(model::ask_line(m.in, m.out, prompt, model::max_record, true));
 }
 
 } // namespace
 
-Run start(int argc, char** argv, std::FILE* console) {
+Run start(int argc, const char* const* argv, Mesh& m) {
     if (argc != 1 && argc != 4) model::fail("usage filename 1 1 ");
     Run run;
-    std::printf("Max of %d nodes and %d elements can be meshed\n\n", max_nodes, max_elems);
-    std::printf("***Node para are going to be used*** \n");
+    std::fprintf(m.out, "Max of %d nodes and %d elements can be meshed\n\n", max_nodes, max_elems);
+    std::fprintf(m.out, "***Node para are going to be used*** \n");
     run.console = argc == 1;
-    if (run.console) {
-        std::printf("Enter the project file name (without extension)\n");
-        std::fflush(stdout);
-        run.project = read_line(console);
-    } else {
+    if (run.console)
+        run.project =
+            model::ask_line(m.in, m.out, "Enter the project file name (without extension)\n",
+                            model::max_record, true);
+    else
         run.project = argv[1];
-    }
     run.output = run.project + "o.dat";
     return run;
 }
 
-void ask_answers(Run& run, std::FILE* console) {
+void ask_answers(Run& run, Mesh& m) {
     if (!run.console) {
         run.refine = 1;
         run.post = 1;
         return;
     }
-    std::printf("Enter [1] if coarse background mesh is to be refined\n");
-    std::fflush(stdout);
-    run.refine = read_answer(console);
-    std::printf("Enter [1] if mesh post-processing required\n");
-    std::fflush(stdout);
-    run.post = read_answer(console);
+    run.refine = ask_answer(m, "Enter [1] if coarse background mesh is to be refined\n");
+    run.post = ask_answer(m, "Enter [1] if mesh post-processing required\n");
 }
 
 void refine(Mesh& m, Run& run) {
-    std::printf("The program is to be run without debug\n");
+    std::fprintf(m.out, "The program is to be run without debug\n");
     std::time_t tima = std::time(nullptr);
     m.nn1 = 0;
     m.ne1 = 0;
     int count = store_bg(m);
-    std::printf("\n The No. of p_stack elems = %d\n", m.knt_bg);
+    std::fprintf(m.out, "\n The No. of p_stack elems = %d\n", m.knt_bg);
     openw_info(m, run.project);
     bound_send(m);
     closew_info(m);
@@ -93,26 +66,28 @@ void refine(Mesh& m, Run& run) {
     m.ne = m.ne1;
     run.refined = true;
     if (run.post == 1) {
-        std::printf("\n over all diagonal exchange started \n");
+        std::fprintf(m.out, "\n over all diagonal exchange started \n");
         interdiag(m);
         model::search_node(m.sort, m.nn, m.nod);
         hold_nodes(m, count);
-        std::printf("\n overall smoothing started\n");
+        std::fprintf(m.out, "\n overall smoothing started\n");
         for (int pass = 0; pass < 5; ++pass) smooth1(m);
     }
-    std::printf("iln = %d\n", count);
+    std::fprintf(m.out, "iln = %d\n", count);
     nb_iln(m, count);
     std::time_t timb = std::time(nullptr);
-    std::printf("\n Time taken for mesh generation = %10.4f min\n",
-                static_cast<double>(timb - tima) / 60.0);
-    std::printf("\n\n\n  *** Mesh Compiled with %d Nodes and %d Element *** \n", m.nn, m.ne);
+    std::fprintf(m.out, "\n Time taken for mesh generation = %10.4f min\n",
+                 static_cast<double>(timb - tima) / 60.0);
+    std::fprintf(m.out, "\n\n\n  *** Mesh Compiled with %d Nodes and %d Element *** \n", m.nn,
+                 m.ne);
 }
 
 void report(const Mesh& m, const Run& run) {
-    std::printf("*** File %s with %d nodes & %d elements has been generated ***\n",
-                run.output.c_str(), m.nn, m.ne);
+    std::fprintf(m.out, "*** File %s with %d nodes & %d elements has been generated ***\n",
+                 run.output.c_str(), m.nn, m.ne);
     if (run.refined)
-        std::printf("*** Neural net training data saved in %s.inf ***\n", run.project.c_str());
+        std::fprintf(m.out, "*** Neural net training data saved in %s.inf ***\n",
+                     run.project.c_str());
 }
 
 } // namespace meshgen

@@ -4,7 +4,6 @@
 
 #include "tables.hpp"
 
-#include <cstdio>
 #include <string>
 
 namespace meshgen {
@@ -19,13 +18,13 @@ struct Run {
     bool refined = false; // the background was refined
 };
 
-// Checks the argument count ("usage filename 1 1 "), prints the banner and
-// takes the project name from the first argument or the console.
-Run start(int argc, char** argv, std::FILE* console);
+// Checks the argument count ("usage filename 1 1 "), writes the banner to
+// m.out and takes the project name from the first argument or from m.in.
+Run start(int argc, const char* const* argv, Mesh& m);
 
-// Asks the refine and post-processing questions on the console; with three
-// arguments both answers are 1 and nothing is asked.
-void ask_answers(Run& run, std::FILE* console);
+// Asks the refine and post-processing questions on the console of m; with
+// three arguments both answers are 1 and nothing is asked.
+void ask_answers(Run& run, Mesh& m);
 
 // The refinement: background copy, meshing of every element with its
 // training records, optional diagonal exchange and smoothing, transfer of

@@ -226,8 +226,8 @@ void trian(Mesh& m, int /*e*/) {
         m.nod_st[3] = t[3];
         stack(m);
     }
-    std::printf("Coarse BG mesh elem no.%d resulted in --> nn = %d and ne = %d\n", m.ab.num, m.bdn1,
-                m.en);
+    std::fprintf(m.out, "Coarse BG mesh elem no.%d resulted in --> nn = %d and ne = %d\n", m.ab.num,
+                 m.bdn1, m.en);
     write_info(m, m.ab, m.en);
 }
 

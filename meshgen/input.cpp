@@ -5,8 +5,6 @@
 #include "model/read.hpp"
 #include "model/write.hpp"
 
-#include <cstdio>
-
 namespace meshgen {
 
 namespace {
@@ -50,32 +48,15 @@ void take_model(Mesh& m, const model::Model& bg) {
 
 } // namespace
 
-void read_background(Mesh& m, const std::string& project, const std::string& output) {
-    std::string name = project + ".dat";
-    std::FILE* in = std::fopen(name.c_str(), "r");
-    if (!in) model::fail("cannot open %s", name.c_str());
-    std::FILE* out = std::fopen(output.c_str(), "w");
-    if (!out) {
-        std::fclose(in);
-        model::fail("cannot open %s", output.c_str());
-    }
+void read_background(Mesh& m, const std::string& project) {
+    model::ModelFile file(project);
     model::Model bg;
-    model::LineReader lines(in, name);
-    try {
-        model::read_head(lines, bg);
-        model::echo_head(stdout, bg);
-        model::write_mesh_head(out, bg.title, bg.dt, bg.damp);
-        if (bg.nn > max_nodes || bg.ne > max_elems)
-            model::fail("%s: %d nodes and %d elements; a background mesh holds at most %d and %d",
-                        name.c_str(), bg.nn, bg.ne, max_nodes, max_elems);
-        model::read_body(lines, bg, true);
-    } catch (...) {
-        std::fclose(in);
-        std::fclose(out);
-        throw;
-    }
-    std::fclose(in);
-    model::close_written(out, output);
+    model::read_head(file.in, bg);
+    model::echo_head(m.out, bg);
+    if (bg.nn > max_nodes || bg.ne > max_elems)
+        model::fail("%s: %d nodes and %d elements; a background mesh holds at most %d and %d",
+                    file.name.c_str(), bg.nn, bg.ne, max_nodes, max_elems);
+    model::read_body(file.in, bg, true);
     take_model(m, bg);
 }
 

@@ -1,4 +1,5 @@
-// The generated model file, in the mesh layout of the shared writer.
+// The model file <project>o.dat, in the mesh layout of the shared writer,
+// written once the model is complete.
 #include "output.hpp"
 
 #include "model/error.hpp"
@@ -8,7 +9,11 @@
 
 namespace meshgen {
 
-void routput(const Mesh& m, const std::string& name) {
+namespace {
+
+// The model tables in the shared writer's form (x, y apart from z); refuses
+// a link to a node beyond the model.
+model::Model written_model(const Mesh& m) {
     model::Model out;
     out.dt = m.dt;
     out.damp = m.damp;
@@ -44,10 +49,28 @@ void routput(const Mesh& m, const std::string& name) {
             if (m.nodl[3 * l + k] > m.nn)
                 model::fail("link %d names node %d, beyond the %d nodes of the model written",
                             l + 1, m.nodl[3 * l + k], m.nn);
-    std::FILE* f = std::fopen(name.c_str(), "a");
-    if (!f) model::fail("cannot open %s ", name.c_str());
-    model::write_mesh_body(f, out);
-    model::close_written(f, name);
+    return out;
+}
+
+} // namespace
+
+void routput(const Mesh& m, const std::string& name) {
+    const model::Model out = written_model(m);
+    std::FILE* f = model::open_or_fail(name, "w");
+    try {
+        model::write_mesh_head(f, m.title, m.dt, m.damp);
+        model::write_mesh_body(f, out);
+    } catch (...) {
+        std::fclose(f);
+        std::remove(name.c_str());
+        throw;
+    }
+    try {
+        model::close_written(f, name);
+    } catch (...) {
+        std::remove(name.c_str());
+        throw;
+    }
 }
 
 } // namespace meshgen

@@ -1,5 +1,5 @@
 // Writing the model (the generated mesh after a refinement, the background
-// otherwise) after the two head records of <project>o.dat.
+// otherwise) as <project>o.dat, once the run has computed all of it.
 #pragma once
 
 #include "tables.hpp"
@@ -8,10 +8,14 @@
 
 namespace meshgen {
 
-// Appends the counts, quadrilateral count, nodes, elements and links with
-// their lengths (tri_len, cabl_len), quadrilaterals, materials, restraints,
-// the load list up to its terminating record and the node strings to `name`,
-// and closes it. Fails with "cannot open %s " when it does not open.
+// Creates `name` ("cannot open %s" when it does not open) and writes the
+// whole model in the mesh layout: title, time-step line, counts,
+// quadrilateral count, nodes, elements and links with their lengths
+// (tri_len, cabl_len), quadrilaterals, materials, restraints, the load list
+// up to its terminating record and the node strings. Checks the links
+// before the file is created; a file that is not written whole (a number
+// too wide for its field, a full disk) is removed, so that a failed run
+// leaves none.
 void routput(const Mesh& m, const std::string& name);
 
 } // namespace meshgen

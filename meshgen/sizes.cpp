@@ -3,6 +3,7 @@
 
 #include "background.hpp"
 
+#include "model/alloc.hpp"
 #include "model/error.hpp"
 
 #include <cmath>
@@ -18,12 +19,12 @@ void r_node_mesh(Mesh& m, model::LineReader& in) {
         if (!in.text().empty() && in.text().front() == '!') continue;
         model::convert_record(in, what, "ir", v);
         m.hhi[i - 1] = v[1];
-        std::printf("%3d    %f\n", i, v[1]);
+        std::fprintf(m.out, "%3d    %f\n", i, v[1]);
     }
 }
 
 void node_para(Mesh& m, model::LineReader& in) {
-    m.hi.assign(static_cast<std::size_t>(m.ne), 0.0);
+    model::alloc_array(m.hi, m.ne, "hi");
     double v[2];
     for (int e = 1; e <= m.ne; ++e) {
         model::read_record(in, {"the size of element", e}, "ir", v);
@@ -39,14 +40,15 @@ void node_para(Mesh& m, model::LineReader& in) {
 }
 
 void read_sizes(Mesh& m, const std::string& project) {
-    m.hhi.assign(static_cast<std::size_t>(m.nn), 0.0);
+    model::alloc_array(m.hhi, m.nn, "hhi");
     std::string men = project + ".men";
-    std::printf("opening %s for reading \n", men.c_str());
+    std::fprintf(m.out, "opening %s for reading \n", men.c_str());
     std::FILE* f = std::fopen(men.c_str(), "r");
     bool nodal = f != nullptr;
     std::string name = men;
     if (!nodal) {
-        std::printf("cannot open %s  opening %s.me for read\n", men.c_str(), project.c_str());
+        std::fprintf(m.out, "cannot open %s  opening %s.me for read\n", men.c_str(),
+                     project.c_str());
         name = project + ".me";
         f = std::fopen(name.c_str(), "r");
         if (!f) model::fail("cannot open %s ", name.c_str());

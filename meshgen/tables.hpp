@@ -37,6 +37,10 @@ struct Element {
 };
 
 struct Mesh {
+    // Console of the run: answers read from in, every progress line written to out.
+    std::FILE* in = nullptr;
+    std::FILE* out = nullptr;
+
     // Model tables: the background mesh as read, the generated mesh after a refinement.
     std::string title; // title line as read, line end included
     double dt = 0;     // time-step line, carried

@@ -29,4 +29,10 @@ void closew_info(Mesh& m) {
     model::close_written(f, m.inf_name);
 }
 
+void abandon_info(Mesh& m) {
+    if (!m.inf) return;
+    std::fclose(m.inf);
+    m.inf = nullptr;
+}
+
 } // namespace meshgen

@@ -15,7 +15,12 @@ void openw_info(Mesh& m, const std::string& project);
 // "%6.3f" x, y of the three corners and their three sizes, "%3d" count.
 void write_info(Mesh& m, const Element& ab, int count);
 
-// Closes the training file.
+// Closes the training file; fails with "cannot write %s" when a record was
+// not written.
 void closew_info(Mesh& m);
+
+// Closes the training file of a run that failed while meshing, keeping the
+// records of the elements meshed so far; nothing when it is not open.
+void abandon_info(Mesh& m);
 
 } // namespace meshgen

@@ -5,6 +5,8 @@
 
 #include "geometry.hpp"
 
+#include "model/alloc.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -124,7 +126,7 @@ void hold_nodes(Mesh& m, int count) {
         if (bn > m.nn) break;
         if (bn >= 1 && bn <= m.nn_bg) places.push_back(bg_point(m, bn));
     }
-    m.held.assign(static_cast<std::size_t>(m.nn), 0);
+    model::alloc_array(m.held, m.nn, "held");
     for (int n = 1; n <= m.nn; ++n) {
         Point p = nodecord(m, n);
         for (Point q : places)

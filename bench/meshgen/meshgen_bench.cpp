@@ -16,30 +16,16 @@
 #include "meshgen/transfer.hpp"
 
 #include "meshgen/literal.hpp"
+#include "meshgen/quiet.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 using namespace meshgen;
 
 namespace {
-
-// Sends the phases' progress lines to /dev/null while it lives.
-struct Quiet {
-    std::FILE* saved;
-    Quiet() {
-        std::fflush(stdout);
-        saved = stdout;
-        stdout = std::fopen("/dev/null", "w");
-    }
-    ~Quiet() {
-        std::fclose(stdout);
-        stdout = saved;
-    }
-};
 
 // The background: 20 x 4 squares of the plate, each split into two
 // counterclockwise triangles, the left edge clamped, a load at the last node.
@@ -69,7 +55,7 @@ Mesh background(double h) {
 }
 
 void mesh(Mesh& m) {
-    Quiet quiet;
+    m.out = meshgen_testing::quiet_console();
     store_bg(m);
     bound_send(m);
     m.nn = m.nn1;
@@ -77,7 +63,6 @@ void mesh(Mesh& m) {
 }
 
 void postprocess(Mesh& m) {
-    Quiet quiet;
     interdiag(m);
     model::search_node(m.sort, m.nn, m.nod);
     for (int pass = 0; pass < 5; ++pass) smooth1(m);
@@ -142,8 +127,7 @@ void BM_Transfer(benchmark::State& state) {
 // The generated mesh before post-processing, appended again triangle by
 // triangle: each corner at its node's place, with the plate's one merge
 // tolerance, so that both forms rebuild the same tables.
-template <void (*append)(Mesh&)>
-void BM_StackForm(benchmark::State& state) {
+template <void (*append)(Mesh&)> void BM_StackForm(benchmark::State& state) {
     double h = state.range(0) * 1e-4;
     Mesh meshed = background(h);
     mesh(meshed);
@@ -165,8 +149,7 @@ void BM_StackForm(benchmark::State& state) {
     state.counters["elements"] = m.ne1;
 }
 
-template <void (*exchange)(Mesh&)>
-void BM_InterdiagForm(benchmark::State& state) {
+template <void (*exchange)(Mesh&)> void BM_InterdiagForm(benchmark::State& state) {
     Mesh meshed = background(state.range(0) * 1e-4);
     mesh(meshed);
     Mesh m;
@@ -187,12 +170,24 @@ void BM_SearchNodeForm(benchmark::State& state) {
     state.counters["elements"] = m.ne;
 }
 
-void BM_Stack(benchmark::State& s) { BM_StackForm<meshgen::stack>(s); }
-void BM_StackLiteral(benchmark::State& s) { BM_StackForm<literal::stack>(s); }
-void BM_Interdiag(benchmark::State& s) { BM_InterdiagForm<meshgen::interdiag>(s); }
-void BM_InterdiagLiteral(benchmark::State& s) { BM_InterdiagForm<literal::interdiag>(s); }
-void BM_SearchNode(benchmark::State& s) { BM_SearchNodeForm<model::search_node>(s); }
-void BM_SearchNodeLiteral(benchmark::State& s) { BM_SearchNodeForm<literal::search_node>(s); }
+void BM_Stack(benchmark::State& s) {
+    BM_StackForm<meshgen::stack>(s);
+}
+void BM_StackLiteral(benchmark::State& s) {
+    BM_StackForm<literal::stack>(s);
+}
+void BM_Interdiag(benchmark::State& s) {
+    BM_InterdiagForm<meshgen::interdiag>(s);
+}
+void BM_InterdiagLiteral(benchmark::State& s) {
+    BM_InterdiagForm<literal::interdiag>(s);
+}
+void BM_SearchNode(benchmark::State& s) {
+    BM_SearchNodeForm<model::search_node>(s);
+}
+void BM_SearchNodeLiteral(benchmark::State& s) {
+    BM_SearchNodeForm<literal::search_node>(s);
+}
 
 // sizes 0.087, 0.048 and 0.0275: about 6 000, 20 000 and 60 000 triangles
 #define MESHGEN_SIZES ->Arg(870)->Arg(480)->Arg(275)->Unit(benchmark::kMillisecond)

@@ -4,6 +4,7 @@
 // distances taken once and the front update, on many generated inputs with
 // ties and tolerance edges.
 #include "literal.hpp"
+#include "quiet.hpp"
 
 #include "meshgen/append.hpp"
 #include "meshgen/background.hpp"
@@ -12,27 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <vector>
 
 using namespace meshgen;
 
 namespace {
-
-// Sends the phases' progress lines to /dev/null while it lives.
-struct Quiet {
-    std::FILE* saved;
-    Quiet() {
-        std::fflush(stdout);
-        saved = stdout;
-        stdout = std::fopen("/dev/null", "w");
-    }
-    ~Quiet() {
-        std::fclose(stdout);
-        stdout = saved;
-    }
-};
 
 // A rectangle of nx x ny cells of size `cell`, each split along a random
 // diagonal, interior nodes moved by up to `jitter` cells; with jitter 0 the
@@ -77,7 +63,7 @@ Mesh meshed_plate(int nx, int ny, double h) {
     m.hhi.assign(static_cast<std::size_t>(m.nn), h);
     // a finer corner grades the mesh
     m.hhi[0] = h / 3;
-    Quiet quiet;
+    m.out = meshgen_testing::quiet_console();
     store_bg(m);
     bound_send(m);
     m.nn = m.nn1;
@@ -321,19 +307,25 @@ TEST(MeshgenEquivalence, ConflictAndClearanceTestsEqualTheScanOfEverySegment) {
         for (int q = 0; q < 8; ++q) {
             Point p;
             switch (q % 4) {
-            case 0: p = local(m, 1 + static_cast<int>(rng() % 40)); break;
+            case 0:
+                p = local(m, 1 + static_cast<int>(rng() % 40));
+                break;
             case 1: {
                 const auto& sg = m.seg[rng() % m.nsgt];
                 Point u = local(m, sg[0]), v = local(m, sg[1]);
                 p = {(u.x + v.x) / 2, (u.y + v.y) / 2};
                 break;
             }
-            case 2: p = s.p[rng() % 5]; break;
-            default: p = {r(rng) * step, r(rng) * step};
+            case 2:
+                p = s.p[rng() % 5];
+                break;
+            default:
+                p = {r(rng) * step, r(rng) * step};
             }
             const bool trial_point = q % 2 == 1;
             const int fast = inter(m, s, p, trial_point);
-            ASSERT_EQ(fast, literal::inter(m, s, p, trial_point)) << "trial " << trial << " q " << q;
+            ASSERT_EQ(fast, literal::inter(m, s, p, trial_point))
+                << "trial " << trial << " q " << q;
             const int room = pt_dist(m, s, p);
             ASSERT_EQ(room, literal::pt_dist(m, s, p)) << "trial " << trial << " q " << q;
             conflicts += fast == 1;

@@ -7,6 +7,8 @@
 #include "meshgen/sides.hpp"
 #include "meshgen/training.hpp"
 
+#include "quiet.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,6 +26,7 @@ const double s34 = std::sqrt(0.75);
 // A background of one element (p0, p1, p2) with sizes h at its corners.
 Mesh one_element(Point p0, Point p1, Point p2, std::array<double, 3> h) {
     Mesh m;
+    m.out = meshgen_testing::quiet_console();
     m.nn_bg = 3;
     m.ne_bg = 1;
     m.cord_bg = {p0.x, p0.y, p1.x, p1.y, p2.x, p2.y};

@@ -12,6 +12,7 @@
 #include "meshgen/sizes.hpp"
 #include "meshgen/smoothing.hpp"
 
+#include "quiet.hpp"
 #include "support/run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -90,13 +91,14 @@ TEST_P(MeshgenRefinement, GivesAConformingMesh) {
         if (fs::exists(src / (c.project + ext)))
             fs::copy_file(src / (c.project + ext), tmp / (c.project + ext));
     Mesh m;
+    m.out = meshgen_testing::quiet_console();
     meshgen::Run run;
     run.console = false;
     run.project = (tmp.path / c.project).string();
     run.output = run.project + "o.dat";
     run.refine = 1;
     run.post = c.post ? 1 : 0;
-    read_background(m, run.project, run.output);
+    read_background(m, run.project);
     read_sizes(m, run.project);
     double hmin = 1e300;
     for (int n = 0; n < m.nn; ++n) hmin = std::min(hmin, m.hhi[n]);
@@ -145,8 +147,9 @@ TEST(MeshgenLiteralFront, GradedRectangleNeedsTheRetryFromElement37On) {
     for (const char* ext : {".dat", ".men"})
         fs::copy_file(data + "rect/plate" + ext, tmp / (std::string("plate") + ext));
     Mesh m;
+    m.out = meshgen_testing::quiet_console();
     std::string project = (tmp.path / "plate").string();
-    read_background(m, project, project + "o.dat");
+    read_background(m, project);
     read_sizes(m, project);
     store_bg(m);
     std::vector<int> retried;
@@ -174,6 +177,7 @@ TEST(MeshgenRandomBackgrounds, GiveConformingMeshes) {
         double lx = uniform(0.5, 5) * scale, ly = uniform(0.5, 5) * scale,
                jitter = uniform(0, 0.35);
         Mesh m;
+        m.out = meshgen_testing::quiet_console();
         m.nn = (nx + 1) * (ny + 1);
         auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
         for (int i = 0; i <= nx; ++i)

@@ -1,0 +1,50 @@
+// The mesh generator's run, step by step: the model is computed whole
+// before <project>o.dat is written, so a failed run leaves no such file.
+#include "run.hpp"
+
+#include "driver.hpp"
+#include "input.hpp"
+#include "output.hpp"
+#include "sizes.hpp"
+#include "training.hpp"
+#include "transfer.hpp"
+
+#include "model/error.hpp"
+#include "model/program.hpp"
+
+namespace meshgen {
+
+namespace {
+
+constexpr const char* usage =
+    "usage: meshgen <project> 1 1\n"
+    "       meshgen   (asks the project and the two answers on the console)\n"
+    "  refines and post-processes (diagonal exchange, smoothing)\n"
+    "reads   <project>.dat, the background mesh; <project>.men, a size at each node,\n"
+    "        or, when that does not open, <project>.me, a size for each element\n"
+    "writes  <project>o.dat, the generated mesh; <project>.inf, the training records\n";
+
+} // namespace
+
+int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
+    if (model::usage_or_version(argc, argv, out, "meshgen", usage)) return 0;
+    Mesh m;
+    m.in = in;
+    m.out = out;
+    try {
+        Run r = start(argc, argv, m);    // arguments, banner, project name
+        read_background(m, r.project);   // <project>.dat
+        read_sizes(m, r.project);        // <project>.men or <project>.me
+        ask_answers(r, m);               // refine? post-process?
+        if (r.refine == 1) refine(m, r); // mesh, post-process, transfer
+        end_load(m, r.refined);          // close the load list
+        routput(m, r.output);            // <project>o.dat, whole
+        report(m, r);                    // closing lines
+    } catch (const model::Error& e) {
+        abandon_info(m);
+        return model::report(out, e);
+    }
+    return model::finish(out);
+}
+
+} // namespace meshgen
