@@ -1,20 +1,18 @@
-// Formatted records of the result files at the speed of the number
-// conversions: model::print writes exactly what std::fprintf writes for the
-// same format and values. The conversions the writers use (%d, %e, %f and
-// %s, with width and precision) are done by model::scientific_digits and
-// fixed_digits where their rounding is certain and otherwise by
-// std::to_chars, which rounds as printf does in the "C" locale; a conversion
-// with flags, a value that is not finite, or any other conversion is handed
-// to snprintf, so every format gives the bytes of printf. A literal format is taken apart, and checked
-// against the argument types, when the program is compiled.
+// Formatted records of the result files: model::print writes exactly what
+// std::fprintf writes for the same format and values. %d, %e, %f and %s
+// without flags (with width and precision) are written by std::to_chars,
+// which rounds as printf does in the "C" locale; flags, a value that is not
+// finite and any other conversion are handed to snprintf. A literal format
+// is taken apart, and checked against the argument types, when the program
+// is compiled.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <utility>
 
 namespace model {
 
@@ -29,11 +27,11 @@ struct FormatArg {
         const char* s;
     };
 
-    FormatArg(int v) : kind(integer), i(v) {}
-    FormatArg(long v) : kind(integer), longs(1), i(v) {}
-    FormatArg(long long v) : kind(integer), longs(2), i(v) {}
-    FormatArg(double v) : kind(real), r(v) {}
-    FormatArg(const char* v) : kind(text), s(v) {}
+    constexpr FormatArg(int v) : kind(integer), i(v) {}
+    constexpr FormatArg(long v) : kind(integer), longs(1), i(v) {}
+    constexpr FormatArg(long long v) : kind(integer), longs(2), i(v) {}
+    constexpr FormatArg(double v) : kind(real), r(v) {}
+    constexpr FormatArg(const char* v) : kind(text), s(v) {}
 };
 
 namespace format_detail {
@@ -43,7 +41,7 @@ namespace format_detail {
 // (for snprintf). conv 0: the text after the last conversion.
 struct Field {
     short text_begin = 0, text_end = 0;
-    short spec_begin = 0, spec_end = 0;
+    short conversion_begin = 0, conversion_end = 0;
     short width = 0, precision = -1;
     signed char longs = 0;
     bool flags = false, other_length = false;
@@ -53,18 +51,8 @@ struct Field {
 constexpr int max_format = 32767; // characters of a format, so that offsets fit a short
 constexpr int max_percents = 4;   // "%%" in a checked format, beside its conversions
 
-constexpr bool is_flag(char c) {
-    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
-}
-constexpr bool is_length(char c) {
-    return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
-}
-constexpr bool is_integer_conv(char c) {
-    return c == 'd' || c == 'i' || c == 'o' || c == 'u' || c == 'x' || c == 'X' || c == 'c';
-}
-constexpr bool is_real_conv(char c) {
-    return c == 'e' || c == 'E' || c == 'f' || c == 'F' || c == 'g' || c == 'G' || c == 'a' ||
-           c == 'A';
+constexpr bool is_in(std::string_view set, char c) {
+    return set.find(c) != set.npos;
 }
 
 // Takes a format apart into at most `capacity` fields; the count, or -1 when
@@ -79,11 +67,11 @@ constexpr int parse(const char* s, Field* out, int capacity) {
         f.text_begin = static_cast<short>(text);
         f.text_end = static_cast<short>(p);
         if (!s[p]) return n;
-        f.spec_begin = static_cast<short>(p++);
+        f.conversion_begin = static_cast<short>(p++);
         if (s[p] == '%') {
             f.conv = '%';
         } else {
-            while (is_flag(s[p])) {
+            while (is_in("-+ #0'", s[p])) {
                 f.flags = true;
                 ++p;
             }
@@ -97,9 +85,11 @@ constexpr int parse(const char* s, Field* out, int capacity) {
             }
             f.width = static_cast<short>(width);
             f.precision = static_cast<short>(precision);
-            while (is_length(s[p])) {
-                if (s[p] == 'l') ++f.longs;
-                else f.other_length = true;
+            while (is_in("hlLqjzt", s[p])) {
+                if (s[p] == 'l')
+                    ++f.longs;
+                else
+                    f.other_length = true;
                 ++p;
             }
             // Widths and precisions beyond 10000, '*', a format cut off.
@@ -107,45 +97,29 @@ constexpr int parse(const char* s, Field* out, int capacity) {
             f.conv = s[p];
         }
         if (++p > max_format) return -1;
-        f.spec_end = static_cast<short>(p);
+        f.conversion_end = static_cast<short>(p);
         text = p;
     }
 }
 
 // Whether a conversion takes an argument of this kind.
-constexpr bool fits(const Field& f, FormatArg::Kind kind, int longs) {
-    if (is_integer_conv(f.conv))
-        return kind == FormatArg::integer && !f.other_length && f.longs == longs;
-    if (is_real_conv(f.conv)) return kind == FormatArg::real && !f.other_length && f.longs <= 1;
-    if (f.conv == 's') return kind == FormatArg::text;
-    return false;
+constexpr bool fits(const Field& f, const FormatArg& a) {
+    if (is_in("diouxXc", f.conv))
+        return a.kind == FormatArg::integer && !f.other_length && f.longs == a.longs;
+    if (is_in("eEfFgGaA", f.conv))
+        return a.kind == FormatArg::real && !f.other_length && f.longs <= 1;
+    return f.conv == 's' && a.kind == FormatArg::text;
 }
 
-// Whether the conversions of fields take the arg_count arguments in order;
-// kind_and_longs(i) gives the kind and the length of argument i.
-template <class KindAndLongs>
-constexpr bool matches(const Field* fields, int count, int arg_count, KindAndLongs kind_and_longs) {
+// Whether the conversions of fields take the arg_count arguments in order.
+constexpr bool matches(const Field* fields, int count, const FormatArg* args, int arg_count) {
     int next = 0;
     for (int k = 0; k < count; ++k) {
         const Field& f = fields[k];
         if (f.conv == 0 || f.conv == '%') continue;
-        if (next == arg_count) return false;
-        const auto [kind, longs] = kind_and_longs(next++);
-        if (!fits(f, kind, longs)) return false;
+        if (next == arg_count || !fits(f, args[next++])) return false;
     }
     return next == arg_count;
-}
-
-template <class T> constexpr FormatArg::Kind kind_of() {
-    if constexpr (std::is_floating_point_v<T>) return FormatArg::real;
-    else if constexpr (std::is_integral_v<T>) return FormatArg::integer;
-    else return FormatArg::text;
-}
-
-template <class T> constexpr int longs_of() {
-    if constexpr (std::is_same_v<T, long>) return 1;
-    else if constexpr (std::is_same_v<T, long long>) return 2;
-    else return 0;
 }
 
 } // namespace format_detail
@@ -161,11 +135,9 @@ template <class... Args> struct Format {
     consteval Format(const char* s) : text(s) {
         count = format_detail::parse(s, fields, capacity);
         if (count < 0) throw std::logic_error("not a format of this module");
-        constexpr FormatArg::Kind kinds[] = {format_detail::kind_of<Args>()..., FormatArg::text};
-        constexpr int longs[] = {format_detail::longs_of<Args>()..., 0};
-        if (!format_detail::matches(fields, count, sizeof...(Args), [&](int i) {
-                return std::pair{kinds[i], longs[i]};
-            }))
+        // Arguments of the types of Args, for their kinds and lengths.
+        constexpr FormatArg probes[] = {FormatArg(Args{})..., FormatArg(0)};
+        if (!format_detail::matches(fields, count, probes, sizeof...(Args)))
             throw std::logic_error("the format does not match its arguments");
     }
 };
@@ -219,8 +191,7 @@ int print(std::FILE* out, const Format<std::type_identity_t<Args>...>& format, A
 
 // Appends to text what std::snprintf would write for format and args.
 template <class... Args>
-int print_to(std::string& text, const Format<std::type_identity_t<Args>...>& format,
-             Args... args) {
+int print_to(std::string& text, const Format<std::type_identity_t<Args>...>& format, Args... args) {
     const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
     return write_fields(nullptr, &text, format.text, format.fields, format.count, list);
 }
@@ -230,8 +201,7 @@ template <class... Args> int print_runtime(std::FILE* out, const char* format, A
     const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
     return format_to(out, nullptr, format, list, static_cast<int>(sizeof...(Args)));
 }
-template <class... Args>
-int print_runtime_to(std::string& text, const char* format, Args... args) {
+template <class... Args> int print_runtime_to(std::string& text, const char* format, Args... args) {
     const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
     return format_to(nullptr, &text, format, list, static_cast<int>(sizeof...(Args)));
 }

@@ -4,12 +4,8 @@
 #include "error.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,7 +44,8 @@ bool LineReader::next() {
         const std::size_t room = static_cast<std::size_t>(max_record) - raw.size();
         const std::size_t look = std::min(filled - taken, room);
         if (const void* end = std::memchr(from, '\n', look)) {
-            const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(end) - from) + 1;
+            const std::size_t n =
+                static_cast<std::size_t>(static_cast<const char*>(end) - from) + 1;
             raw.append(from, n);
             taken += n;
             return true;
@@ -103,7 +100,9 @@ void LineReader::fail(std::string_view message) const {
 namespace {
 
 // White space of the "C" locale, as isspace has it there.
-bool blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool blank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Calls emit with each run of characters of text between white space.
 template <class Emit> void each_token(std::string_view text, Emit emit) {
@@ -132,116 +131,33 @@ bool parse_int(std::string_view token, int& value) {
     return ec == std::errc() && end == token.data() + token.size();
 }
 
-namespace {
-
-constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-bool digit(char c) { return c >= '0' && c <= '9'; }
-
-// The common decimal "[-]digits[.digits][(e|E)[+|-]digits]" at the start of
-// [p, end) with at most 15 significant digits and a power of ten up to 22
-// either way: the digits and the power are then exact doubles, and one
-// multiplication or division rounds their product correctly, to the double
-// strtod gives. Returns where the decimal ends, or nullptr when the text
-// there is not such a decimal (the general conversion then takes it).
-const char* short_decimal(const char* p, const char* end, double& value) {
-    const bool negative = p < end && *p == '-';
-    p += negative;
-    // The digits are gathered first and counted after: beyond 15
-    // significant ones m may have wrapped, and the decimal is refused.
-    std::uint64_t m = 0;
-    const char* const start = p;
-    while (p < end && *p == '0') ++p; // leading zeros
-    const char* significant_from = p;
-    for (; p < end && digit(*p); ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-    long significant = p - significant_from, digits = p - start, scale = 0;
-    if (p < end && *p == '.') {
-        const char* const fraction = ++p;
-        if (m == 0)
-            while (p < end && *p == '0') ++p; // zeros after the point before the first digit
-        significant_from = p;
-        for (; p < end && digit(*p); ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-        significant += p - significant_from;
-        digits += p - fraction;
-        scale = -(p - fraction);
-    }
-    if (digits == 0 || significant > 15) return nullptr;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        const bool below = p < end && *p == '-';
-        if (p < end && (*p == '-' || *p == '+')) ++p;
-        if (p == end || !digit(*p)) return nullptr;
-        int e = 0;
-        for (; p < end && digit(*p); ++p) {
-            if (e > 1000) return nullptr;
-            e = e * 10 + (*p - '0');
-        }
-        scale += below ? -e : e;
-    }
-    double v = 0;
-    if (m != 0) {
-        if (scale < -22 || scale > 22) return nullptr;
-        v = static_cast<double>(m);
-        v = scale < 0 ? v / exact_powers_of_ten[-scale] : v * exact_powers_of_ten[scale];
-    }
-    value = negative ? -v : v;
-    return p;
-}
-
-// The common integer "[-]digits" of at most nine digits at the start of
-// [p, end): where it ends, or nullptr.
-const char* short_integer(const char* p, const char* end, int& value) {
-    const bool negative = p < end && *p == '-';
-    p += negative;
-    const char* const first = p;
-    int v = 0;
-    for (; p < end && digit(*p); ++p) {
-        if (p - first == 9) return nullptr;
-        v = v * 10 + (*p - '0');
-    }
-    if (p == first) return nullptr;
-    value = negative ? -v : v;
-    return p;
-}
-
-} // namespace
-
+// from_chars takes a decimal with its sign, digits, point and exponent, and
+// rounds as strtod does; the only letters it takes spell inf and nan, which
+// are not finite. What it does not take whole is handed to strtod: a leading
+// '+', a Fortran exponent ("1.5D+03", read as "1.5e+03"), a value beyond the
+// range of double (too large: refused; too small: zero).
 bool parse_real(std::string_view token, double& value) {
     if (token.empty() || token.size() > 64) return false;
-    double quick = 0;
-    if (short_decimal(token.data(), token.data() + token.size(), quick) ==
-        token.data() + token.size()) {
-        value = quick;
+    const char* const last = token.data() + token.size();
+    double v = 0;
+    if (auto [end, ec] = std::from_chars(token.data(), last, v); ec == std::errc() && end == last) {
+        if (!std::isfinite(v)) return false;
+        value = v;
         return true;
     }
     char buf[65];
     token.copy(buf, token.size());
     buf[token.size()] = '\0';
-    // Fortran-style exponents ("1.5D+03") are read as ordinary ones.
     for (std::size_t k = 0; k < token.size(); ++k)
         if (buf[k] == 'd' || buf[k] == 'D') buf[k] = 'e';
-    // The common case by from_chars, which rounds as strtod does; anything
-    // it does not take whole (a leading '+', a value beyond the range of
-    // double) goes to strtod as before.
-    double v = 0;
-    auto [last, ec] = std::from_chars(buf, buf + token.size(), v);
-    // from_chars takes digits, a point, an exponent and a sign; the only
-    // letters it takes spell inf and nan, which are not finite.
-    if (ec == std::errc() && last == buf + token.size() && std::isfinite(v)) {
-        value = v;
-        return true;
-    }
-    errno = 0;
     char* end = nullptr;
     v = std::strtod(buf, &end);
     if (end != buf + token.size() || !std::isfinite(v)) return false;
-    // strtod also takes "nan", "inf" and hexadecimal forms; a model file holds decimals.
+    // strtod also takes "nan", "inf", hexadecimal forms and leading white
+    // space; a model file holds decimals.
     for (std::size_t k = 0; k < token.size(); ++k) {
-        char ch = buf[k];
-        if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == 'e' ||
-              ch == 'E' || ch == '+' || ch == '-'))
+        const char c = buf[k];
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
             return false;
     }
     value = v;
@@ -277,10 +193,14 @@ bool value_of(std::string_view token, char kind, double& out) {
 bool convert(std::string_view token, char kind, double& out, std::string& message) {
     if (value_of(token, kind, out)) return true;
     double r = 0;
-    if (kind != 'i' && kind != 'I') message = quoted(token) + " is not a number";
-    else if (!parse_real(token, r)) message = quoted(token) + " is not a number";
-    else if (r == std::floor(r)) message = quoted(token) + " is out of range";
-    else message = quoted(token) + " is not an integer";
+    if (kind != 'i' && kind != 'I')
+        message = quoted(token) + " is not a number";
+    else if (!parse_real(token, r))
+        message = quoted(token) + " is not a number";
+    else if (r == std::floor(r))
+        message = quoted(token) + " is out of range";
+    else
+        message = quoted(token) + " is not an integer";
     return false;
 }
 
@@ -368,28 +288,14 @@ bool quick_white_space(std::string_view text, std::string_view kinds, std::span<
     const char* p = text.data();
     const char* const end = p + text.size();
     std::size_t k = 0;
-    while (k < kinds.size()) {
+    for (; k < kinds.size(); ++k) {
         while (p < end && blank(*p)) ++p;
         if (p == end) break;
-        // A short number ending at white space is taken where it stands;
-        // anything else as a whole token.
-        const bool integer = kinds[k] == 'i' || kinds[k] == 'I';
-        const char* stop = nullptr;
-        if (integer) {
-            int v = 0;
-            stop = short_integer(p, end, v);
-            out[k] = v;
-        } else {
-            stop = short_decimal(p, end, out[k]);
-        }
-        if (stop == nullptr || (stop < end && !blank(*stop))) {
-            stop = p;
-            while (stop < end && !blank(*stop)) ++stop;
-            if (!value_of(std::string_view(p, static_cast<std::size_t>(stop - p)), kinds[k], out[k]))
-                return false;
-        }
-        p = stop;
-        ++k;
+        const char* const first = p;
+        while (p < end && !blank(*p)) ++p;
+        if (!value_of(std::string_view(first, static_cast<std::size_t>(p - first)), kinds[k],
+                      out[k]))
+            return false;
     }
     if (k < required_count(kinds)) return false;
     for (; k < kinds.size(); ++k) out[k] = 0;

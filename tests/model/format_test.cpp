@@ -1,7 +1,6 @@
 // model::print against snprintf: the same bytes for every format the writers
 // use, on random bit patterns, decimal values, exact ties of the rounding,
-// signed zeros and values beyond the fast forms.
-#include "model/digits.hpp"
+// signed zeros, and conversions left to snprintf.
 #include "model/format.hpp"
 
 #include <gtest/gtest.h>
@@ -58,9 +57,15 @@ std::vector<double> reals(std::mt19937_64& rng, int count) {
     std::uniform_int_distribution<int> odd(0, 1 << 20), shift(1, 40);
     while (static_cast<int>(v.size()) < count) {
         switch (kind(rng)) {
-        case 0: v.push_back(std::bit_cast<double>(rng())); break;
-        case 1: v.push_back(static_cast<double>(digits(rng)) * std::pow(10.0, exp10(rng))); break;
-        case 2: v.push_back((2.0 * odd(rng) + 1) * std::ldexp(1.0, -shift(rng)) * (rng() % 2 ? 1 : -1)); break;
+        case 0:
+            v.push_back(std::bit_cast<double>(rng()));
+            break;
+        case 1:
+            v.push_back(static_cast<double>(digits(rng)) * std::pow(10.0, exp10(rng)));
+            break;
+        case 2:
+            v.push_back((2.0 * odd(rng) + 1) * std::ldexp(1.0, -shift(rng)) * (rng() % 2 ? 1 : -1));
+            break;
         default: {
             double p = std::pow(10.0, exp10(rng));
             v.push_back(std::nextafter(p, rng() % 2 ? 0.0 : INFINITY));
@@ -75,11 +80,11 @@ std::vector<double> reals(std::mt19937_64& rng, int count) {
 TEST(Format, RealFieldsAreThoseOfPrintf) {
     std::mt19937_64 rng(11);
     const std::vector<double> values = reals(rng, 40000);
-    for (const char* format : {"%12.5e", "%15.8e", "%11.4e", "%12.5f", "%15.5f", "%15.8f",
-                               "%10.5f", "%f", "%4.1f", "%5.1f", "%e", "%.0e", "%.0f", "%1.3e",
-                               // fields wider than the short ones moved as a block
+    for (const char* format : {"%12.5e", "%15.8e", "%11.4e", "%12.5f", "%15.5f", "%15.8f", "%10.5f",
+                               "%f", "%4.1f", "%5.1f", "%e", "%.0e", "%.0f", "%1.3e",
+                               // wide fields
                                "%40.5e", "%33.20f", "%32.17e", "%100.3f",
-                               // beyond the fast forms: flags, other conversions
+                               // left to snprintf: flags, other conversions
                                "%-12.5e", "%+f", "%g", "%12.5E", "% .3e", "%#.0f"}) {
         int wrong = 0;
         for (double x : values)
@@ -117,14 +122,14 @@ TEST(Format, WholeRecordsAreThoseOfPrintf) {
     const std::vector<double> v = reals(rng, 3000);
     for (std::size_t k = 0; k + 6 < v.size(); ++k) {
         const int n = static_cast<int>(k) * 37 - 500;
-        ASSERT_EQ(compiled("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", n, v[k],
-                           v[k + 1], v[k + 2], v[k + 3], v[k + 4]),
-                  reference("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", n, v[k],
-                            v[k + 1], v[k + 2], v[k + 3], v[k + 4]));
+        ASSERT_EQ(compiled("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", n, v[k], v[k + 1],
+                           v[k + 2], v[k + 3], v[k + 4]),
+                  reference("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", n, v[k], v[k + 1],
+                            v[k + 2], v[k + 3], v[k + 4]));
         ASSERT_EQ(compiled("%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", n, v[k], v[k + 1],
                            v[k + 2], v[k + 3], v[k + 4], v[k + 5]),
-                  reference("%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", n, v[k],
-                            v[k + 1], v[k + 2], v[k + 3], v[k + 4], v[k + 5]));
+                  reference("%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", n, v[k], v[k + 1],
+                            v[k + 2], v[k + 3], v[k + 4], v[k + 5]));
         ASSERT_EQ(compiled("%5d%15.5f%15.5f%15.5f\n", n, v[k], v[k + 1], v[k + 2]),
                   reference("%5d%15.5f%15.5f%15.5f\n", n, v[k], v[k + 1], v[k + 2]));
     }
@@ -140,7 +145,8 @@ TEST(Format, WholeRecordsAreThoseOfPrintf) {
     EXPECT_EQ(compiled("%ld %lld %s|%-3d|\n", 4L, 5LL, "six", 7), "4 5 six|7  |\n");
     // A record longer than the collecting buffer.
     const std::string title(5000, 't');
-    EXPECT_EQ(compiled("[%s] %12.5e\n", title.c_str(), 1.5), reference("[%s] %12.5e\n", title.c_str(), 1.5));
+    EXPECT_EQ(compiled("[%s] %12.5e\n", title.c_str(), 1.5),
+              reference("[%s] %12.5e\n", title.c_str(), 1.5));
     EXPECT_EQ(printed("%s %s\n", title.c_str(), title.c_str()), title + " " + title + "\n");
 }
 
@@ -157,46 +163,68 @@ TEST(Format, AFormatThatDoesNotMatchItsArgumentsWritesNothing) {
     EXPECT_EQ(printed("%123456d", 1), "");
 }
 
-// The fast digits against snprintf: where they answer, the same characters;
-// they answer for nearly every value in their range, and values next to a tie
-// of the rounding (decimal strings ending in 5 one place past the last digit,
-// binary fractions that are ties) are refused or answered right.
-TEST(Format, FastDigitsAreThoseOfPrintfOrRefused) {
+// Decimal values that are ties, or all but ties, of the rounding at some
+// precision (d.ddd5 * 10^x is rarely exact in binary, but lies within an
+// ulp of the midpoint between two last digits), and exact binary ties.
+TEST(Format, TiesOfTheRoundingAreThoseOfPrintf) {
     std::mt19937_64 rng(17);
-    std::vector<double> values = reals(rng, 200000);
-    std::uniform_int_distribution<int> digit(0, 9), exp10(-30, 30);
-    for (int k = 0; k < 200000; ++k) { // d.ddd...5e<x>
+    std::vector<double> values;
+    std::uniform_int_distribution<int> digit(0, 9), exp10(-30, 30), odd(0, 1 << 20), shift(1, 30);
+    for (int k = 0; k < 20000; ++k) { // d.ddd...5e<x>
         std::string t = std::to_string(1 + digit(rng) % 9) + ".";
-        const int places = k % 10;
-        for (int i = 0; i < places; ++i) t.push_back(static_cast<char>('0' + digit(rng)));
-        t.push_back('5');
-        t.push_back('e');
-        t.append(std::to_string(exp10(rng)));
+        for (int i = 0; i < k % 10; ++i) t.push_back(static_cast<char>('0' + digit(rng)));
+        t += "5e" + std::to_string(exp10(rng));
         values.push_back((k % 2 ? -1 : 1) * std::strtod(t.c_str(), nullptr));
+        values.push_back((2.0 * odd(rng) + 1) * std::ldexp(1.0, -shift(rng)));
     }
-    struct Form {
-        const char* format;
-        char conv;
-        int precision;
-    };
-    const Form forms[] = {{"%.5e", 'e', 5},  {"%.8e", 'e', 8}, {"%.4e", 'e', 4},
-                          {"%.0e", 'e', 0},  {"%.1e", 'e', 1}, {"%.17e", 'e', 17},
-                          {"%.5f", 'f', 5},  {"%.8f", 'f', 8}, {"%.6f", 'f', 6},
-                          {"%.0f", 'f', 0},  {"%.17f", 'f', 17}};
-    for (const Form& form : forms) {
-        long long answered = 0, in_range = 0;
-        for (double x : values) {
-            char out[64];
-            char* end = form.conv == 'e' ? model::scientific_digits(out, x, form.precision)
-                                         : model::fixed_digits(out, x, form.precision);
-            const double scaled = std::fabs(x) * std::pow(10.0, form.precision);
-            if (std::isnormal(x) && (form.conv == 'e' || scaled < 1e17)) ++in_range;
-            if (!end) continue;
-            ++answered;
-            ASSERT_EQ(std::string(out, end), reference(form.format, x))
-                << form.format << " of " << std::hexfloat << x;
-        }
-        EXPECT_GT(answered, in_range * 8 / 10) << form.format;
+    for (const char* format :
+         {"%.5e", "%.8e", "%.4e", "%.0e", "%.1e", "%.17e", "%.5f", "%.8f", "%.6f", "%.0f", "%.17f"})
+        for (double x : values)
+            ASSERT_EQ(printed(format, x), reference(format, x))
+                << format << " of " << std::hexfloat << x;
+}
+
+// Where the text of to_chars could differ from printf's: exponents of three
+// digits, signed zeros and values that round to zero, precision 0, fields
+// narrower than their text, and fields and precisions at and beyond what
+// to_chars writes into the room of the buffer.
+TEST(Format, EdgesOfTheFieldsAreThoseOfPrintf) {
+    const double values[] = {0.0,
+                             -0.0,
+                             -1e-300,
+                             -4e-7,
+                             5e-324,
+                             -5e-324,
+                             1e100,
+                             -9.99995e99,
+                             9.999995e-100,
+                             1.7976931348623157e308,
+                             -1.7976931348623157e308,
+                             2.2250738585072014e-308,
+                             0.5,
+                             1.5,
+                             2.5,
+                             -0.5,
+                             123456.5};
+    for (const char* format :
+         {"%e",      "%12.5e",  "%1.5e",    "%.0e",  "%3.0e", "%0.0e",  "%11.4e",
+          "%15.8e",  "%f",      "%.0f",     "%1.0f", "%4.1f", "%2.5f",  "%15.5f",
+          "%128.3e", "%129.3e", "%128.64f", "%.64f", "%.65f", "%.64e",  "%.65e",
+          "%400.2f", "%-6.0f",  "% e",      "%+.0f", "%#.0e", "%08.2f", "%.40e"})
+        for (double x : values)
+            EXPECT_EQ(printed(format, x), reference(format, x)) << format << " of " << x;
+    for (const char* format : {"%1d", "%0d", "%128d", "%129d"})
+        for (int v : {0, -1, INT_MIN, INT_MAX}) EXPECT_EQ(printed(format, v), reference(format, v));
+    for (const char* format : {"%ld", "%1ld", "%20ld"})
+        for (long v : {0L, -1L, LONG_MIN, LONG_MAX})
+            EXPECT_EQ(printed(format, v), reference(format, v));
+    for (const char* format : {"%lld", "%1lld", "%25lld"})
+        for (long long v : {0LL, -1LL, LLONG_MIN, LLONG_MAX})
+            EXPECT_EQ(printed(format, v), reference(format, v));
+    for (std::size_t n : {0, 1, 127, 128, 129, 600}) {
+        const std::string text(n, 's');
+        for (const char* format : {"%128s", "%129s", "%700s", "%1s", "%s"})
+            EXPECT_EQ(printed(format, text.c_str()), reference(format, text.c_str())) << format;
     }
 }
 

@@ -28,11 +28,13 @@ struct TextFile {
     ~TextFile() { std::fclose(f); }
 };
 
-std::string message_of(const std::string& text, const char* kinds, std::span<const int> widths = {}) {
+std::string message_of(const std::string& text, const char* kinds,
+                       std::span<const int> widths = {}) {
     TextFile t(text);
     double v[12];
     try {
-        model::read_record(t.in, "rec", kinds, std::span<double>(v, std::string(kinds).size()), widths);
+        model::read_record(t.in, "rec", kinds, std::span<double>(v, std::string(kinds).size()),
+                           widths);
     } catch (const model::Error& e) {
         return e.what();
     }
@@ -90,8 +92,10 @@ std::vector<Record> literal_records(std::FILE* f) {
                 } else if (d == '\r') {
                     r.push_back('\r');
                     int e = std::getc(f);
-                    if (e == '\n') r.push_back('\n');
-                    else if (e != EOF) std::ungetc(e, f);
+                    if (e == '\n')
+                        r.push_back('\n');
+                    else if (e != EOF)
+                        std::ungetc(e, f);
                 } else if (d != EOF) {
                     std::ungetc(d, f);
                     cut = true;
@@ -118,7 +122,10 @@ TEST(LineRule, RecordsReadAheadAreThoseOfTheRule) {
             int n = length(rng) % 9 == 0 ? 255 : length(rng);
             for (int i = 0; i < n; ++i) {
                 int c = pick(rng);
-                text.push_back(c == 0 ? '\0' : c == 1 ? '\r' : c < 8 ? ' ' : static_cast<char>('0' + c % 10));
+                text.push_back(c == 0   ? '\0'
+                               : c == 1 ? '\r'
+                               : c < 8  ? ' '
+                                        : static_cast<char>('0' + c % 10));
             }
             text += rng() % 3 == 0 ? "\r\n" : "\n";
         }
@@ -161,17 +168,20 @@ TEST(LineRule, OptionalValuesDefaultToZero) {
 }
 
 TEST(LineRule, ConversionsAreStrict) {
-    struct Case { const char* text; const char* kinds; const char* message; };
-    for (const Case& c : {
-             Case{"1 2\n", "iii", "t.dat, line 1: rec needs 3 values, found 2"},
-             Case{"1 2.5\n", "ii", "t.dat, line 1: rec: \"2.5\" is not an integer"},
-             Case{"1 x\n", "ir", "t.dat, line 1: rec: \"x\" is not a number"},
-             Case{"1 inf\n", "ir", "t.dat, line 1: rec: \"inf\" is not a number"},
-             Case{"1 1e999\n", "ir", "t.dat, line 1: rec: \"1e999\" is not a number"},
-             Case{"99999999999 1\n", "ii", "t.dat, line 1: rec: \"99999999999\" is out of range"},
-             Case{"", "i", "t.dat: the file ends after line 0, before rec"},
-             Case{"1 2 3\n", "iii", ""},
-             Case{"+4 -1.5E+02 2.5D-01\n", "irr", ""}}) {
+    struct Case {
+        const char* text;
+        const char* kinds;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"1 2\n", "iii", "t.dat, line 1: rec needs 3 values, found 2"},
+          Case{"1 2.5\n", "ii", "t.dat, line 1: rec: \"2.5\" is not an integer"},
+          Case{"1 x\n", "ir", "t.dat, line 1: rec: \"x\" is not a number"},
+          Case{"1 inf\n", "ir", "t.dat, line 1: rec: \"inf\" is not a number"},
+          Case{"1 1e999\n", "ir", "t.dat, line 1: rec: \"1e999\" is not a number"},
+          Case{"99999999999 1\n", "ii", "t.dat, line 1: rec: \"99999999999\" is out of range"},
+          Case{"", "i", "t.dat: the file ends after line 0, before rec"},
+          Case{"1 2 3\n", "iii", ""}, Case{"+4 -1.5E+02 2.5D-01\n", "irr", ""}}) {
         EXPECT_EQ(message_of(c.text, c.kinds), c.message) << c.text;
     }
 }
@@ -222,14 +232,18 @@ bool strtod_real(const std::string& token, double& value) {
 // same tokens as strtod and give the same double, bit for bit.
 TEST(ParseReal, GivesStrtodsValueOnRandomTokens) {
     std::mt19937_64 rng(9);
-    std::vector<std::string> tokens = {"0", "-0", "+0", "+1.5", "+-1", "-+1", "1e400", "-1e400",
-                                       "1e-400", "4.9e-324", "2.4703282292062327e-324", ".5", "5.",
-                                       ".", "e5", "1e", "1e+", "1.5D3", "1.5d-3", "inf", "nan",
-                                       "0x10", "1,5", "1.2.3", "--1", "00012", "1e0005",
-                                       "9007199254740993", "0.1000000000000000055511151231257827",
-                                       "123456789012345", "1234567890123456", "0.000000000000000000000001",
-                                       "1e22", "1e23", "9e-22", "9e-23", "-.5", "-5.", "-", "-e1",
-                                       "1e+", "00.00e-0", "1e1000", "0e99999", "1.5e-7x"};
+    std::vector<std::string> tokens = {
+        "0", "-0", "+0", "+1.5", "+-1", "-+1", "1e400", "-1e400", "1e-400", "4.9e-324",
+        "2.4703282292062327e-324", ".5", "5.", ".", "e5", "1e", "1e+", "1.5D3", "1.5d-3", "inf",
+        "nan", "0x10", "1,5", "1.2.3", "--1", "00012", "1e0005", "9007199254740993",
+        "0.1000000000000000055511151231257827", "123456789012345", "1234567890123456",
+        "0.000000000000000000000001", "1e22", "1e23", "9e-22", "9e-23", "-.5", "-5.", "-", "-e1",
+        "1e+", "00.00e-0", "1e1000", "0e99999", "1.5e-7x",
+        // handed on to strtod
+        "+.5", "+5e-3", "+1.5D3", "1.5D+03", "-1.5d-03", "1e-310", "-2e-320", "1e-330", " 1", "1 ",
+        "+inf", "-nan", "infinity", "0x1p3", "+0x10",
+        // 64 characters, the longest token taken, and 65
+        "0." + std::string(61, '0') + "1", "0." + std::string(62, '0') + "1"};
     const char* formats[] = {"%.17g", "%.5e", "%.3f", "%.0f", "%g", "%.12E", "%+.6e"};
     std::uniform_int_distribution<int> digits(0, 9), length(1, 22), pick(0, 6);
     for (int k = 0; k < 60000; ++k) {
@@ -268,15 +282,39 @@ TEST(ParseReal, GivesStrtodsValueOnRandomTokens) {
     }
 }
 
-// Records are converted as their tokens are found, numbers taken where they
-// stand when white space follows them: the values, and the refusals, must be
-// those of splitting the record at white space and converting each token.
+// Records are converted as their tokens are found: the values, and the
+// refusals, must be those of splitting the record at white space and
+// converting each token.
 TEST(LineRule, RecordsGiveTheValuesOfTheirTokens) {
     std::mt19937 rng(21);
-    const std::vector<std::string> pool = {
-        "0", "-0", "7", "-12", "123456789", "1234567890", "99999999999", "+4", "1.5", "-2.5e3",
-        "4.96441e+01", "-4.96441e-01", "1e22", "1e23", "1.5e", "1e+", "12abc", "-", ".5", "5.",
-        "1.5D3", "1e5x", "1,5", "0.000000000000000000001", "1234567890123456", "nan", "2.", "-.0"};
+    const std::vector<std::string> pool = {"0",
+                                           "-0",
+                                           "7",
+                                           "-12",
+                                           "123456789",
+                                           "1234567890",
+                                           "99999999999",
+                                           "+4",
+                                           "1.5",
+                                           "-2.5e3",
+                                           "4.96441e+01",
+                                           "-4.96441e-01",
+                                           "1e22",
+                                           "1e23",
+                                           "1.5e",
+                                           "1e+",
+                                           "12abc",
+                                           "-",
+                                           ".5",
+                                           "5.",
+                                           "1.5D3",
+                                           "1e5x",
+                                           "1,5",
+                                           "0.000000000000000000001",
+                                           "1234567890123456",
+                                           "nan",
+                                           "2.",
+                                           "-.0"};
     const char* kinds_pool[] = {"i", "r", "ir", "irr", "irrR", "rrrRR", "iiiii", "iRr", "I", "rR"};
     const char* blanks[] = {" ", "  ", "\t", " \t ", "\v"};
     for (int k = 0; k < 20000; ++k) {
