@@ -15,8 +15,7 @@ namespace adapt {
 void rinput(Adapt& a) {
     if (!a.hmin_def) a.buf_s = model::ask_project(a.in, a.out);
     model::ModelFile file(a.buf_s);
-    model::read_head(file.in, a.m);
-    model::echo_head(a.out, a.m);
+    model::read_echoed_head(file.in, a.m, a.out);
     model::read_body(file.in, a.m, false);
     if (a.m.ne == 0)
         model::fail("%s.dat has no elements: there is no error to estimate", a.buf_s.c_str());

@@ -1,7 +1,9 @@
-// The report <project>.adp, section by section, from the estimator's tables.
+// The report <project>.adp, section by section, from the estimator's tables;
+// the long tables formatted on several cores.
 #include "adapt.hpp"
 
 #include "model/format.hpp"
+#include "model/rows.hpp"
 
 namespace adapt {
 
@@ -9,11 +11,10 @@ namespace adapt {
 void pr_steAN(const Adapt& a) {
     model::print(a.fp2, "\n\nThe average nodal  stresses steAN\n");
     model::print(a.fp2, "Node   Avg.Sx       Avg.Sy     Avg.Sxy \n");
-    model::Table report(a.fp2);
-    for (int n = 1; n <= a.m.nn; ++n) {
-        const double* s = &a.steAN[nstc * (n - 1)];
-        report.print("%3d %12.5e %12.5e %12.5e \n", n, s[0], s[1], s[2]);
-    }
+    model::write_rows(a.fp2, a.m.nn, [&](model::Table& report, long long i) {
+        const double* s = &a.steAN[nstc * i];
+        report.print("%3d %12.5e %12.5e %12.5e \n", static_cast<int>(i + 1), s[0], s[1], s[2]);
+    });
 }
 
 namespace {
@@ -21,11 +22,10 @@ namespace {
 // One element table: heading, then element number and three values.
 void pr_elements(std::FILE* f, const char* heading, const std::vector<double>& v, int ne) {
     model::print(f, "%s", heading);
-    model::Table table(f);
-    for (int e = 1; e <= ne; ++e) {
-        const double* s = &v[nstc * (e - 1)];
-        table.print("%5d   %12.5e   %12.5e   %12.5e \n", e, s[0], s[1], s[2]);
-    }
+    model::write_rows(f, ne, [&](model::Table& table, long long e) {
+        const double* s = &v[nstc * e];
+        table.print("%5d   %12.5e   %12.5e   %12.5e \n", static_cast<int>(e + 1), s[0], s[1], s[2]);
+    });
 }
 
 } // namespace
@@ -58,9 +58,10 @@ void pr_norms(const Adapt& a) {
     else
         model::print(a.fp2, " inversion stopped \n");
     model::print(a.fp2, "\n \n elem   ||e||**2       ||u||**2 \n");
-    model::Table report(a.fp2);
-    for (int e = 0; e < a.m.ne; ++e)
-        report.print("%5d   %12.5e   %12.5e \n", e + 1, a.err_norm[e], a.disp_norm[e]);
+    model::write_rows(a.fp2, a.m.ne, [&](model::Table& report, long long e) {
+        report.print("%5d   %12.5e   %12.5e \n", static_cast<int>(e + 1), a.err_norm[e],
+                     a.disp_norm[e]);
+    });
 }
 
 // The global norms, nita and em; then element, ||e||i^2, ||u||i^2, exi, the
@@ -72,10 +73,10 @@ void pr_errors(const Adapt& a) {
     std::fputs("\n \n elem   ||e||i**2      ||u||i**2          exi            hi_bg          "
                "nita_i % \n",
                a.fp2);
-    model::Table report(a.fp2);
-    for (int i = 0; i < a.m.ne; ++i)
-        report.print("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", i + 1, a.err_norm[i],
-                     a.disp_norm[i], a.exi[i], a.hi[i], a.nita_i[i]);
+    model::write_rows(a.fp2, a.m.ne, [&](model::Table& report, long long i) {
+        report.print("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", static_cast<int>(i + 1),
+                     a.err_norm[i], a.disp_norm[i], a.exi[i], a.hi[i], a.nita_i[i]);
+    });
 }
 
 // he_min and its element, hmin and the magnification; then element,
@@ -85,9 +86,9 @@ void pr_sizes(const Adapt& a) {
     model::print(a.fp2, "\n user defined hmin = %f\n", a.hmin);
     model::print(a.fp2, "\n magnification factor mag (hmin/he_min) = %f \n", a.mag);
     model::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
-    model::Table report(a.fp2);
-    for (int i = 0; i < a.sized; ++i)
-        report.print(" %5d   %12.5e   %12.5e \n", i + 1, a.he[i], a.hi[i]);
+    model::write_rows(a.fp2, a.sized, [&](model::Table& report, long long i) {
+        report.print(" %5d   %12.5e   %12.5e \n", static_cast<int>(i + 1), a.he[i], a.hi[i]);
+    });
 }
 
 } // namespace adapt

@@ -3,6 +3,7 @@
 #include "adapt.hpp"
 
 #include "model/format.hpp"
+#include "model/rows.hpp"
 #include "model/write.hpp"
 
 namespace adapt {
@@ -11,27 +12,26 @@ namespace adapt {
 void write_gst(const Adapt& a) {
     std::string gst = file_name(a, ".gst");
     std::FILE* f = model::open_or_fail(gst, "w");
-    {
-        model::Table nodal(f);
-        for (int n = 1; n <= a.m.nn; ++n) {
-            const double* s = &a.steAN[nstc * (n - 1)];
-            nodal.print("%12.5f %12.5f %12.5e %12.5e %12.5e \n", a.m.cord[2 * (n - 1)],
-                        a.m.cord[2 * (n - 1) + 1], s[0], s[1], s[2]);
-        }
-    }
+    model::write_rows(f, a.m.nn, [&](model::Table& nodal, long long n) {
+        const double* s = &a.steAN[nstc * n];
+        nodal.print("%12.5f %12.5f %12.5e %12.5e %12.5e \n", a.m.cord[2 * n], a.m.cord[2 * n + 1],
+                    s[0], s[1], s[2]);
+    });
     model::close_written(f, gst);
 }
 
 // <project>.err, a line an element: nita_i, its error in percent.
 void write_err(const Adapt& a) {
-    model::Table errors(a.fp4);
-    for (int i = 0; i < a.m.ne; ++i) errors.print("%12.5f \n", a.nita_i[i]);
+    model::write_rows(a.fp4, a.m.ne, [&](model::Table& errors, long long i) {
+        errors.print("%12.5f \n", a.nita_i[i]);
+    });
 }
 
 // <project>.me, a line an element sized: element and new size.
 void write_me(const Adapt& a) {
-    model::Table sizes(a.fp6);
-    for (int i = 0; i < a.sized; ++i) sizes.print(" %d   %f \n", i + 1, a.hi[i]);
+    model::write_rows(a.fp6, a.sized, [&](model::Table& sizes, long long i) {
+        sizes.print(" %d   %f \n", static_cast<int>(i + 1), a.hi[i]);
+    });
 }
 
 } // namespace adapt

@@ -51,8 +51,7 @@ void take_model(Mesh& m, const model::Model& bg) {
 void read_background(Mesh& m, const std::string& project) {
     model::ModelFile file(project);
     model::Model bg;
-    model::read_head(file.in, bg);
-    model::echo_head(m.out, bg);
+    model::read_echoed_head(file.in, bg, m.out);
     if (bg.nn > max_nodes || bg.ne > max_elems)
         model::fail("%s: %d nodes and %d elements; a background mesh holds at most %d and %d",
                     file.name.c_str(), bg.nn, bg.ne, max_nodes, max_elems);

@@ -145,18 +145,25 @@ int write_fields(std::FILE* out, std::string* text, const char* format, const Fi
 
 Table::Table(std::FILE* f) : out(f), buf(new char[size]) {}
 
+Table::Table(std::string* t) : text(t), buf(new char[size]) {}
+
 Table::~Table() {
     flush();
 }
 
 void Table::flush() {
-    if (used > 0) std::fwrite(buf.get(), 1, used, out);
+    if (used > 0) {
+        if (out)
+            std::fwrite(buf.get(), 1, used, out);
+        else
+            text->append(buf.get(), used);
+    }
     used = 0;
 }
 
 int write_fields(Table& table, const char* format, const Field* fields, int count,
                  const FormatArg* args) {
-    Sink sink{table.out, nullptr, table.buf.get(), Table::size, table.used};
+    Sink sink{table.out, table.text, table.buf.get(), Table::size, table.used};
     convert_fields(sink, format, fields, count, args);
     table.used = sink.used;
     return static_cast<int>(sink.total);

@@ -152,17 +152,19 @@ int write_fields(std::FILE* out, std::string* text, const char* format,
 int format_to(std::FILE* out, std::string* text, const char* format, const FormatArg* args,
               int arg_count);
 
-// Records written to one stream from a loop while nothing else writes to
-// it: collected in a buffer of the table's own and handed to the stream in
-// pieces of 64 KB rather than one stream call a record. flush() hands over
-// the rest; so does the end of the table's scope.
+// Records written to one stream (or appended to one text) from a loop while
+// nothing else writes to it: collected in a buffer of the table's own and
+// handed over in pieces of 64 KB rather than one stream call a record.
+// flush() hands over the rest; so does the end of the table's scope.
 struct Table {
     static constexpr std::size_t size = 64 * 1024;
-    std::FILE* out;
+    std::FILE* out = nullptr;
+    std::string* text = nullptr;
     std::unique_ptr<char[]> buf;
     std::size_t used = 0;
 
     explicit Table(std::FILE* f);
+    explicit Table(std::string* t);
     ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;

@@ -18,55 +18,58 @@ struct Restraint {
 
 // One load record (NCLOAD): node and three force components.
 struct Load {
-    int node = 0;     // node number, from 1; the first record with node >= nn ends the list
-    double fx = 0;    // force along x
-    double fy = 0;    // force along y
-    double f3 = 0;    // third component, carried, not used
+    int node = 0;  // node number, from 1; the first record with node >= nn ends the list
+    double fx = 0; // force along x
+    double fy = 0; // force along y
+    double f3 = 0; // third component, carried, not used
 };
 
 // One material record: type and the five reals of its amat row.
 struct Material {
-    int type = 0;   // mat: material type, enters no computation
-    double nu = 0;  // amat column 0: Poisson's ratio
-    double e = 0;   // amat column 1: Young's modulus
-    double t = 0;   // amat column 2: thickness
-    double p4 = 0;  // amat column 3: carried
-    double p5 = 0;  // amat column 4: carried
+    int type = 0;  // mat: material type, enters no computation
+    double nu = 0; // amat column 0: Poisson's ratio
+    double e = 0;  // amat column 1: Young's modulus
+    double t = 0;  // amat column 2: thickness
+    double p4 = 0; // amat column 3: carried
+    double p5 = 0; // amat column 4: carried
 };
 
 struct Model {
-    std::string title;     // title line as read, line end included
-    double dt = 0;         // time-step line, carried
+    std::string title; // title line as read, line end included
+    double dt = 0;     // time-step line, carried
     double damp = 0;
-    int nn = 0;            // nodes
-    int ne = 0;            // triangular elements
-    int nb = 0;            // restraint records
-    int nm = 0;            // materials
-    int nl = 0;            // links
-    int ndime = 0;         // dimensions, carried
-    int nstr = 0;          // node strings
-    int nbe = 0;           // beams, carried
-    int kmax = 0;          // carried
-    int nmax = 0;          // carried
-    int iln = 0;           // load records read, terminating record included
-    int nq = 0;            // quadrilaterals
+    int head_lines = 0; // lines of the head read: 1 the title, 2 the time-step line too
+    int nn = 0;         // nodes
+    int ne = 0;         // triangular elements
+    int nb = 0;         // restraint records
+    int nm = 0;         // materials
+    int nl = 0;         // links
+    int ndime = 0;      // dimensions, carried
+    int nstr = 0;       // node strings
+    int nbe = 0;        // beams, carried
+    int kmax = 0;       // carried
+    int nmax = 0;       // carried
+    int iln = 0;        // load records read, terminating record included
+    int nq = 0;         // quadrilaterals
 
-    std::vector<double> cord;  // 2*nn: x, y of node n at 2(n-1), 2(n-1)+1
-    std::vector<double> z;     // nn: z of node n at n-1, carried
-    std::vector<int> nod;      // 4*ne: corners (counterclockwise) and material of element e at 4(e-1)..
+    std::vector<double> cord; // 2*nn: x, y of node n at 2(n-1), 2(n-1)+1
+    std::vector<double> z;    // nn: z of node n at n-1, carried
+    std::vector<int> nod; // 4*ne: corners (counterclockwise) and material of element e at 4(e-1)..
     std::vector<Material> amat; // nm: material m at m-1
     std::vector<Restraint> nco; // nb restraint records in file order
     std::vector<Load> ncload;   // iln load records in file order, terminating record last
 
     // Kept only by the mesh generator's reading (keep_all); empty otherwise.
-    std::vector<int> nodl;     // 3*nl: nodes 1, 2 and material of link l at 3(l-1)..
-    std::vector<int> nodq;     // 5*nq: corners 1..4 and material of quadrilateral q at 5(q-1)..
-    std::vector<int> ngs;      // nstr: number of links k of each node string
+    std::vector<int> nodl; // 3*nl: nodes 1, 2 and material of link l at 3(l-1)..
+    std::vector<int> nodq; // 5*nq: corners 1..4 and material of quadrilateral q at 5(q-1)..
+    std::vector<int> ngs;  // nstr: number of links k of each node string
     std::vector<std::array<int, 8>> nsnod; // nstr: the k+1 node numbers of each string, 0-filled
 };
 
 // True for the record that ends a load list of a model with nn nodes.
-inline bool ends_load_list(const Load& load, int nn) { return load.node >= nn; }
+inline bool ends_load_list(const Load& load, int nn) {
+    return load.node >= nn;
+}
 
 // Number of records that a writer puts out: up to and including the first
 // terminating record (all of them when none terminates).

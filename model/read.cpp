@@ -5,6 +5,7 @@
 #include "alloc.hpp"
 #include "console.hpp"
 #include "error.hpp"
+#include "write.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,13 +33,15 @@ namespace {
 // Field widths of the two written layouts, used when values run together (a
 // value that fills its field touches the one before it).
 constexpr int w5[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr int counts_mesh[] = {6, 6, 5, 5, 5, 5, 5, 5, 5, 5, 5}; // 57 columns
+constexpr int counts_mesh[] = {6, 6, 5, 5, 5, 5, 5, 5, 5, 5, 5};       // 57 columns
 constexpr int counts_renumbered[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}; // 55 columns
-constexpr int node_columns[] = {5, 15, 15, 15};               // number, x, y, z
+constexpr int node_columns[] = {5, 15, 15, 15};                        // number, x, y, z
 constexpr int material_columns[] = {5, 5, 12, 12, 12, 12, 12}; // number, type, five constants
-constexpr int load_columns[] = {5, 15, 15, 15};               // node, three components
+constexpr int load_columns[] = {5, 15, 15, 15};                // node, three components
 
-RecordName record_name(const char* kind, int k) { return RecordName(kind, k); }
+RecordName record_name(const char* kind, int k) {
+    return RecordName(kind, k);
+}
 
 // Entries reserved ahead at most: a table read from a stream of unknown
 // length grows with the records actually read.
@@ -54,7 +57,8 @@ long long characters_left(std::FILE* f) {
     long here = std::ftell(f);
     if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return -1;
     long end = std::ftell(f);
-    if (std::fseek(f, here, SEEK_SET) != 0) fail("cannot read the model file again at byte %ld", here);
+    if (std::fseek(f, here, SEEK_SET) != 0)
+        fail("cannot read the model file again at byte %ld", here);
     return end < here ? -1 : end - here;
 }
 
@@ -134,8 +138,8 @@ void read_links(LineReader& in, Model& m, bool keep_all) {
         const RecordName what = record_name("link record", l);
         read_record(in, what, "iiii", v, w5);
         for (int k = 1; k <= 2; ++k) check_node(in, what, "node", static_cast<int>(v[k]), m.nn);
-        m.nodl.insert(m.nodl.end(), {static_cast<int>(v[1]), static_cast<int>(v[2]),
-                                     static_cast<int>(v[3])});
+        m.nodl.insert(m.nodl.end(),
+                      {static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])});
     }
 }
 
@@ -145,7 +149,8 @@ void read_quadrilaterals(LineReader& in, Model& m, bool keep_all) {
     for (int q = 1; q <= m.nq; ++q) {
         const RecordName what = record_name("quadrilateral record", q);
         read_record(in, what, "iiiiii", v, w5);
-        for (int k = 1; k <= 4; ++k) check_node(in, what, "corner node", static_cast<int>(v[k]), m.nn);
+        for (int k = 1; k <= 4; ++k)
+            check_node(in, what, "corner node", static_cast<int>(v[k]), m.nn);
         for (int k = 1; k <= 5; ++k) m.nodq.push_back(static_cast<int>(v[k]));
     }
 }
@@ -168,14 +173,17 @@ void read_materials(LineReader& in, Model& m) {
         int k = m.nod[4 * (e - 1) + 3];
         const Material& mt = m.amat[k - 1];
         const char* why = nullptr;
-        if (!(mt.e > 0)) why = "Young's modulus E must be > 0";
-        else if (!(mt.t > 0)) why = "thickness t must be > 0";
-        else if (!(std::fabs(mt.nu) < 1)) why = "Poisson's ratio must lie between -1 and 1";
+        if (!(mt.e > 0))
+            why = "Young's modulus E must be > 0";
+        else if (!(mt.t > 0))
+            why = "thickness t must be > 0";
+        else if (!(std::fabs(mt.nu) < 1))
+            why = "Poisson's ratio must lie between -1 and 1";
         else if (!(mt.e * mt.t / (1 - mt.nu * mt.nu) < stiffness_limit))
             why = "E t / (1 - nu^2) must stay below 1e300, or the stiffness overflows";
         if (why)
-            fail("%s, line %d: material %d (used by element %d): %s", in.name.c_str(),
-                 lines[k - 1], k, e, why);
+            fail("%s, line %d: material %d (used by element %d): %s", in.name.c_str(), lines[k - 1],
+                 k, e, why);
     }
 }
 
@@ -187,7 +195,8 @@ void read_restraints(LineReader& in, Model& m) {
         read_record(in, what, "iiiI", v, w5);
         int node = static_cast<int>(v[0]);
         check_node(in, what, "node", node, m.nn);
-        m.nco.push_back({node, static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])});
+        m.nco.push_back(
+            {node, static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])});
     }
 }
 
@@ -203,7 +212,8 @@ void read_loads(LineReader& in, Model& m) {
                  in.name.c_str(), in.line, m.nn);
         convert_record(in, what, "irrR", v, load_columns);
         Load l{static_cast<int>(v[0]), v[1], v[2], v[3]};
-        if (l.node < 1) in.fail(format("%s: node %d is outside 1..%d", what.text().c_str(), l.node, m.nn));
+        if (l.node < 1)
+            in.fail(format("%s: node %d is outside 1..%d", what.text().c_str(), l.node, m.nn));
         m.ncload.push_back(l);
         if (ends_load_list(l, m.nn)) break;
     }
@@ -240,15 +250,18 @@ void read_strings(LineReader& in, Model& m, bool keep_all) {
 void read_head(LineReader& in, Model& m) {
     in.expect("the title line");
     m.title = in.raw;
+    m.head_lines = 1;
     double v[11];
     read_record(in, "the time-step line", "rr", v);
     m.dt = v[0];
     m.damp = v[1];
+    m.head_lines = 2;
     in.expect("the counts line");
     std::span<const int> widths = counts_mesh;
     if (in.text().size() == 55) widths = counts_renumbered;
     convert_record(in, "the counts line", "iiiiiiiiiii", v, widths);
-    int* counts[] = {&m.nn, &m.ne, &m.nb, &m.nm, &m.nl, &m.ndime, &m.nstr, &m.nbe, &m.kmax, &m.nmax, &m.iln};
+    int* counts[] = {&m.nn,   &m.ne,  &m.nb,   &m.nm,   &m.nl, &m.ndime,
+                     &m.nstr, &m.nbe, &m.kmax, &m.nmax, &m.iln};
     for (int k = 0; k < 11; ++k) *counts[k] = static_cast<int>(v[k]);
     const char* names[] = {"nn", "ne", "nb", "nm", "nl", "nstr"};
     int values[] = {m.nn, m.ne, m.nb, m.nm, m.nl, m.nstr};
@@ -278,6 +291,16 @@ ModelFile::ModelFile(const std::string& project)
 
 ModelFile::~ModelFile() {
     if (file) std::fclose(file);
+}
+
+void read_echoed_head(LineReader& in, Model& m, std::FILE* out) {
+    try {
+        read_head(in, m);
+    } catch (const Error&) {
+        echo_head(out, m);
+        throw;
+    }
+    echo_head(out, m);
 }
 
 void rinput(Model& m, const std::string& project) {

@@ -29,6 +29,11 @@ void read_head(LineReader& in, Model& m);
 // E t / (1 - nu^2) >= 1e300, a file that ends early.
 void read_body(LineReader& in, Model& m, bool keep_all);
 
+// read_head, with the console echo of the programs that read a model file
+// (echo_head): the title and time-step lines as far as they were read, also
+// when the head is refused, before the failure is passed on.
+void read_echoed_head(LineReader& in, Model& m, std::FILE* out);
+
 // "<project>.dat" open for reading, closed at the end of the scope. Fails
 // with "cannot open <file>" when it does not open.
 struct ModelFile {
@@ -43,8 +48,8 @@ struct ModelFile {
 };
 
 // The reader of the analysis: reads "<project>.dat" whole, head and body.
-// A program that echoes the head reads it through ModelFile, echoing
-// between read_head and read_body.
+// A program that echoes the head reads it through ModelFile and
+// read_echoed_head, then read_body.
 void rinput(Model& m, const std::string& project);
 
 // Signed area of the triangle (xi,yi), (xj,yj), (xk,yk): positive when the

@@ -40,8 +40,8 @@ void check_real(const char* fmt, double v, int width, const char* record, int nu
                 const char* field) {
     std::string text;
     if (print_runtime_to(text, fmt, v) > width)
-        fail("%s %d: the %s %s does not fit the %d columns of its field in the model file",
-             record, number, field, text.c_str(), width);
+        fail("%s %d: the %s %s does not fit the %d columns of its field in the model file", record,
+             number, field, text.c_str(), width);
 }
 
 void check_int(int v, int width, const char* record, int number, const char* field) {
@@ -69,7 +69,8 @@ void check_fields(const Model& m, bool with_z, int count_width) {
     for (int k = 1; k <= m.nm; ++k) {
         const Material& a = m.amat[k - 1];
         check_int(a.type, 5, "material", k, "type");
-        for (double v : {a.nu, a.e, a.t, a.p4, a.p5}) check_real("%.5e", v, 12, "material", k, "constant");
+        for (double v : {a.nu, a.e, a.t, a.p4, a.p5})
+            check_real("%.5e", v, 12, "material", k, "constant");
     }
     for (const Restraint& r : m.nco)
         for (int v : {r.fx, r.fy, r.f3}) check_int(v, 5, "restraint of node", r.node, "flag");
@@ -78,7 +79,8 @@ void check_fields(const Model& m, bool with_z, int count_width) {
         for (int k = 0; k < n; ++k) {
             const Load& l = m.ncload[k];
             check_int(l.node, 5, "load record", k + 1, "node");
-            for (double v : {l.fx, l.fy, l.f3}) check_real("%.5f", v, 15, "load on node", l.node, "component");
+            for (double v : {l.fx, l.fy, l.f3})
+                check_real("%.5f", v, 15, "load on node", l.node, "component");
         }
     }
 }
@@ -87,8 +89,8 @@ void check_fields(const Model& m, bool with_z, int count_width) {
 void write_materials_restraints_loads(std::FILE* f, const Model& m) {
     for (int k = 0; k < m.nm; ++k) {
         const Material& a = m.amat[k]; // number, type, nu, E, t, property 4, property 5
-        print(f, "%5d%5d%12.5e%12.5e%12.5e%12.5e%12.5e\n", k + 1, a.type, a.nu, a.e, a.t,
-                     a.p4, a.p5);
+        print(f, "%5d%5d%12.5e%12.5e%12.5e%12.5e%12.5e\n", k + 1, a.type, a.nu, a.e, a.t, a.p4,
+              a.p5);
     }
     for (const Restraint& r : m.nco) // node, x flag, y flag, third flag
         print(f, "%5d%5d%5d%5d\n", r.node, r.fx, r.fy, r.f3);
@@ -105,16 +107,16 @@ void write_materials_restraints_loads(std::FILE* f, const Model& m) {
 
 void write_mesh_body(std::FILE* f, const Model& m) {
     check_fields(m, true, 6);
-    print(f, "%6d%6d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, m.nl, m.ndime,
-                 m.nstr, m.nbe, m.kmax, m.nmax, m.iln);
+    print(f, "%6d%6d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, m.nl, m.ndime, m.nstr,
+          m.nbe, m.kmax, m.nmax, m.iln);
     print(f, "%5d\n", m.nq);
     for (int n = 1; n <= m.nn; ++n) // number, x, y, z
         print(f, "%5d%15.5f%15.5f%15.5f\n", n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1],
-                     m.z.empty() ? 0.0 : m.z[n - 1]);
+              m.z.empty() ? 0.0 : m.z[n - 1]);
     for (int e = 1; e <= m.ne; ++e) { // number, corners, material, sides 1-2, 2-3, 3-1
         const int* c = &m.nod[4 * (e - 1)];
         print(f, "%5d%5d%5d%5d%5d%15.8f%15.8f%15.8f\n", e, c[0], c[1], c[2], c[3],
-                     distance(m, c[0], c[1]), distance(m, c[1], c[2]), distance(m, c[2], c[0]));
+              distance(m, c[0], c[1]), distance(m, c[1], c[2]), distance(m, c[2], c[0]));
     }
     for (int l = 1; l <= m.nl; ++l) { // number, nodes 1 and 2, material, length 1-2
         const int* c = &m.nodl[3 * (l - 1)];
@@ -143,8 +145,8 @@ void routput(const Model& m, const std::string& name) {
     std::FILE* f = open_or_fail(name, "w");
     print(f, "out.dat\n");
     print(f, "%10.5f%10.5f\n", m.dt, m.damp);
-    print(f, "%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, 0, m.ndime, 0,
-                 m.nbe, m.kmax, m.nmax, m.iln);
+    print(f, "%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, 0, m.ndime, 0, m.nbe,
+          m.kmax, m.nmax, m.iln);
     print(f, "%5d\n", 0);
     for (int n = 1; n <= m.nn; ++n) // number, x, y
         print(f, "%5d%15.5f%15.5f\n", n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1]);
@@ -157,8 +159,8 @@ void routput(const Model& m, const std::string& name) {
 }
 
 void echo_head(std::FILE* out, const Model& m) {
-    std::fputs(m.title.c_str(), out);
-    std::fprintf(out, "%f %f \n", m.dt, m.damp);
+    if (m.head_lines >= 1) std::fputs(m.title.c_str(), out);
+    if (m.head_lines >= 2) std::fprintf(out, "%f %f \n", m.dt, m.damp);
 }
 
 } // namespace model

@@ -36,7 +36,8 @@ std::string renumbered_name(const std::string& project);
 void routput(const Model& m, const std::string& name);
 
 // The console echo of a model file's head, written by the programs that
-// read one: the title as read and "%f %f \n" with dt and damp.
+// read one: the title as read and "%f %f \n" with dt and damp, as far as
+// the head was read (head_lines).
 void echo_head(std::FILE* out, const Model& m);
 
 } // namespace model

@@ -30,8 +30,7 @@ struct Source {
 
 void read_model(Export& x, std::FILE* out) {
     model::ModelFile file(x.model_name.substr(0, x.model_name.size() - 4));
-    model::read_head(file.in, x.model);
-    model::echo_head(out, x.model);
+    model::read_echoed_head(file.in, x.model, out);
     model::read_body(file.in, x.model, false);
 }
 

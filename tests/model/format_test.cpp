@@ -1,7 +1,9 @@
 // model::print against snprintf: the same bytes for every format the writers
 // use, on random bit patterns, decimal values, exact ties of the rounding,
 // signed zeros, and conversions left to snprintf.
+#include "model/error.hpp"
 #include "model/format.hpp"
+#include "model/rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -259,4 +261,41 @@ TEST(Format, TablesWriteTheBytesOfTheirRecords) {
     });
     EXPECT_GT(direct.size(), 3 * model::Table::size);
     EXPECT_EQ(tabled, direct);
+}
+
+// The rows of a long table formatted in pieces on several cores reach the
+// stream in order, the same bytes as one loop over the rows; rows of
+// different lengths make a piece's text longer than its share, and a
+// failure in a piece reaches the caller.
+TEST(Format, RowsWrittenInPiecesAreThoseOfOneLoop) {
+    for (const long long n : {0LL, 7LL, model::rows_a_piece * 3 + 5}) {
+        auto row = [](model::Table& table, long long i) {
+            const double v =
+                std::ldexp(1.0 + static_cast<double>(i), static_cast<int>(i % 50) - 25);
+            table.print("%5d   %12.5e   %f \n", static_cast<int>(i), v, -v);
+            if (i % 1000 == 0)
+                table.print("%s\n", std::string(static_cast<std::size_t>(i % 7000), 'x').c_str());
+        };
+        const std::string one_loop = captured([&](std::FILE* f) {
+            model::Table table(f);
+            for (long long i = 0; i < n; ++i) row(table, i);
+            table.flush();
+            std::fflush(f);
+            return static_cast<int>(std::ftell(f));
+        });
+        const std::string in_pieces = captured([&](std::FILE* f) {
+            model::write_rows(f, n, row);
+            std::fflush(f);
+            return static_cast<int>(std::ftell(f));
+        });
+        EXPECT_EQ(in_pieces, one_loop) << n << " rows";
+    }
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    ASSERT_NE(sink, nullptr);
+    EXPECT_THROW(model::write_rows(sink, model::rows_a_piece * 4,
+                                   [](model::Table&, long long i) {
+                                       if (i == model::rows_a_piece * 3) throw model::Error("row");
+                                   }),
+                 model::Error);
+    std::fclose(sink);
 }
