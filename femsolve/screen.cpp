@@ -268,14 +268,22 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
                             std::uint64_t tighter) {
     if (sc.from.size() > std::size_t{1} << planes) return 0;
     switch (sc.stride) {
-    case 4: return screen_patch<4>(sc, starts, count, best, tighter);
-    case 6: return screen_patch<6>(sc, starts, count, best, tighter);
-    case 8: return screen_patch<8>(sc, starts, count, best, tighter);
-    case 10: return screen_patch<10>(sc, starts, count, best, tighter);
-    case 12: return screen_patch<12>(sc, starts, count, best, tighter);
-    case 14: return screen_patch<14>(sc, starts, count, best, tighter);
-    case 16: return screen_patch<16>(sc, starts, count, best, tighter);
-    default: return screen_patch<0>(sc, starts, count, best, tighter);
+    case 4:
+        return screen_patch<4>(sc, starts, count, best, tighter);
+    case 6:
+        return screen_patch<6>(sc, starts, count, best, tighter);
+    case 8:
+        return screen_patch<8>(sc, starts, count, best, tighter);
+    case 10:
+        return screen_patch<10>(sc, starts, count, best, tighter);
+    case 12:
+        return screen_patch<12>(sc, starts, count, best, tighter);
+    case 14:
+        return screen_patch<14>(sc, starts, count, best, tighter);
+    case 16:
+        return screen_patch<16>(sc, starts, count, best, tighter);
+    default:
+        return screen_patch<0>(sc, starts, count, best, tighter);
     }
 }
 

@@ -34,9 +34,9 @@ inline const std::string& work_dir() {
     }();
     static const bool removed_at_exit = [] {
         return std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(work_dir(), ec);
-        }) == 0;
+                   std::error_code ec;
+                   std::filesystem::remove_all(work_dir(), ec);
+               }) == 0;
     }();
     (void)removed_at_exit;
     return dir;

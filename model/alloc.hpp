@@ -76,6 +76,8 @@ template <class T> void reserve_or_fail(std::vector<T>& v, long long n, const ch
 }
 
 // Gives the memory of a table back once its step is done.
-template <class T> void release(std::vector<T>& v) { std::vector<T>().swap(v); }
+template <class T> void release(std::vector<T>& v) {
+    std::vector<T>().swap(v);
+}
 
 } // namespace model

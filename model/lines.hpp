@@ -11,7 +11,8 @@
 
 namespace model {
 
-constexpr int max_record = 255; // characters of one record; the rest of a longer line is the next record
+constexpr int max_record =
+    255; // characters of one record; the rest of a longer line is the next record
 
 // The name of a record in messages: a text, or a kind and its number ("node
 // record 12"), put together only when a message needs it.
@@ -32,11 +33,11 @@ struct RecordName {
 // the reader's, by buffered() characters.
 struct LineReader {
     std::FILE* file = nullptr;
-    std::string name;   // file name as opened, for messages
-    std::string raw;    // the current record, line end included when it had one
+    std::string name;              // file name as opened, for messages
+    std::string raw;               // the current record, line end included when it had one
     std::string_view text() const; // the current record without its line end
-    int line = 0;       // physical line of the current record, from 1
-    bool cut = false;   // the previous record was cut at max_record characters
+    int line = 0;                  // physical line of the current record, from 1
+    bool cut = false;              // the previous record was cut at max_record characters
 
     LineReader(std::FILE* f, std::string file_name) : file(f), name(std::move(file_name)) {}
 
@@ -50,11 +51,11 @@ struct LineReader {
     // Fails with "<file>, line <n>: <message>".
     [[noreturn]] void fail(std::string_view message) const;
 
-private:
+  private:
     std::vector<char> ahead; // characters read ahead: [taken, filled) not yet in a record
     std::size_t taken = 0, filled = 0;
-    bool refill();           // false at end of file (or a read error), with nothing read
-    int peek();              // the next character, EOF at the end
+    bool refill(); // false at end of file (or a read error), with nothing read
+    int peek();    // the next character, EOF at the end
 };
 
 // Splits a record at white space.

@@ -17,7 +17,9 @@ bool usage_or_version(int argc, const char* const* argv, std::FILE* out, const c
     return true;
 }
 
-int finish(std::FILE* out) { return std::fflush(out) != 0 || std::ferror(out) ? 1 : 0; }
+int finish(std::FILE* out) {
+    return std::fflush(out) != 0 || std::ferror(out) ? 1 : 0;
+}
 
 int report(std::FILE* out, const Error& e, const char* prefix) {
     std::fprintf(out, "%s%s\n", prefix, e.what());

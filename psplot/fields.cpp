@@ -55,9 +55,8 @@ std::size_t whole(double v, char* buf) {
         return 1;
     }
     // As "%lld" of the value cut to an integer, or "%.0f" beyond 1e18.
-    auto r = std::fabs(v) < 1e18
-                 ? std::to_chars(buf, buf + 320, static_cast<long long>(v))
-                 : std::to_chars(buf, buf + 320, v, std::chars_format::fixed, 0);
+    auto r = std::fabs(v) < 1e18 ? std::to_chars(buf, buf + 320, static_cast<long long>(v))
+                                 : std::to_chars(buf, buf + 320, v, std::chars_format::fixed, 0);
     return static_cast<std::size_t>(r.ptr - buf);
 }
 
@@ -85,7 +84,8 @@ void put_fixed(std::string& out, double v, int w, int d) {
     if (d < 0) d = 6; // as printf takes a negative precision
     char text[420];
     char* digits = text + 1;
-    auto r = std::to_chars(digits, text + sizeof text - 1, std::fabs(v), std::chars_format::fixed, d);
+    auto r =
+        std::to_chars(digits, text + sizeof text - 1, std::fabs(v), std::chars_format::fixed, d);
     if (r.ec != std::errc()) { // more digits than any field holds
         stars(out, w);
         return;

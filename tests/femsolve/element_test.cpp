@@ -30,7 +30,10 @@ Fem right_triangle(std::vector<int> corners, double nu, double e, double t) {
 } // namespace
 
 TEST(SemiBand, IsTwiceTheLargestCornerDifferencePlusOne) {
-    struct Case { std::vector<int> nod; int nsb; };
+    struct Case {
+        std::vector<int> nod;
+        int nsb;
+    };
     for (const Case& c : {Case{{1, 2, 3, 1}, 6}, Case{{1, 2, 10, 1}, 20}, Case{{}, 2},
                           Case{{1, 2, 3, 1, 7, 3, 2, 1}, 12}}) {
         Fem fem;
@@ -108,7 +111,8 @@ TEST(Assembly, BandHoldsTheUpperHalfOfTheSumOfElementStiffnesses) {
         const int* c = &fem.model.nod[4 * e];
         for (int r = 0; r < 6; ++r)
             for (int q = 0; q < 6; ++q)
-                k[(2 * (c[r / 2] - 1) + r % 2) * n + 2 * (c[q / 2] - 1) + q % 2] += one.est[6 * r + q];
+                k[(2 * (c[r / 2] - 1) + r % 2) * n + 2 * (c[q / 2] - 1) + q % 2] +=
+                    one.est[6 * r + q];
     }
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {

@@ -41,7 +41,8 @@ std::string two_elements(const std::string& counts, const std::string& loads,
 
 TEST(ModelFile, RecordsAreTakenByPositionNotByTheirNumbers) {
     TempDir dir;
-    model::Model m = read_text(dir, two_elements("4 2 1 1 0 2 0 0 0 0 1", "4 0 -1 0\n", "10 20 30 40"));
+    model::Model m =
+        read_text(dir, two_elements("4 2 1 1 0 2 0 0 0 0 1", "4 0 -1 0\n", "10 20 30 40"));
     EXPECT_EQ(m.cord, (std::vector<double>{0, 0, 1, 0, 1, 1, 0, 1}));
     EXPECT_EQ(m.nod, (std::vector<int>{1, 2, 3, 1, 1, 3, 4, 1}));
 }
@@ -49,8 +50,8 @@ TEST(ModelFile, RecordsAreTakenByPositionNotByTheirNumbers) {
 TEST(ModelFile, LoadListEndsAtTheFirstRecordOnTheLastNodeOrBeyond) {
     TempDir dir;
     // iln = 7 only says a list follows; three records are read, the third on node nn.
-    model::Model m = read_text(dir, two_elements("4 2 1 1 0 2 0 0 0 0 7",
-                                                 "2 1 0 0\n3 0 2 0\n4 0 5 0\n1\n2 3\n"));
+    model::Model m = read_text(
+        dir, two_elements("4 2 1 1 0 2 0 0 0 0 7", "2 1 0 0\n3 0 2 0\n4 0 5 0\n1\n2 3\n"));
     EXPECT_EQ(m.iln, 3);
     EXPECT_EQ(m.ncload.back().fy, 5.0);
     // A terminating record beyond nn ends the list too.
@@ -91,10 +92,13 @@ TEST(ModelFile, MeshLayoutOfMoreThan10000NodesReadsBack) {
     model::close_written(f, "mesh.dat");
 
     std::string text = read_file(dir / "mesh.dat");
-    EXPECT_NE(text.find("\n 12231 24000   81    2    1    2    1    0    0    0"), std::string::npos);
-    EXPECT_NE(text.find("\n    1    1    2    3    4    1\n"), std::string::npos);   // the quadrilateral
-    EXPECT_NE(text.find("\n    2    2 2.50000e-01 2.10000e+05 5.00000e-01 1.00000e+00 2.00000e+00\n"),
+    EXPECT_NE(text.find("\n 12231 24000   81    2    1    2    1    0    0    0"),
               std::string::npos);
+    EXPECT_NE(text.find("\n    1    1    2    3    4    1\n"),
+              std::string::npos); // the quadrilateral
+    EXPECT_NE(
+        text.find("\n    2    2 2.50000e-01 2.10000e+05 5.00000e-01 1.00000e+00 2.00000e+00\n"),
+        std::string::npos);
 
     model::Model back;
     testing::internal::CaptureStdout();

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
-#include <vector>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace psplot;
 
@@ -226,20 +226,28 @@ TEST(PsplotFieldReading, RealsWithImpliedDecimalsAndExponents) {
 // digit count the pages and the listing use, with fields too narrow.
 TEST(FieldsEquivalence, WritersGiveTheFieldsOfTheirSnprintfForms) {
     std::mt19937_64 rng(21);
-    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.05, -0.05, 0.25, 2.5, 9.95, 99999.5,
-                                  -99999.5, 1e18, -1e18, 9.3e18, 1e300, -1e-300, 4.9e-324,
-                                  0.00005, 123456.789, INFINITY, -INFINITY, NAN};
+    std::vector<double> values = {0.0,        -0.0,     0.5,       -0.5,    0.05,     -0.05,
+                                  0.25,       2.5,      9.95,      99999.5, -99999.5, 1e18,
+                                  -1e18,      9.3e18,   1e300,     -1e-300, 4.9e-324, 0.00005,
+                                  123456.789, INFINITY, -INFINITY, NAN};
     std::uniform_int_distribution<int> exp10(-12, 20), kind(0, 2);
     std::uniform_int_distribution<long long> digits(-9999999, 9999999);
     std::uniform_int_distribution<int> odd(0, 1 << 16), shift(1, 20);
     for (int k = 0; k < 30000; ++k) {
         switch (kind(rng)) {
-        case 0: values.push_back(std::bit_cast<double>(rng())); break;
-        case 1: values.push_back(static_cast<double>(digits(rng)) * std::pow(10.0, exp10(rng) - 6)); break;
-        default: values.push_back((2.0 * odd(rng) + 1) * std::ldexp(1.0, -shift(rng)) * (k % 2 ? 1 : -1));
+        case 0:
+            values.push_back(std::bit_cast<double>(rng()));
+            break;
+        case 1:
+            values.push_back(static_cast<double>(digits(rng)) * std::pow(10.0, exp10(rng) - 6));
+            break;
+        default:
+            values.push_back((2.0 * odd(rng) + 1) * std::ldexp(1.0, -shift(rng)) *
+                             (k % 2 ? 1 : -1));
         }
     }
-    const int fixed_forms[][2] = {{10, 5}, {10, 4}, {15, 5}, {4, 1}, {3, 1}, {2, 0}, {6, 0}, {1, 3}};
+    const int fixed_forms[][2] = {{10, 5}, {10, 4}, {15, 5}, {4, 1},
+                                  {3, 1},  {2, 0},  {6, 0},  {1, 3}};
     const int exp_forms[][2] = {{12, 5}, {8, 2}, {14, 7}, {6, 3}, {11, 5}};
     for (double v : values) {
         for (const auto& f : fixed_forms) {

@@ -20,7 +20,9 @@ inline void justify(std::string& out, std::string_view text, int w) {
     out.append(text);
 }
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The whole number text of an integral value, "-12" or "123456".
 inline std::string whole(double v) {
