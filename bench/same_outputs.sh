@@ -13,7 +13,9 @@
 # bad ones too), the benchmark models (their generators are taken from
 # <build>/bench beside either bin directory) and the fuzz seeds of
 # fuzz/run.sh. Only the clock lines are masked. After a failed meshgen run,
-# a two-line <project>o.dat of A where B has none is reported as expected.
+# a <project>o.dat of A holding no more than the head of the model (two
+# lines, or none when the head was refused) where B has none is reported as
+# expected: a build that writes the model whole at the end leaves none.
 set -uo pipefail
 if [ $# -ne 2 ] || [ ! -d "$1" ] || [ ! -d "$2" ]; then
     echo "usage: bench/same_outputs.sh <bin-dir-A> <bin-dir-B>" >&2
@@ -108,7 +110,7 @@ step() {
     while IFS= read -r name; do
         if [ ! -f "$db/$name" ]; then
             if [ "$program" = meshgen ] && [ "$status_a" != 0 ] && [ "$status_b" != 0 ] &&
-                [[ $name == *o.dat ]] && [ "$(wc -l < "$da/$name")" -eq 2 ]; then
+                [[ $name == *o.dat ]] && [ "$(wc -l < "$da/$name")" -le 2 ]; then
                 absent+=("$case/$name (meshgen ${*:-console})")
                 rm -f "$da/$name"
             else
