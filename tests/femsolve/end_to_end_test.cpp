@@ -1,5 +1,6 @@
 // femsolve as a user runs it: result files byte for byte, the console
 // dialogue, and every kind of bad input refused with its own message.
+#include "femsolve/run_support.hpp"
 #include "support/run_program.hpp"
 #include "support/same_text.hpp"
 
@@ -9,42 +10,10 @@
 #include <vector>
 
 using namespace testing_support;
+using femsolve_testing::displacements;
+using femsolve_testing::stress_rows;
 
 namespace {
-
-// Displacement table of a listing: x and y of every node in order.
-std::vector<double> displacements(const std::string& listing) {
-    std::vector<double> u;
-    std::istringstream in(listing);
-    std::string line;
-    bool table = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("   Node", 0) == 0) {
-            table = true;
-            continue;
-        }
-        if (!table) continue;
-        int n;
-        double x, y;
-        if (std::sscanf(line.c_str(), "%d %lf %lf", &n, &x, &y) != 3) break;
-        u.push_back(x);
-        u.push_back(y);
-    }
-    return u;
-}
-
-std::vector<std::vector<double>> stress_lines(const std::string& text) {
-    std::vector<std::vector<double>> rows;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<double> row(5);
-        if (std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf", &row[0], &row[1], &row[2], &row[3],
-                        &row[4]) == 5)
-            rows.push_back(row);
-    }
-    return rows;
-}
 
 double largest(const std::vector<double>& v) {
     double m = 0;
@@ -71,7 +40,7 @@ TEST(FemsolveRun, WorkedOneElementCaseGivesItsFilesExactly) {
     ASSERT_EQ(u.size(), 6u);
     EXPECT_DOUBLE_EQ(u[2], 2.0);
     EXPECT_LT(std::fabs(u[3]), 1e-30);
-    auto st = stress_lines(read_file(dir / "one.str"));
+    auto st = stress_rows(read_file(dir / "one.str"));
     ASSERT_EQ(st.size(), 1u);
     EXPECT_DOUBLE_EQ(st[0][0], 2.0);
     EXPECT_NE(read_file(dir / "one.fem").find(" 9.0000e+01\n"), std::string::npos);
