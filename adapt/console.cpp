@@ -2,16 +2,16 @@
 #include "adapt.hpp"
 
 #include "model/format.hpp"
+#include "model/rows.hpp"
 
 namespace adapt {
 
 // The element stresses read: sx, sy, sxy a line.
 void echo_stresses(const Adapt& a) {
-    model::Table echo(a.out);
-    for (int e = 0; e < a.ste_read; ++e) {
+    model::write_rows(a.out, a.ste_read, [&](model::Table& echo, long long e) {
         const double* s = &a.ste[nstc * e];
         echo.print("%12.5e %12.5e %12.5e\n", s[0], s[1], s[2]);
-    }
+    });
 }
 
 // The elements whose material's D has no inverse.
