@@ -2,6 +2,7 @@
 #include "driver.hpp"
 
 #include "background.hpp"
+#include "edge_loads.hpp"
 #include "exchange.hpp"
 #include "sides.hpp"
 #include "smoothing.hpp"
@@ -75,6 +76,7 @@ void refine(Mesh& m, Run& run) {
     }
     std::fprintf(m.out, "iln = %d\n", count);
     nb_iln(m, count);
+    edge_loads(m);
     std::time_t timb = std::time(nullptr);
     std::fprintf(m.out, "\n Time taken for mesh generation = %10.4f min\n",
                  static_cast<double>(timb - tima) / 60.0);

@@ -4,6 +4,7 @@
 #include "front.hpp"
 
 #include "append.hpp"
+#include "curved.hpp"
 #include "geometry.hpp"
 #include "training.hpp"
 
@@ -118,9 +119,7 @@ FrontEnd advance(Mesh& m) {
         if (e < 0) return FrontEnd::no_apex;
         if (m.bdn1 > nodes) {
             // a front that leaves its element cannot close
-            double l[3];
-            areacord(local(m, 1), local(m, 2), local(m, 3), local(m, e), l);
-            if (l[0] < -1e-9 || l[1] < -1e-9 || l[2] < -1e-9) return FrontEnd::left;
+            if (!inside_element(m, local(m, e))) return FrontEnd::left;
         }
         int* t = &m.nodx[4 * m.en];
         t[0] = a;

@@ -2,6 +2,7 @@
 // before <project>o.dat is written, so a failed run leaves no such file.
 #include "run.hpp"
 
+#include "boundary.hpp"
 #include "driver.hpp"
 #include "input.hpp"
 #include "output.hpp"
@@ -34,11 +35,13 @@ int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
     try {
         Run r = start(argc, argv, m);    // arguments, banner, project name
         read_background(m, r.project);   // <project>.dat
+        read_boundary(m, r.project);     // <project>.bnd, when there is one
         read_sizes(m, r.project);        // <project>.men or <project>.me
         ask_answers(r, m);               // refine? post-process?
         if (r.refine == 1) refine(m, r); // mesh, post-process, transfer
         end_load(m, r.refined);          // close the load list
         routput(m, r.output);            // <project>o.dat, whole
+        write_boundary(m, r.project);    // <project>o.bnd, when there is a <project>.bnd
         report(m, r);                    // closing lines
     } catch (const model::Error& e) {
         abandon_info(m);

@@ -5,6 +5,7 @@
 
 #include "append.hpp"
 #include "background.hpp"
+#include "curved.hpp"
 #include "front.hpp"
 #include "geometry.hpp"
 
@@ -77,6 +78,46 @@ void dist_err(Mesh& m, const Walk& w) {
     }
 }
 
+// The walk and end correction of a curved side, in arc length t from S
+// along the circle: the steps of node_gen and the stretch of dist_err with
+// arc lengths for distances; every point short of T is stored as the next
+// local node.
+void arc_walk(Mesh& m, const Walk& w, const Arc& c) {
+    const double len = std::fabs(arc_angle(c, w.s, w.t)) * c.r;
+    double t = 0, h = w.hs, r = 0;
+    int k = w.start;
+    do {
+        if (k >= max_side)
+            model::fail("background element %d: a side needs more than %d side points", m.ab.num,
+                        max_side);
+        double d = len - t;
+        double s = h * d / (h + d - w.ht); // equals d when d = ht
+        t += s;
+        m.Ss[k] = s;
+        m.cordgen[2 * k] = t;
+        ++k;
+        r = len - t;
+        h = (w.hs * r + w.ht * (len - r)) / len;
+    } while (!(r <= w.ht));
+    const int count = k - w.start;
+    if (!(std::fabs(w.ht - r) <= 1e-7)) {
+        double sum = 0;
+        for (k = w.start; k < w.start + count; ++k) {
+            sum += m.Ss[k];
+            m.cordgen[2 * k] += r * sum / (len - r);
+        }
+    }
+    for (k = w.start; k < w.start + count; ++k) {
+        // a point at T is the vertex itself, which may lie off the circle by
+        // the rounding of its written coordinates
+        if (len - m.cordgen[2 * k] <= 1e-9 * (1 + len)) continue;
+        Point p = arc_point(c, w.s, w.t, m.cordgen[2 * k]);
+        m.cordx[2 * m.bdn1] = p.x;
+        m.cordx[2 * m.bdn1 + 1] = p.y;
+        ++m.bdn1;
+    }
+}
+
 // Reverses the local nodes first .. bdn1 (from 1) of a side walked from b.
 void reorder(Mesh& m, int first) {
     int n = m.bdn1 - first + 1;
@@ -115,8 +156,13 @@ void fprop(Mesh& m, int a, int b) {
     w.ux = (w.t.x - w.s.x) / w.len;
     w.uy = (w.t.y - w.s.y) / w.len;
     w.start = m.bdn1;
-    node_gen(m, w);
-    dist_err(m, w);
+    const int arc = b == a % 3 + 1 ? m.ab.arc[a - 1] : -1;
+    if (arc >= 0) {
+        arc_walk(m, w, m.bnd.arcs[arc]);
+    } else {
+        node_gen(m, w);
+        dist_err(m, w);
+    }
     int first = w.start + 1;
     if (backwards && m.bdn1 >= first) reorder(m, first);
     afront(m, a, b, first);
@@ -161,6 +207,7 @@ void aow(Mesh& m, int e) {
     for (int j = 0; j < 3; ++j) {
         m.ab.v[j] = {m.cord_bg[2 * (c[j] - 1)], m.cord_bg[2 * (c[j] - 1) + 1]};
         m.ab.h[j] = m.hhi[c[j] - 1];
+        m.ab.arc[j] = m.bnd.side_arc.empty() ? -1 : m.bnd.side_arc[3 * e + j];
     }
     m.tol_st = merge_tolerance(min_corner_size(m, e));
     reset_local(m);

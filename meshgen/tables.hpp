@@ -30,10 +30,38 @@ struct Point {
 
 // The background element being meshed (ab).
 struct Element {
-    int mat = 0;      // material number
-    int num = 0;      // element number, from 1
-    Point v[3];       // vertices, counterclockwise
-    double h[3] = {}; // wanted sizes at the vertices, from hhi
+    int mat = 0;               // material number
+    int num = 0;               // element number, from 1
+    Point v[3];                // vertices, counterclockwise
+    double h[3] = {};          // wanted sizes at the vertices, from hhi
+    int arc[3] = {-1, -1, -1}; // arc of side v[j] -> v[j+1] (index into bnd.arcs), -1 straight
+};
+
+// A circle of the boundary file: boundary sides with both ends on it are curved.
+struct Arc {
+    Point c;      // centre
+    double r = 0; // radius, > 0
+};
+
+// A distributed load of the boundary file on a straight segment or an arc.
+struct EdgeLoad {
+    bool on_arc = false;   // true: on the circle `circle`; false: on the segment a b
+    Point a, b;            // ends of the segment
+    Arc circle;            // the circle when on_arc
+    bool pressure = false; // true: normal pressure p; false: traction (tx, ty)
+    double tx = 0, ty = 0; // traction, force per unit area of the edge face
+    double p = 0;          // pressure, positive pushes into the material
+};
+
+// The boundary file <project>.bnd, when it exists.
+struct BoundaryFile {
+    bool present = false;
+    std::string text;            // the file as read, carried unchanged to <project>o.bnd
+    std::vector<Arc> arcs;       // circles, file order
+    std::vector<EdgeLoad> loads; // distributed loads, file order
+    std::vector<int> arc_line;   // line of each arc in the file, from 1
+    std::vector<int> load_line;  // line of each load in the file, from 1
+    std::vector<int> side_arc;   // per background element side 3e+j: arc index or -1
 };
 
 struct Mesh {
@@ -105,6 +133,9 @@ struct Mesh {
     bool strict = false;    // last attempt: a new node must pass the clearance test
     int retries = 0;        // elements whose front closed only in the scaled frame
     int strict_retries = 0; // of those, elements that needed the strict last attempt
+
+    // Curved sides and distributed loads of <project>.bnd.
+    BoundaryFile bnd;
 
     // Training file <project>.inf while refining.
     std::FILE* inf = nullptr;

@@ -96,3 +96,37 @@ open("bad/bad_material/plate.men", "w").write(good_sizes)
 # An element that needs more local triangles than one element may hold.
 model("bad/too_fine/plate.dat", "refused: too fine", [(0, 0), (1, 0), (0.5, math.sqrt(0.75))], [(1, 2, 3)])
 open("bad/too_fine/plate.men", "w").write("1 0.01\n2 0.01\n3 0.01\n")
+
+# The quarter of a ring, radii 1 and 2, in three sectors of two elements,
+# corners rounded to 5 decimals as a written mesh has them; its boundary file
+# curves both circles and presses on the inner one.
+ring_nodes = []
+for i in range(4):
+    t = (math.pi / 2) * i / 3
+    for r in (1.0, 2.0):
+        ring_nodes.append((round(r * math.cos(t), 5), round(r * math.sin(t), 5)))
+ring_elems = []
+for i in range(3):
+    a, b, c, d = 2 * i + 1, 2 * i + 2, 2 * i + 4, 2 * i + 3
+    ring_elems += [(a, b, c), (a, c, d)]
+model("boundary/ring/plate.dat", "quarter ring", ring_nodes, ring_elems)
+sizes("boundary/ring/plate.men", [0.08] * len(ring_nodes))
+open("boundary/ring/plate.bnd", "w").write("arc 0 0 1\narc 0 0 2\narcpressure 0 0 1 1  # inside\n")
+
+# Refused boundary files beside the patch of eight elements on [0, 2] x [0, 2].
+bad_boundary = {
+    "unknown_record": "# a circle is written arc\n\ncircle 1 1 1\n",
+    "not_a_number": "arc 0.5 1 one\n",
+    "infinite": "traction 0 0 2 0 inf 0\n",
+    "too_few_values": "traction 0 0 2 0 1\n",
+    "radius_zero": "arc 0.5 1 0\n",
+    "radius_negative": "arcpressure 0.5 1 -1 1\n",
+    "zero_segment": "pressure 2 1 2 1 1\n",
+    "arc_off_boundary": "arc 1 1 0.5\n",
+    "traction_inside": "traction 0 1 2 1 1 0   # y = 1 crosses the plate\n",
+    "two_circles": "# both circles pass through (0, 0) and (1, 0)\n"
+                   "arc 0.5 1 1.118033988749895\narc 0.5 2 2.0615528128088303\n",
+}
+for case, text in bad_boundary.items():
+    os.makedirs("boundary/" + case, exist_ok=True)
+    open("boundary/%s/plate.bnd" % case, "w").write(text)

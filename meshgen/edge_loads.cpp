@@ -1,0 +1,82 @@
+// Consistent nodal forces of the tractions and pressures of the boundary file.
+#include "edge_loads.hpp"
+
+#include "curved.hpp"
+#include "geometry.hpp"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace meshgen {
+
+namespace {
+
+// A boundary edge of the generated mesh, a -> b counterclockwise about its element.
+struct Edge {
+    int a = 0, b = 0;
+    double t = 0; // thickness of its element
+};
+
+std::vector<Edge> boundary_edges(const Mesh& m) {
+    std::map<std::pair<int, int>, int> uses;
+    for (int e = 0; e < m.ne; ++e)
+        for (int j = 0; j < 3; ++j) {
+            int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
+            ++uses[{std::min(a, b), std::max(a, b)}];
+        }
+    std::vector<Edge> edges;
+    for (int e = 0; e < m.ne; ++e)
+        for (int j = 0; j < 3; ++j) {
+            int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
+            if (uses[{std::min(a, b), std::max(a, b)}] != 1) continue;
+            int mat = m.nod[4 * e + 3];
+            double t = mat >= 1 && mat <= static_cast<int>(m.amat.size()) ? m.amat[mat - 1].t : 0;
+            edges.push_back({a, b, t});
+        }
+    return edges;
+}
+
+bool on_part(const EdgeLoad& l, Point p) {
+    return l.on_arc ? on_circle(l.circle, p) : to_segment(p, l.a, l.b) <= on_tol;
+}
+
+} // namespace
+
+void edge_loads(Mesh& m) {
+    if (m.bnd.loads.empty()) return;
+    const std::vector<Edge> edges = boundary_edges(m);
+    std::map<int, std::array<double, 3>> force;
+    std::vector<char> loaded(static_cast<std::size_t>(m.nn) + 1, 0);
+    for (const EdgeLoad& l : m.bnd.loads)
+        for (const Edge& g : edges) {
+            Point a = nodecord(m, g.a), b = nodecord(m, g.b);
+            if (!on_part(l, a) || !on_part(l, b)) continue;
+            if (l.on_arc && !curves(l.circle, a, b)) continue;
+            loaded[g.a] = loaded[g.b] = 1;
+            // the inward normal times the length is (-(b.y - a.y), b.x - a.x)
+            double fx = l.pressure ? -l.p * (b.y - a.y) : l.tx * seglen(a, b);
+            double fy = l.pressure ? l.p * (b.x - a.x) : l.ty * seglen(a, b);
+            for (int n : {g.a, g.b}) {
+                force[n][0] += 0.5 * fx * g.t;
+                force[n][1] += 0.5 * fy * g.t;
+            }
+        }
+    for (std::size_t k = 0; k < m.nc.size(); ++k) {
+        int n = m.nc[k];
+        if (n >= 1 && n <= m.nn && loaded[n]) continue;
+        std::array<double, 3>& f = force[n];
+        for (int i = 0; i < 3; ++i) f[i] += m.aload[k][i];
+    }
+    m.nc.clear();
+    m.aload.clear();
+    for (const auto& [n, f] : force) {
+        m.nc.push_back(n);
+        m.aload.push_back(f);
+    }
+    if (m.iln == 0 && !m.nc.empty()) m.iln = 1;
+}
+
+} // namespace meshgen

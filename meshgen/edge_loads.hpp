@@ -1,0 +1,16 @@
+// Distributed loads of the boundary file on the generated mesh.
+#pragma once
+
+#include "tables.hpp"
+
+namespace meshgen {
+
+// Replaces the loads at the nodes of every loaded boundary part of the
+// generated mesh (nod, cord; nc, aload as the transfer left them) by the
+// consistent nodal forces of its traction or pressure: on each generated
+// boundary edge of the part, traction x edge length x the thickness of the
+// edge's element, half to each end. Loads at other nodes are kept; the list
+// stays in ascending node order.
+void edge_loads(Mesh& m);
+
+} // namespace meshgen
