@@ -12,7 +12,8 @@ usage: cycle.sh [--bin <dir>] [--out <dir>] <project> <cycles> <hmin>
 
   <project>  the project without extension: <project>.dat, the background
              mesh, and <project>.men, the wanted size at each of its nodes
-             (or <project>.me, a size for each of its elements)
+             (or <project>.me, a size for each of its elements); a
+             <project>.bnd, when there is one, goes to every cycle
   <cycles>   how many cycles to run
   <hmin>     the smallest element size adapt asks of each next mesh: one
              size, or a comma-separated list, one per cycle (the last repeats)
@@ -117,11 +118,16 @@ for k in $(seq 1 "$cycles"); do
     if [ "$k" -eq 1 ]; then
         cp "$project.dat" "$dir/$name.dat"
         cp "$project.$sizes" "$dir/$name.$sizes"
+        if [ -f "$project.bnd" ]; then cp "$project.bnd" "$dir/$name.bnd"; fi
     else
         # The mesh analysed in the cycle before is this cycle's background
         # mesh, and the sizes adapt wrote for its elements its size field.
         cp "$out/cycle$((k - 1))/${name}o.dat" "$dir/$name.dat"
         cp "$out/cycle$((k - 1))/${name}o.me" "$dir/$name.me"
+        # the boundary file, carried unchanged by meshgen, applies to every mesh
+        if [ -f "$out/cycle$((k - 1))/${name}o.bnd" ]; then
+            cp "$out/cycle$((k - 1))/${name}o.bnd" "$dir/$name.bnd"
+        fi
     fi
     cd "$dir"
     start=$(now)

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes hole.dat and hole.men: the quarter of a square plate 20 x 20 with a
+"""Writes hole.dat, hole.men and hole.bnd: the quarter of a square plate 20 x 20 with a
 central circular hole of radius 1, under a uniaxial tension of 1 along x.
 The quarter [0, 10] x [0, 10] is meshed by rays from the hole to the outer
 edges, graded outwards, each quadrilateral split into two counterclockwise
 triangles. Symmetry rollers: the nodes on x = 0 have only their x flag set,
 those on y = 0 only their y flag. The tension is the consistent nodal share
 of a unit traction on the edge x = 10. The wanted size grows from 0.25 at the
-hole to 1.5 at the outer edges."""
+hole to 1.5 at the outer edges. hole.bnd keeps the hole round and the
+tension distributed on every mesh meshgen generates from this one: the
+hole as an arc, the tension as a traction on x = 10."""
 import math
 
 A, W = 1.0, 10.0            # hole radius, half width of the plate
@@ -111,3 +113,8 @@ with open("hole.men", "w") as f:
         x, y = points[p]
         r = math.hypot(x, y)
         f.write("%5d %10.5f\n" % (number[p], min(1.5, 0.25 + 0.2 * (r - A))))
+
+with open("hole.bnd", "w") as f:
+    f.write("# boundary of the quarter plate with a hole, applied to every mesh\n")
+    f.write("arc %g %g %g            # the hole\n" % (0.0, 0.0, A))
+    f.write("traction %g %g %g %g %g %g   # the tension on x = %g\n" % (W, 0.0, W, W, SIGMA, 0.0, W))
