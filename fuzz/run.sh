@@ -18,7 +18,8 @@ seconds=${1:-60}
 jobs=${2:-4}
 shift $(($# > 2 ? 2 : $#))
 all=(model_analysis model_mesh men me stress psplot_input psplot_error psplot_stress
-  answers_meshgen answers_femsolve answers_adapt answers_psplot femsolve_run mesh_run)
+  answers_meshgen answers_femsolve answers_adapt answers_psplot femsolve_run mesh_run
+  boundary_run)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -52,6 +53,7 @@ seed psplot_error $(find "$data/psplot" -name error.dat) $(find "$data" -name '*
 seed psplot_stress $(find "$data" -name '*.str' -o -name stress.dat)
 seed answers_psplot $(find "$data/psplot" -name answers.txt)
 seed mesh_run "$data/meshgen/patch/plate.men"
+seed boundary_run $(find "$data/meshgen/boundary" "$root/examples" -name '*.bnd')
 seed femsolve_run $(find "$data" -name '*.dat' -size -8k | grep -v -e '/error.dat' -e '/stress.dat')
 answer answers_meshgen console 'plate\n1\n1\n'
 answer answers_meshgen arguments 'x\0plate\0001\0001'
