@@ -17,22 +17,17 @@ std::string project() {
 }
 
 // A console that swallows what the run writes.
-std::FILE* quiet() {
-    static std::FILE* null = std::fopen("/dev/null", "w");
-    return null;
-}
-
 // femsolve::run with `args` after the program's name and `answers` on its
 // console.
 void run(std::vector<std::string> args, const std::string& answers) {
     std::vector<const char*> argv{"femsolve"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     std::FILE* in = std::tmpfile();
-    if (!in || !quiet()) std::abort();
+    if (!in || !fuzzing::null_console()) std::abort();
     if (!answers.empty() && std::fwrite(answers.data(), 1, answers.size(), in) != answers.size())
         std::abort();
     std::rewind(in);
-    femsolve::run(static_cast<int>(argv.size()), argv.data(), in, quiet());
+    femsolve::run(static_cast<int>(argv.size()), argv.data(), in, fuzzing::null_console());
     std::fclose(in);
 }
 

@@ -11,15 +11,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-std::FILE* quiet_console() {
-    static std::FILE* const null = std::fopen("/dev/null", "w");
-    return null;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::string dir = fuzzing::work_dir();
     for (const char* ext : {".dat", ".men"}) {
@@ -27,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             fuzzing::read_file(std::string(PLANEFEM_TEST_DATA) + "/meshgen/patch/plate" + ext);
         fuzzing::write_file(dir + "/plate" + ext, text.data(), text.size());
     }
-    if (chdir(dir.c_str()) != 0 || !quiet_console()) std::abort();
+    if (chdir(dir.c_str()) != 0 || !fuzzing::null_console()) std::abort();
     return 0;
 }
 
@@ -47,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::FILE* console = fuzzing::open_input(data, static_cast<std::size_t>(nul - data));
     if (!console) return 0;
-    meshgen::run(static_cast<int>(argv.size()), argv.data(), console, quiet_console());
+    meshgen::run(static_cast<int>(argv.size()), argv.data(), console, fuzzing::null_console());
     std::fclose(console);
     return 0;
 }

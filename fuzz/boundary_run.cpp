@@ -5,27 +5,12 @@
 
 #include "meshgen/run.hpp"
 
-namespace {
-
-// The console: nothing to read (the arguments answer), lines written to /dev/null.
-std::FILE* no_answers() {
-    static std::FILE* const null = std::fopen("/dev/null", "r");
-    return null;
-}
-std::FILE* quiet_console() {
-    static std::FILE* const null = std::fopen("/dev/null", "w");
-    return null;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::string from = std::string(PLANEFEM_TEST_DATA) + "/meshgen/patch/plate.";
     for (const char* ext : {"dat", "men"}) {
         std::string text = fuzzing::read_file(from + ext);
         fuzzing::write_file(fuzzing::work_dir() + "/plate." + ext, text.data(), text.size());
     }
-    if (!no_answers() || !quiet_console()) std::abort();
     return 0;
 }
 
@@ -33,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string project = fuzzing::work_dir() + "/plate";
     fuzzing::write_file(project + ".bnd", data, size);
     const char* argv[] = {"meshgen", project.c_str(), "1", "1"};
-    meshgen::run(4, argv, no_answers(), quiet_console());
+    meshgen::run(4, argv, fuzzing::no_answers(), fuzzing::null_console());
     return 0;
 }

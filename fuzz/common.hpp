@@ -19,9 +19,17 @@ inline std::FILE* open_input(const std::uint8_t* data, std::size_t size) {
     return fmemopen(const_cast<std::uint8_t*>(data), size, "r");
 }
 
-// Standard output goes to /dev/null: the readers echo what they read.
-inline void quiet_console() {
-    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+// The console of a run under the fuzzer, opened once: no answers to read
+// (the arguments answer, or end of input), every line written to /dev/null.
+inline std::FILE* no_answers() {
+    static std::FILE* const null = std::fopen("/dev/null", "r");
+    if (!null) std::abort();
+    return null;
+}
+inline std::FILE* null_console() {
+    static std::FILE* const null = std::fopen("/dev/null", "w");
+    if (!null) std::abort();
+    return null;
 }
 
 // A directory of this process, made once and removed when the process ends;

@@ -13,11 +13,6 @@
 
 namespace {
 
-std::FILE* quiet() {
-    static std::FILE* null = std::fopen("/dev/null", "w");
-    return null;
-}
-
 // The node count of the model file's head; 0 when the head is refused.
 int nodes(const std::string& project) {
     try {
@@ -33,7 +28,7 @@ int nodes(const std::string& project) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (!quiet()) std::abort();
+    if (!fuzzing::null_console()) std::abort();
     return 0;
 }
 
@@ -50,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string gauss = std::to_string(size % 2), renumber = std::to_string(size / 2 % 2);
     const char* argv[] = {"femsolve", project.c_str(), gauss.c_str(), renumber.c_str()};
-    femsolve::run(4, argv, quiet(), quiet());
+    femsolve::run(4, argv, fuzzing::no_answers(), fuzzing::null_console());
     return 0;
 }

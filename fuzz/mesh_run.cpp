@@ -5,25 +5,10 @@
 
 #include "meshgen/run.hpp"
 
-namespace {
-
-// The console: nothing to read (the arguments answer), lines written to /dev/null.
-std::FILE* no_answers() {
-    static std::FILE* const null = std::fopen("/dev/null", "r");
-    return null;
-}
-std::FILE* quiet_console() {
-    static std::FILE* const null = std::fopen("/dev/null", "w");
-    return null;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string dat =
         fuzzing::read_file(std::string(PLANEFEM_TEST_DATA) + "/meshgen/patch/plate.dat");
     fuzzing::write_file(fuzzing::work_dir() + "/plate.dat", dat.data(), dat.size());
-    if (!no_answers() || !quiet_console()) std::abort();
     return 0;
 }
 
@@ -31,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string project = fuzzing::work_dir() + "/plate";
     fuzzing::write_file(project + ".men", data, size);
     const char* argv[] = {"meshgen", project.c_str(), "1", "1"};
-    meshgen::run(4, argv, no_answers(), quiet_console());
+    meshgen::run(4, argv, fuzzing::no_answers(), fuzzing::null_console());
     return 0;
 }

@@ -33,12 +33,11 @@ inline void put_plot_file(const char* name, const std::string& text) {
 
 // Runs the plotter on the files of the working directory with console answers `answers`.
 inline void run_psplot(const std::string& answers) {
-    static std::FILE* console_out = std::fopen("/dev/null", "w");
     std::FILE* in =
         open_input(reinterpret_cast<const std::uint8_t*>(answers.data()), answers.size());
     if (!in) return;
     const char* const argv[] = {"psplot", nullptr};
-    psplot::run(1, argv, in, console_out);
+    psplot::run(1, argv, in, null_console());
     std::fclose(in);
 }
 

@@ -14,9 +14,7 @@ namespace fuzzing {
 
 // The console of the size readers: their echo goes to /dev/null.
 inline std::FILE* size_console() {
-    static std::FILE* const null = std::fopen("/dev/null", "w");
-    if (!null) std::abort();
-    return null;
+    return null_console();
 }
 
 // The background mesh of the patch fixture, read once.
