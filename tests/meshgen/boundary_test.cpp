@@ -113,13 +113,12 @@ Totals totals(const Mesh& m) {
     return t;
 }
 
-TEST(MeshgenBoundary, NodesOnTheHoleLieOnItsCircleAndTheMeshCoversTheCurvedPlate) {
-    TempDir tmp;
-    Mesh m = refined(hole(tmp, "arc 0 0 1\n", 0.02));
-    // the quarter arc of length pi/2 at size 0.02, against 25 background nodes
-    EXPECT_GE(nodes_on_hole(m), 70);
+// Checks that every element of m runs counterclockwise and that no side is
+// shared by more than two elements; the sides with the count of their
+// elements (1: on the boundary), and the total area in `area`.
+std::map<std::pair<int, int>, int> checked_sides(const Mesh& m, double& area) {
     std::map<std::pair<int, int>, int> uses;
-    double area = 0;
+    area = 0;
     for (int e = 0; e < m.ne; ++e) {
         Point v[3];
         for (int j = 0; j < 3; ++j) {
@@ -127,11 +126,21 @@ TEST(MeshgenBoundary, NodesOnTheHoleLieOnItsCircleAndTheMeshCoversTheCurvedPlate
             int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
             ++uses[{std::min(a, b), std::max(a, b)}];
         }
-        double a2 = area2(v[0], v[1], v[2]);
+        const double a2 = area2(v[0], v[1], v[2]);
         EXPECT_GT(a2, 0) << "element " << e + 1;
         area += a2 / 2;
     }
     for (const auto& [side, count] : uses) EXPECT_LE(count, 2) << side.first << "-" << side.second;
+    return uses;
+}
+
+TEST(MeshgenBoundary, NodesOnTheHoleLieOnItsCircleAndTheMeshCoversTheCurvedPlate) {
+    TempDir tmp;
+    Mesh m = refined(hole(tmp, "arc 0 0 1\n", 0.02));
+    // the quarter arc of length pi/2 at size 0.02, against 25 background nodes
+    EXPECT_GE(nodes_on_hole(m), 70);
+    double area = 0;
+    checked_sides(m, area);
     // chords of length 0.02 leave out about (pi/2) 0.02^2 / 12 of the hole
     EXPECT_NEAR(area, hole_area, 1e-4);
     double background = 0;
@@ -156,21 +165,10 @@ TEST(MeshgenBoundary, QuarterRingIsMeshedUpToBothCircles) {
     for (const char* ext : {".dat", ".men", ".bnd"})
         fs::copy_file(ring / (std::string("plate") + ext), tmp / (std::string("plate") + ext));
     Mesh m = refined((tmp.path / "plate").string());
-    std::map<std::pair<int, int>, int> uses;
     double area = 0;
-    for (int e = 0; e < m.ne; ++e) {
-        Point v[3];
-        for (int j = 0; j < 3; ++j) {
-            v[j] = nodecord(m, m.nod[4 * e + j]);
-            int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
-            ++uses[{std::min(a, b), std::max(a, b)}];
-        }
-        EXPECT_GT(area2(v[0], v[1], v[2]), 0) << "element " << e + 1;
-        area += area2(v[0], v[1], v[2]) / 2;
-    }
+    const auto uses = checked_sides(m, area);
     int inner = 0, outer = 0;
     for (const auto& [side, count] : uses) {
-        EXPECT_LE(count, 2);
         if (count != 1) continue;
         for (int n : {side.first, side.second}) {
             Point p = nodecord(m, n);
