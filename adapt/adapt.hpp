@@ -56,6 +56,7 @@ struct Adapt {
     double he_max = 0;      // largest predicted size, given to the unbounded ones
     double mag = 0;         // magnification hmin / he_min
     int sized = 0;          // elements whose new size is in hi, from element 1
+    int size_decimals = 6;  // decimals of the sizes in .me: 6, more in a model of small extent
 
     std::FILE* fp2 = nullptr; // <project>.adp, the report (written)
     std::FILE* fp3 = nullptr; // <project>.str, the element stresses (read)

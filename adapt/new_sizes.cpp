@@ -4,6 +4,7 @@
 #include "adapt.hpp"
 
 #include "model/alloc.hpp"
+#include "model/write.hpp"
 
 #include <cmath>
 
@@ -62,16 +63,16 @@ void bound_sizes(Adapt& a) {
         if (!(h > 0)) h = a.he_max;
 }
 
-namespace {
-
-constexpr double smallest_size = 5e-7; // "%f" writes a smaller size as 0.000000
-
-} // namespace
-
 // Writes mag = hmin / he_min, then replaces hi by the new sizes mag he, in
 // element order; sized counts them. A new size that is not finite and
 // above 0, or too small for the size file to hold, fails naming its element.
 void scale_sizes(Adapt& a) {
+    // The sizes keep the digits relative to the model's extent that the
+    // coordinates of the model file keep: six decimals, and k more in a model
+    // whose extent 10^k brings to [5, 50).
+    const double extent = model::extent(a.m);
+    a.size_decimals = 1 + model::coordinate_decimals(extent);
+    const double smallest_size = 5e-7 / model::extent_unit(extent); // writes as 0 below
     a.mag = a.hmin / a.he_min;
     a.sized = 0;
     for (int i = 0; i < a.m.ne; ++i) {
@@ -79,7 +80,7 @@ void scale_sizes(Adapt& a) {
         if (!(std::isfinite(h) && h > 0))
             model::fail("element %d: the new size %g (hmin %g times %g) is not a finite size > 0",
                         i + 1, h, a.hmin, a.he[i] / a.he_min);
-        // The size file holds six decimals: a smaller size would read back as 0.
+        // A size below half the last decimal would read back as 0.
         if (h < smallest_size)
             model::fail("element %d: the new size %g is below %g, the smallest that %s can hold",
                         i + 1, h, smallest_size, file_name(a, ".me").c_str());

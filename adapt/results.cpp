@@ -6,6 +6,8 @@
 #include "model/rows.hpp"
 #include "model/write.hpp"
 
+#include <charconv>
+
 namespace adapt {
 
 // <project>.gst, a line a node: x, y, mean |sx|, |sy|, |sxy|.
@@ -29,8 +31,18 @@ void write_err(const Adapt& a) {
 
 // <project>.me, a line an element sized: element and new size.
 void write_me(const Adapt& a) {
+    if (a.size_decimals == 6) {
+        model::write_rows(a.fp6, a.sized, [&](model::Table& sizes, long long i) {
+            sizes.print(" %d   %f \n", static_cast<int>(i + 1), a.hi[i]);
+        });
+        return;
+    }
     model::write_rows(a.fp6, a.sized, [&](model::Table& sizes, long long i) {
-        sizes.print(" %d   %f \n", static_cast<int>(i + 1), a.hi[i]);
+        char text[720]; // 309 digits, the point and at most 336 decimals
+        auto r = std::to_chars(text, text + sizeof text - 1, a.hi[i], std::chars_format::fixed,
+                               a.size_decimals);
+        *(r.ec == std::errc{} ? r.ptr : text) = 0;
+        sizes.print(" %d   %s \n", static_cast<int>(i + 1), text);
     });
 }
 

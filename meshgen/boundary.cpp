@@ -4,6 +4,7 @@
 
 #include "curved.hpp"
 #include "geometry.hpp"
+#include "units.hpp"
 
 #include "model/error.hpp"
 #include "model/write.hpp"
@@ -103,14 +104,14 @@ BoundaryFile parse_boundary(std::FILE* in, const std::string& name) {
 
 namespace {
 
-bool same_circle(const Arc& a, const Arc& b) {
-    return seglen(a.c, b.c) <= on_tol && std::fabs(a.r - b.r) <= on_tol;
+bool same_circle(const Arc& a, const Arc& b, double tol) {
+    return seglen(a.c, b.c) <= tol && std::fabs(a.r - b.r) <= tol;
 }
 
 // The boundary side j of background element e lies on the load's part.
-bool loads_side(const EdgeLoad& l, Point a, Point b) {
-    if (l.on_arc) return curves(l.circle, a, b);
-    return to_segment(a, l.a, l.b) <= on_tol && to_segment(b, l.a, l.b) <= on_tol;
+bool loads_side(const EdgeLoad& l, Point a, Point b, double tol) {
+    if (l.on_arc) return curves(l.circle, a, b, tol);
+    return to_segment(a, l.a, l.b) <= tol && to_segment(b, l.a, l.b) <= tol;
 }
 
 } // namespace
@@ -124,6 +125,7 @@ void match_boundary(Mesh& m, const std::string& name, const std::string& model_n
             ++uses[{std::min(a, b), std::max(a, b)}];
         }
     BoundaryFile& bnd = m.bnd;
+    bnd.tol = on_tolerance(background_extent(m));
     bnd.side_arc.assign(3 * static_cast<std::size_t>(m.ne), -1);
     std::vector<bool> arc_used(bnd.arcs.size()), load_used(bnd.loads.size());
     for (int e = 0; e < m.ne; ++e)
@@ -133,18 +135,18 @@ void match_boundary(Mesh& m, const std::string& name, const std::string& model_n
             Point a = point(na), b = point(nb);
             int& claim = bnd.side_arc[3 * e + j];
             for (std::size_t k = 0; k < bnd.arcs.size(); ++k) {
-                if (!curves(bnd.arcs[k], a, b)) continue;
+                if (!curves(bnd.arcs[k], a, b, bnd.tol)) continue;
                 arc_used[k] = true;
                 if (claim < 0)
                     claim = static_cast<int>(k);
-                else if (!same_circle(bnd.arcs[claim], bnd.arcs[k]))
+                else if (!same_circle(bnd.arcs[claim], bnd.arcs[k], bnd.tol))
                     model::fail("%s, line %d: the side %d-%d of %s lies on the circle of line %d "
                                 "too",
                                 name.c_str(), bnd.arc_line[k], na, nb, model_name.c_str(),
                                 bnd.arc_line[claim]);
             }
             for (std::size_t k = 0; k < bnd.loads.size(); ++k)
-                if (loads_side(bnd.loads[k], a, b)) load_used[k] = true;
+                if (loads_side(bnd.loads[k], a, b, bnd.tol)) load_used[k] = true;
         }
     for (std::size_t k = 0; k < bnd.arcs.size(); ++k)
         if (!arc_used[k])

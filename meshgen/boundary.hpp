@@ -22,7 +22,8 @@ namespace meshgen {
 BoundaryFile parse_boundary(std::FILE* in, const std::string& name);
 
 // Matches the records to the boundary sides of the background mesh in m
-// (a side of exactly one element) and fills side_arc; fails when a record lies
+// (a side of exactly one element) and fills side_arc, with the tolerance tol
+// from the extent of its nodes; fails when a record lies
 // on no boundary side of `model_name` or a side lies on two different circles.
 void match_boundary(Mesh& m, const std::string& name, const std::string& model_name);
 

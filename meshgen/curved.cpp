@@ -2,6 +2,7 @@
 #include "curved.hpp"
 
 #include "geometry.hpp"
+#include "model/write.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,12 @@
 
 namespace meshgen {
 
-bool on_circle(const Arc& c, Point p) {
-    return std::fabs(std::hypot(p.x - c.c.x, p.y - c.c.y) - c.r) <= on_tol;
+double on_tolerance(double extent) {
+    return 2e-5 / model::extent_unit(extent);
+}
+
+bool on_circle(const Arc& c, Point p, double tol) {
+    return std::fabs(std::hypot(p.x - c.c.x, p.y - c.c.y) - c.r) <= tol;
 }
 
 double to_segment(Point p, Point a, Point b) {
@@ -29,8 +34,8 @@ double arc_angle(const Arc& c, Point a, Point b) {
     return d;
 }
 
-bool curves(const Arc& c, Point a, Point b) {
-    if (!on_circle(c, a) || !on_circle(c, b) || seglen(a, b) <= on_tol) return false;
+bool curves(const Arc& c, Point a, Point b, double tol) {
+    if (!on_circle(c, a, tol) || !on_circle(c, b, tol) || seglen(a, b) <= tol) return false;
     return std::fabs(arc_angle(c, a, b)) < std::numbers::pi - 1e-6;
 }
 
@@ -56,7 +61,8 @@ bool inside_element(const Mesh& m, Point p) {
         if (area2(a, b, mid) >= 0) continue;
         double l2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
         double t = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y)) / l2;
-        if (t >= 0 && t <= 1 && std::hypot(q.x - c.c.x, q.y - c.c.y) <= c.r + on_tol) return true;
+        if (t >= 0 && t <= 1 && std::hypot(q.x - c.c.x, q.y - c.c.y) <= c.r + m.bnd.tol)
+            return true;
     }
     return false;
 }

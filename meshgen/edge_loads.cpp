@@ -39,8 +39,8 @@ std::vector<Edge> boundary_edges(const Mesh& m) {
     return edges;
 }
 
-bool on_part(const EdgeLoad& l, Point p) {
-    return l.on_arc ? on_circle(l.circle, p) : to_segment(p, l.a, l.b) <= on_tol;
+bool on_part(const EdgeLoad& l, Point p, double tol) {
+    return l.on_arc ? on_circle(l.circle, p, tol) : to_segment(p, l.a, l.b) <= tol;
 }
 
 } // namespace
@@ -53,12 +53,14 @@ void edge_loads(Mesh& m) {
     for (const EdgeLoad& l : m.bnd.loads)
         for (const Edge& g : edges) {
             Point a = nodecord(m, g.a), b = nodecord(m, g.b);
-            if (!on_part(l, a) || !on_part(l, b)) continue;
-            if (l.on_arc && !curves(l.circle, a, b)) continue;
+            if (!on_part(l, a, m.bnd.tol) || !on_part(l, b, m.bnd.tol)) continue;
+            if (l.on_arc && !curves(l.circle, a, b, m.bnd.tol)) continue;
             loaded[g.a] = loaded[g.b] = 1;
             // the inward normal times the length is (-(b.y - a.y), b.x - a.x)
-            double fx = l.pressure ? -l.p * (b.y - a.y) : l.tx * seglen(a, b);
-            double fy = l.pressure ? l.p * (b.x - a.x) : l.ty * seglen(a, b);
+            // lengths in the model's units
+            const double u = m.unit;
+            double fx = l.pressure ? -l.p * ((b.y - a.y) / u) : l.tx * (seglen(a, b) / u);
+            double fy = l.pressure ? l.p * ((b.x - a.x) / u) : l.ty * (seglen(a, b) / u);
             for (int n : {g.a, g.b}) {
                 force[n][0] += 0.5 * fx * g.t;
                 force[n][1] += 0.5 * fy * g.t;

@@ -9,6 +9,7 @@
 #include "sizes.hpp"
 #include "training.hpp"
 #include "transfer.hpp"
+#include "units.hpp"
 
 #include "model/error.hpp"
 #include "model/program.hpp"
@@ -37,8 +38,10 @@ int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
         read_background(m, r.project);   // <project>.dat
         read_boundary(m, r.project);     // <project>.bnd, when there is one
         read_sizes(m, r.project);        // <project>.men or <project>.me
+        to_mesh_units(m);                // a small model is meshed in larger units
         ask_answers(r, m);               // refine? post-process?
         if (r.refine == 1) refine(m, r); // mesh, post-process, transfer
+        to_model_units(m);               // and written in its own
         end_load(m, r.refined);          // close the load list
         routput(m, r.output);            // <project>o.dat, whole
         write_boundary(m, r.project);    // <project>o.bnd, when there is a <project>.bnd

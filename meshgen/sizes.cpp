@@ -75,7 +75,7 @@ void check_sizes(const Mesh& m) {
             if (!(std::isfinite(h) && h > 0))
                 model::fail("node %d has size %g: a corner of background element %d, which is to "
                             "be meshed, needs a finite size > 0",
-                            n, h, e + 1);
+                            n, h / m.unit, e + 1);
         }
     }
 }

@@ -62,6 +62,7 @@ struct BoundaryFile {
     std::vector<int> arc_line;   // line of each arc in the file, from 1
     std::vector<int> load_line;  // line of each load in the file, from 1
     std::vector<int> side_arc;   // per background element side 3e+j: arc index or -1
+    double tol = 2e-5;           // a point this near a circle or segment lies on it (on_tolerance)
 };
 
 struct Mesh {
@@ -133,6 +134,10 @@ struct Mesh {
     bool strict = false;    // last attempt: a new node must pass the clearance test
     int retries = 0;        // elements whose front closed only in the scaled frame
     int strict_retries = 0; // of those, elements that needed the strict last attempt
+
+    // The power of ten coordinates and sizes are multiplied by while meshing
+    // (1 but for a small model: units.hpp).
+    double unit = 1;
 
     // Curved sides and distributed loads of <project>.bnd.
     BoundaryFile bnd;

@@ -17,9 +17,10 @@ void openw_info(Mesh& m, const std::string& project) {
 void write_info(Mesh& m, const Element& ab, int count) {
     if (!m.inf) return;
     // x1 y1 x2 y2 x3 y3, h1 h2 h3, triangles
-    std::fprintf(m.inf, "%6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %3d\n", ab.v[0].x,
-                 ab.v[0].y, ab.v[1].x, ab.v[1].y, ab.v[2].x, ab.v[2].y, ab.h[0], ab.h[1], ab.h[2],
-                 count);
+    const double u = m.unit; // in the model's units
+    std::fprintf(m.inf, "%6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %3d\n",
+                 ab.v[0].x / u, ab.v[0].y / u, ab.v[1].x / u, ab.v[1].y / u, ab.v[2].x / u,
+                 ab.v[2].y / u, ab.h[0] / u, ab.h[1] / u, ab.h[2] / u, count);
 }
 
 void closew_info(Mesh& m) {

@@ -4,7 +4,9 @@
 #include "error.hpp"
 #include "format.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace model {
 
@@ -25,7 +27,109 @@ void write_mesh_head(std::FILE* f, const std::string& title, double dt, double d
     print(f, "%10.5f%10.5f\n", dt, damp);
 }
 
+double extent(const Model& m) {
+    if (m.nn <= 0) return 0;
+    double lo[2] = {m.cord[0], m.cord[1]}, hi[2] = {m.cord[0], m.cord[1]};
+    for (int n = 0; n < m.nn; ++n)
+        for (int k = 0; k < 2; ++k) {
+            lo[k] = std::fmin(lo[k], m.cord[2 * n + k]);
+            hi[k] = std::fmax(hi[k], m.cord[2 * n + k]);
+        }
+    return std::fmax(hi[0] - lo[0], hi[1] - lo[1]);
+}
+
+double extent_unit(double extent) {
+    if (!(std::isfinite(extent) && extent > 0) || extent >= fine_extent) return 1;
+    double unit = 1;
+    // 1 - 1e-9: an extent of 0.05 written in the model's units is 5 after the
+    // product whichever way the product rounds
+    while (extent * unit < 5 * (1 - 1e-9) && unit < 1e300) unit *= 10;
+    return unit;
+}
+
+int coordinate_decimals(double extent) {
+    int k = 0;
+    for (double u = extent_unit(extent); u > 1.5; u /= 10) ++k;
+    return 5 + k;
+}
+
 namespace {
+
+// The value a written text reads back as.
+double read_back(const std::string& t) {
+    double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+}
+
+} // namespace
+
+std::string real_text(double v, int decimals, bool exact) {
+    char buf[400];
+    auto fixed = [&](int d) {
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d);
+        return std::string(buf, r.ptr);
+    };
+    std::string text = fixed(std::min(decimals, 300));
+    if (!std::isfinite(v) || (text.size() <= 14 && (!exact || read_back(text) == v))) return text;
+    // The nearest of the fixed form with as many decimals as fit (a point
+    // always, which the fixed-column reader needs) and the exponent form with
+    // as many digits as fit; the fixed form on a tie.
+    std::string best;
+    double best_error = std::numeric_limits<double>::infinity();
+    auto consider = [&](const std::string& t) {
+        double error = std::fabs(read_back(t) - v);
+        if (best.empty() || error < best_error) {
+            best = t;
+            best_error = error;
+        }
+    };
+    const int whole = static_cast<int>(fixed(0).size()); // sign and integer digits
+    for (int d = 14 - whole; d >= 1; --d) {
+        std::string t = fixed(d);
+        if (t.size() <= 14) {
+            consider(t);
+            break;
+        }
+    }
+    for (int p = 8; p >= 0; --p) {
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, p);
+        if (r.ptr - buf <= 14) {
+            consider(std::string(buf, r.ptr));
+            break;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// One coordinate or load field of 15 columns.
+void put_real(std::FILE* f, double v, int decimals, bool exact) {
+    if (!std::isfinite(v) || (decimals == 5 && !exact && std::fabs(v) < 1e7)) {
+        print(f, "%15.5f", v);
+        return;
+    }
+    print(f, "%15s", real_text(v, decimals, exact).c_str());
+}
+
+// A node record "%5d" then x, y and, when z is given, z, with the given
+// decimals: in one formatted record where every coordinate keeps "%15.5f".
+void put_node(std::FILE* f, int n, double x, double y, const double* z, int decimals) {
+    auto plain = [&](double v) { return decimals == 5 && std::fabs(v) < 1e7; };
+    if (plain(x) && plain(y) && (!z || plain(*z))) {
+        if (z)
+            print(f, "%5d%15.5f%15.5f%15.5f\n", n, x, y, *z);
+        else
+            print(f, "%5d%15.5f%15.5f\n", n, x, y);
+        return;
+    }
+    print(f, "%5d", n);
+    put_real(f, x, decimals, false);
+    put_real(f, y, decimals, false);
+    if (z) put_real(f, *z, decimals, false);
+    std::fputc('\n', f);
+}
 
 double distance(const Model& m, int a, int b) {
     double dx = m.cord[2 * (a - 1)] - m.cord[2 * (b - 1)];
@@ -48,20 +152,16 @@ void check_int(int v, int width, const char* record, int number, const char* fie
     check_real("%.0f", static_cast<double>(v), width, record, number, field);
 }
 
-// Every number of the records both layouts write with these widths.
-void check_fields(const Model& m, bool with_z, int count_width) {
+// Every number of the records both layouts write with these widths but the
+// coordinates and loads, whose writer fits every value to its field.
+void check_fields(const Model& m, int count_width) {
     check_real("%.5f", m.dt, 10, "the time-step line", 1, "time step");
     check_real("%.5f", m.damp, 10, "the time-step line", 1, "damping");
     const int counts[] = {m.nb, m.nm, m.nl, m.ndime, m.nstr, m.nbe, m.kmax, m.nmax, m.iln};
     check_int(m.nn, count_width, "the counts line", 1, "node count");
     check_int(m.ne, count_width, "the counts line", 1, "element count");
     for (int c : counts) check_int(c, 5, "the counts line", 1, "count");
-    for (int n = 1; n <= m.nn; ++n) {
-        check_int(n, 5, "node", n, "number");
-        check_real("%.5f", m.cord[2 * (n - 1)], 15, "node", n, "x coordinate");
-        check_real("%.5f", m.cord[2 * (n - 1) + 1], 15, "node", n, "y coordinate");
-        if (with_z && !m.z.empty()) check_real("%.5f", m.z[n - 1], 15, "node", n, "z coordinate");
-    }
+    for (int n = 1; n <= m.nn; ++n) check_int(n, 5, "node", n, "number");
     for (int e = 1; e <= m.ne; ++e) {
         check_int(e, 5, "element", e, "number");
         check_int(m.nod[4 * (e - 1) + 3], 5, "element", e, "material");
@@ -79,8 +179,6 @@ void check_fields(const Model& m, bool with_z, int count_width) {
         for (int k = 0; k < n; ++k) {
             const Load& l = m.ncload[k];
             check_int(l.node, 5, "load record", k + 1, "node");
-            for (double v : {l.fx, l.fy, l.f3})
-                check_real("%.5f", v, 15, "load on node", l.node, "component");
         }
     }
 }
@@ -98,7 +196,9 @@ void write_materials_restraints_loads(std::FILE* f, const Model& m) {
         int n = load_list_length(m.ncload, m.nn);
         for (int k = 0; k < n; ++k) { // node, Fx, Fy, third component
             const Load& l = m.ncload[k];
-            print(f, "%5d%15.5f%15.5f%15.5f\n", l.node, l.fx, l.fy, l.f3);
+            print(f, "%5d", l.node);
+            for (double v : {l.fx, l.fy, l.f3}) put_real(f, v, 5, true);
+            std::fputc('\n', f);
         }
     }
 }
@@ -106,13 +206,15 @@ void write_materials_restraints_loads(std::FILE* f, const Model& m) {
 } // namespace
 
 void write_mesh_body(std::FILE* f, const Model& m) {
-    check_fields(m, true, 6);
+    check_fields(m, 6);
     print(f, "%6d%6d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, m.nl, m.ndime, m.nstr,
           m.nbe, m.kmax, m.nmax, m.iln);
     print(f, "%5d\n", m.nq);
-    for (int n = 1; n <= m.nn; ++n) // number, x, y, z
-        print(f, "%5d%15.5f%15.5f%15.5f\n", n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1],
-              m.z.empty() ? 0.0 : m.z[n - 1]);
+    const int decimals = coordinate_decimals(extent(m));
+    for (int n = 1; n <= m.nn; ++n) { // number, x, y, z
+        double z = m.z.empty() ? 0.0 : m.z[n - 1];
+        put_node(f, n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1], &z, decimals);
+    }
     for (int e = 1; e <= m.ne; ++e) { // number, corners, material, sides 1-2, 2-3, 3-1
         const int* c = &m.nod[4 * (e - 1)];
         print(f, "%5d%5d%5d%5d%5d%15.8f%15.8f%15.8f\n", e, c[0], c[1], c[2], c[3],
@@ -141,15 +243,16 @@ std::string renumbered_name(const std::string& project) {
 }
 
 void routput(const Model& m, const std::string& name) {
-    check_fields(m, false, 5);
+    check_fields(m, 5);
     std::FILE* f = open_or_fail(name, "w");
     print(f, "out.dat\n");
     print(f, "%10.5f%10.5f\n", m.dt, m.damp);
     print(f, "%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, 0, m.ndime, 0, m.nbe,
           m.kmax, m.nmax, m.iln);
     print(f, "%5d\n", 0);
+    const int decimals = coordinate_decimals(extent(m));
     for (int n = 1; n <= m.nn; ++n) // number, x, y
-        print(f, "%5d%15.5f%15.5f\n", n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1]);
+        put_node(f, n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1], nullptr, decimals);
     for (int e = 1; e <= m.ne; ++e) { // number, corners, material
         const int* c = &m.nod[4 * (e - 1)];
         print(f, "%5d%5d%5d%5d%5d\n", e, c[0], c[1], c[2], c[3]);

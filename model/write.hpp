@@ -9,6 +9,37 @@
 
 namespace model {
 
+// Coordinates and loads are written in 15 columns, in a form that every
+// reader of the suite takes from the same 15 columns (at most 14 characters,
+// so that a blank always stays before the value).
+// - Coordinates of a model whose extent (the larger side of the box of its
+//   nodes) is at least fine_extent: "%15.5f", never off by more than 1e-5 of
+//   the extent. Those of a smaller model keep the same digits relative to its
+//   extent: 5 + k decimals, where 10^k (extent_unit) brings the extent to
+//   [5, 50), so that a plate in metres is written as the same digits as the
+//   plate in centimetres.
+// - Loads: "%15.5f" where it reads back exactly.
+// - Any other value, and any whose fixed form would not leave a blank before
+//   it, with as many significant digits as 14 columns hold (fixed with more
+//   decimals, or in exponent form, whichever reads back nearer: 8 digits or
+//   more, 7 for a negative value with an exponent of three digits).
+constexpr double fine_extent = 0.5;
+
+// The larger side of the box of the nodes of m (0 without nodes).
+double extent(const Model& m);
+
+// 1 for an extent of fine_extent or more (or one that is not a finite number
+// > 0), else 10^k, the least k with extent 10^k >= 5.
+double extent_unit(double extent);
+
+// The decimals of the coordinates of a model of this extent: 5 + k.
+int coordinate_decimals(double extent);
+
+// The text, at most 14 characters, with which a coordinate or load v is
+// written: the fixed form with `decimals` decimals where it fits (and, when
+// `exact`, reads back as v), else the nearest text of 14 characters.
+std::string real_text(double v, int decimals, bool exact);
+
 // Opens `name` with `mode`, failing with "cannot open <name>".
 std::FILE* open_or_fail(const std::string& name, const char* mode);
 

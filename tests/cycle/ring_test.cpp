@@ -4,6 +4,7 @@
 // the pressure's resultant on the quarter arc; the inner radial displacement
 // is that of the closed form within what this mesh reaches.
 #include "support/files.hpp"
+#include "support/model_text.hpp"
 #include "support/run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -31,46 +32,6 @@ constexpr double inner_exact =
 constexpr double inner_tolerance = 0.005;
 // Coordinates are written with 5 decimals.
 constexpr double written = 1e-5;
-
-struct Model {
-    std::map<int, std::pair<double, double>> nodes;
-    std::vector<std::vector<int>> elements;
-    double fx = 0, fy = 0; // sum of the nodal forces
-};
-
-// A model file: the counts on its third line, then nodes, elements,
-// materials, restraints and the load records to its end.
-Model read_model(const fs::path& file) {
-    std::istringstream in(read_file(file));
-    std::string line;
-    std::getline(in, line);
-    std::getline(in, line);
-    int nn = 0, ne = 0, nres = 0, nmat = 0;
-    std::getline(in, line);
-    EXPECT_EQ(std::sscanf(line.c_str(), "%d %d %d %d", &nn, &ne, &nres, &nmat), 4) << file;
-    std::getline(in, line);
-    Model m;
-    for (int k = 0; k < nn && std::getline(in, line); ++k) {
-        int n;
-        double x, y;
-        EXPECT_EQ(std::sscanf(line.c_str(), "%d %lf %lf", &n, &x, &y), 3) << line;
-        m.nodes[n] = {x, y};
-    }
-    for (int k = 0; k < ne && std::getline(in, line); ++k) {
-        int n, a, b, c;
-        EXPECT_EQ(std::sscanf(line.c_str(), "%d %d %d %d", &n, &a, &b, &c), 4) << line;
-        m.elements.push_back({a, b, c});
-    }
-    for (int k = 0; k < nmat + nres; ++k) std::getline(in, line);
-    while (std::getline(in, line)) {
-        int n;
-        double fx, fy;
-        if (std::sscanf(line.c_str(), "%d %lf %lf", &n, &fx, &fy) != 3) break;
-        m.fx += fx;
-        m.fy += fy;
-    }
-    return m;
-}
 
 // The node displacements of a femsolve listing.
 std::map<int, std::pair<double, double>> displacements(const fs::path& listing) {
@@ -113,7 +74,7 @@ class Ring : public ::testing::Test {
 TempDir* Ring::dir = nullptr;
 
 TEST_F(Ring, EveryCurvedBoundaryNodeLiesOnItsCircle) {
-    Model m = read_model(*dir / "ringo.dat");
+    ModelText m = read_model_text(*dir / "ringo.dat");
     ASSERT_FALSE(m.elements.empty());
     std::map<std::pair<int, int>, int> uses;
     for (const auto& e : m.elements)
@@ -144,14 +105,14 @@ TEST_F(Ring, EveryCurvedBoundaryNodeLiesOnItsCircle) {
 }
 
 TEST_F(Ring, TheLoadsAreTheResultantOfThePressureOnTheQuarterArc) {
-    Model m = read_model(*dir / "ringo.dat");
+    ModelText m = read_model_text(*dir / "ringo.dat");
     EXPECT_NEAR(m.fx, pressure * inner * thickness, written * 2);
     EXPECT_NEAR(m.fy, pressure * inner * thickness, written * 2);
 }
 
 TEST_F(Ring, TheInnerRadialDisplacementIsTheClosedForm) {
     // The listing numbers the nodes as in the model file femsolve wrote.
-    Model m = read_model(*dir / "ring_.dat");
+    ModelText m = read_model_text(*dir / "ring_.dat");
     auto d = displacements(*dir / "ringo.fem");
     int count = 0;
     double worst = 0;

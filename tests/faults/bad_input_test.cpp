@@ -137,12 +137,6 @@ std::vector<BadInput> cases() {
          fem(12, "2 1e200 0.0 0.0"),
          "the loads give no displacement at all: the solution broke down (loads too large for "
          "the arithmetic against the stiffness, or no stiffness along them)"},
-        {"coordinate_beyond_layout",
-         "femsolve",
-         {"one", "1", "0"},
-         fem(6, "2 2e9 0.0 0.0"),
-         "node 2: the x coordinate 2000000000.00000 does not fit the 15 columns of its field in "
-         "the model file"},
         {"stress_energy_overflow",
          "adapt",
          {"plate", "0.5"},

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <string_view>
+
 using namespace testing_support;
 
 namespace {
@@ -149,6 +153,97 @@ TEST(ModelFile, RenumberedLayoutReadsBackWithTheSameModel) {
     EXPECT_EQ(back.iln, m.iln);
     ASSERT_EQ(back.nco.size(), m.nco.size());
     EXPECT_EQ(back.nco.back().node, m.nco.back().node);
+}
+
+// The fixed form where it loses nothing, else the text of 14 characters that
+// reads back nearest: a blank always stays before the value in its 15 columns.
+TEST(ModelFile, CoordinatesAndLoadsKeepTheirDigits) {
+    struct Case {
+        double v;
+        int decimals;
+        bool exact;
+        const char* text;
+    } cases[] = {
+        {1.5, 5, true, "1.50000"},
+        {0.05, 5, true, "0.05000"},
+        {-1e-7, 5, false, "-0.00000"},
+        {1.0 / 6, 5, false, "0.16667"},
+        {1.0 / 6, 5, true, "0.166666666667"},
+        {-1.0 / 6, 5, true, "-0.16666666667"},
+        {1.0 / 6, 7, false, "0.1666667"},
+        {-1234567.0107901, 7, false, "-1234567.01079"},
+        {0.0123456789012345, 5, true, "0.012345678901"},
+        {2e9, 5, false, "2000000000.000"},
+        {-99999999.123456, 5, false, "-99999999.1235"},
+        {1.23456789e-300, 5, true, "1.2345679e-300"},
+        {-1.23456789e20, 5, false, "-1.2345679e+20"},
+        {1.5e300, 5, false, "1.50000000e+300"}, // 15 characters do not fit: one digit less
+    };
+    for (const Case& c : cases) {
+        std::string t = model::real_text(c.v, c.decimals, c.exact);
+        if (std::string_view(c.text).size() > 14) {
+            EXPECT_EQ(t, "1.5000000e+300");
+            continue;
+        }
+        EXPECT_EQ(t, c.text) << c.v;
+    }
+    // Every value of every scale keeps 8 significant digits or more (7 when the
+    // exponent has three digits and the value a sign).
+    std::mt19937_64 rng(7);
+    for (int k = 0; k < 20000; ++k) {
+        double v = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng),
+                              std::uniform_int_distribution<int>(-1000, 1000)(rng));
+        std::string t = model::real_text(v, 5, true);
+        ASSERT_LE(t.size(), 14u) << v;
+        double back = std::strtod(t.c_str(), nullptr);
+        // seven digits beside a sign and an exponent of three digits
+        double digits = std::fabs(v) >= 1e-99 && std::fabs(v) < 1e99 ? 5e-8 : 5e-7;
+        ASSERT_LE(std::fabs(back - v), digits * std::fabs(v)) << v << " " << t;
+    }
+}
+
+// A small model keeps the digits of its coordinates relative to its extent:
+// the model of extent 0.1 those of the same model of extent 10.
+TEST(ModelFile, DecimalsOfTheCoordinatesFollowTheExtent) {
+    const std::pair<double, int> cases[] = {{1e6, 5},   {10, 5},   {0.5, 5},   {0.45, 7},
+                                            {0.1, 7},   {0.05, 7}, {0.049, 8}, {1e-3, 9},
+                                            {1e-9, 15}, {0, 5},    {-1, 5}};
+    for (auto [extent, decimals] : cases)
+        EXPECT_EQ(model::coordinate_decimals(extent), decimals) << extent;
+}
+
+// A model of extent 0.5 or more keeps "%15.5f" for its coordinates; a
+// smaller one the decimals of its extent, and every load that the fixed form
+// would round all the digits its field holds.
+TEST(ModelFile, SmallModelsAndRoundedLoadsReadBackToTheirDigits) {
+    for (double scale : {1.0, 0.01}) {
+        TempDir dir;
+        model::Model m = grid_model(6, 3, 6.0 * scale / 7, 3.0 * scale / 7, -1.0 / 3);
+        model::routput(m, (dir / "r_.dat").string());
+        std::FILE* f = std::fopen((dir / "mesh.dat").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        model::write_mesh_head(f, m.title, 0, 0);
+        model::write_mesh_body(f, m);
+        model::close_written(f, "mesh.dat");
+        for (const char* name : {"r_", "mesh"}) {
+            model::Model back;
+            testing::internal::CaptureStdout();
+            model::rinput(back, (dir / name).string());
+            testing::internal::GetCapturedStdout();
+            ASSERT_EQ(back.cord.size(), m.cord.size());
+            double worst = 0;
+            for (std::size_t i = 0; i < m.cord.size(); ++i)
+                worst = std::max(worst, std::fabs(back.cord[i] - m.cord[i]));
+            // rounded to 5 decimals, and to 8 for the extent of 0.0086
+            EXPECT_GT(worst, 1e-3 * scale * 1e-5) << name;
+            EXPECT_LE(worst, scale == 1 ? 5e-6 : 5e-9) << name;
+            ASSERT_EQ(back.ncload.size(), m.ncload.size());
+            for (std::size_t k = 0; k < m.ncload.size(); ++k)
+                EXPECT_NEAR(back.ncload[k].fy, m.ncload[k].fy, 1e-9 * std::fabs(m.ncload[k].fy));
+        }
+        std::string text = read_file(dir / "mesh.dat");
+        EXPECT_NE(text.find(scale == 1 ? " 0.85714 " : " 0.00857143 "), std::string::npos) << text;
+    }
 }
 
 TEST(ModelFile, UnwritableOutputIsReportedNotSwallowed) {

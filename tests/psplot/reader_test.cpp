@@ -413,3 +413,23 @@ TEST(PsplotReader, NodeNumbersBeyondNnUpToTheOldCapacity) {
     EXPECT_EQ(w.p.cord[19], (std::array<double, 3>{3, 4, 0}));
     EXPECT_EQ(w.p.nod[0], (std::array<int, 4>{10, 20, 30, 1}));
 }
+
+// Coordinates and loads of a model in small units keep all the digits their
+// 15 columns hold, in the fixed or the exponent form.
+TEST(PsplotReader, CoordinatesAndLoadsWithAllTheirDigits) {
+    auto field = [](const char* text) { return fmt("%15s", text); };
+    Workdir w;
+    w.file("input.dat", head + counts(3, 1, 0, 1, 0, 2, 0, 1) + "    1" + field("0.012345678901") +
+                            field("-1.2345679e-02") + field("0.00000") + "\n" + node(2, 0.05, 0) +
+                            "    3" + field("1.2345679e-300") + field("2000000000.000") +
+                            field("0.00000") + "\n" + element(1, 1, 2, 3) + material() + "    3" +
+                            field("-0.01666666667") + field("1.66666667e-02") + field("0.00000") +
+                            "\n");
+    w.read();
+    EXPECT_EQ(w.p.cord[0][0], 0.012345678901);
+    EXPECT_EQ(w.p.cord[0][1], -1.2345679e-02);
+    EXPECT_EQ(w.p.cord[2][0], 1.2345679e-300);
+    EXPECT_EQ(w.p.cord[2][1], 2e9);
+    EXPECT_EQ(w.p.aload[0][0], -0.01666666667);
+    EXPECT_EQ(w.p.aload[0][1], 1.66666667e-02);
+}

@@ -1,0 +1,29 @@
+// Test support: the records of a written model file read back by position,
+// as the end-to-end tests compare them (nodes, elements, load records).
+#pragma once
+
+#include "files.hpp"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+struct ModelText {
+    std::map<int, std::pair<double, double>> nodes; // node number: x, y
+    std::vector<std::vector<int>> elements;         // corners
+    struct Load {
+        int node;
+        double fx, fy;
+    };
+    std::vector<Load> loads; // the load records to the end of the file
+    double fx = 0, fy = 0;   // sum of the nodal forces
+};
+
+// A model file: the counts on its third line, then nodes, elements,
+// materials, restraints and the load records to its end (failures of the
+// test on records it cannot read).
+ModelText read_model_text(const fs::path& file);
+
+} // namespace testing_support
