@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes lshape.dat and lshape.men: an L-shaped plate, [0, 2] x [0, 2]
+"""Writes lshape.dat, lshape.men and lshape.bnd: an L-shaped plate, [0, 2] x [0, 2]
 without its upper right quarter, of 0.25 squares split into counterclockwise
 triangles. The bottom edge rests on rollers (y flag only; node (0, 0) also
 holds x), and the top of the upright arm is pulled upwards by a unit
 traction, given as the consistent nodal shares. The load runs down the arm
 into the whole base, round the re-entrant corner (1, 1), where the stresses
-are singular. The wanted size grows from 0.05 at that corner to 0.25."""
+are singular. The wanted size grows from 0.05 at that corner to 0.25.
+lshape.bnd keeps the pull distributed on every mesh meshgen generates from
+this one: a traction on the top of the arm."""
 import math
 
 S, N = 0.25, 8              # square size, squares along each full edge
@@ -59,3 +61,8 @@ with open("lshape.men", "w") as f:
     for p in order:
         r = math.hypot(S * p[0] - 1.0, S * p[1] - 1.0)
         f.write("%5d %10.5f\n" % (number[p], min(S, 0.05 + 0.2 * r)))
+
+with open("lshape.bnd", "w") as f:
+    f.write("# boundary of the L-shaped plate, applied to every mesh\n")
+    f.write("traction 0 %g %g %g 0 %g   # the pull on the top of the arm\n"
+            % (S * N, S * N / 2, S * N, SIGMA))

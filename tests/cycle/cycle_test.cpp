@@ -1,6 +1,7 @@
 // End to end: the cycle runner on the shipped cantilever, two adaptive
 // cycles. The relative error falls and the tip deflection approaches the
 // beam-theory value; every cycle keeps its pages and a well-formed grid.
+#include "support/model_text.hpp"
 #include "support/run_program.hpp"
 #include "vtkexport/vtu_reader.hpp"
 
@@ -123,7 +124,8 @@ TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
 
 // The demo of the README: three cycles on the plate with a hole. The error
 // falls from cycle to cycle and the peak sigma_x at the hole stays near the
-// concentration factor 3 (about 3.03 for this finite plate).
+// concentration factor 3 (about 3.03 for this finite plate); every mesh
+// keeps the nodes of its hole on the circle that hole.bnd names.
 TEST(CycleRunner, PlateWithAHoleLowersTheErrorWithTheFactorThreeAtTheHole) {
     TempDir dir;
     RunResult r = run_cycles(dir, {(examples / "hole").string(), "3", "0.02"});
@@ -132,6 +134,20 @@ TEST(CycleRunner, PlateWithAHoleLowersTheErrorWithTheFactorThreeAtTheHole) {
     ASSERT_EQ(rows.size(), 3u) << r;
     EXPECT_LT(rows[1].nita, rows[0].nita);
     EXPECT_LT(rows[2].nita, rows[1].nita);
+    for (int k = 1; k <= 3; ++k) {
+        ModelText m = read_model_text(dir / "run" / ("cycle" + std::to_string(k)) / "holeo.dat");
+        int on_hole = 0;
+        for (auto [a, b] : boundary_sides(m)) {
+            auto pa = m.nodes.at(a), pb = m.nodes.at(b);
+            if (std::hypot(pa.first, pa.second) > 5 || std::hypot(pb.first, pb.second) > 5 ||
+                (pa.first == 0 && pb.first == 0) || (pa.second == 0 && pb.second == 0))
+                continue; // the outer edges and the symmetry lines
+            for (auto p : {pa, pb})
+                EXPECT_NEAR(std::hypot(p.first, p.second), 1, 1e-5) << "cycle " << k;
+            ++on_hole;
+        }
+        EXPECT_GE(on_hole, 24) << "cycle " << k; // the background polygon has 24
+    }
 
     Command peak_script{{"bash", (examples / "hole_peak.sh").string(), (dir / "run").string()},
                         dir.path};

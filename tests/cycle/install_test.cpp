@@ -22,8 +22,10 @@ TEST(Install, ProgramsExamplesAndRunnerUnderThePrefix) {
         EXPECT_NE(fs::status(exe).permissions() & fs::perms::owner_exec, fs::perms::none) << exe;
     }
     const fs::path share = prefix / "share" / "planefem";
-    for (const char* f : {"cycle.sh", "hole_peak.sh", "cantilever.dat", "cantilever.men",
-                          "hole.dat", "hole.men", "lshape.dat", "lshape.men", "make_hole.py"})
+    for (const char* f :
+         {"cycle.sh", "hole_peak.sh", "cantilever.dat", "cantilever.men", "hole.dat", "hole.men",
+          "hole.bnd", "lshape.dat", "lshape.men", "lshape.bnd", "ring.dat", "ring.men", "ring.bnd",
+          "make_hole.py", "make_ring.py"})
         EXPECT_TRUE(fs::exists(share / f)) << f;
 
     TempDir work;

@@ -76,21 +76,13 @@ TempDir* Ring::dir = nullptr;
 TEST_F(Ring, EveryCurvedBoundaryNodeLiesOnItsCircle) {
     ModelText m = read_model_text(*dir / "ringo.dat");
     ASSERT_FALSE(m.elements.empty());
-    std::map<std::pair<int, int>, int> uses;
-    for (const auto& e : m.elements)
-        for (int k = 0; k < 3; ++k) {
-            int a = e[k], b = e[(k + 1) % 3];
-            ++uses[{std::min(a, b), std::max(a, b)}];
-        }
     auto on_axis = [&](int a, int b, bool x) {
         auto pa = m.nodes.at(a), pb = m.nodes.at(b);
         return x ? std::fabs(pa.first) < written && std::fabs(pb.first) < written
                  : std::fabs(pa.second) < written && std::fabs(pb.second) < written;
     };
     int curved[2] = {0, 0};
-    for (const auto& [edge, count] : uses) {
-        if (count != 1) continue;
-        auto [a, b] = edge;
+    for (auto [a, b] : boundary_sides(m)) {
         if (on_axis(a, b, true) || on_axis(a, b, false)) continue; // a symmetry line
         for (int n : {a, b}) {
             double r = radius(m.nodes.at(n));

@@ -21,9 +21,14 @@ struct ModelText {
     double fx = 0, fy = 0;   // sum of the nodal forces
 };
 
-// A model file: the counts on its third line, then nodes, elements,
-// materials, restraints and the load records to its end (failures of the
-// test on records it cannot read).
+// A model file as the programs write it: the counts on its third line, then
+// nodes, elements, materials, restraints and the load records to its end,
+// node and element records at their columns (five-digit numbers run
+// together); failures of the test on records it cannot read.
 ModelText read_model_text(const fs::path& file);
+
+// The boundary sides of the mesh: the sides of exactly one element, as
+// (smaller, larger) node pairs.
+std::vector<std::pair<int, int>> boundary_sides(const ModelText& m);
 
 } // namespace testing_support
