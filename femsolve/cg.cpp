@@ -112,32 +112,39 @@ void initialize(const double* ok, int a, const double* r, CgWork& w) {
     w.p = w.s;
 }
 
+// How an iteration ended: the steps made, and whether a stop test (or a
+// vanishing p.Ap or rho) ended it before the limit of 2n steps.
+struct CgEnd {
+    int count = 0;
+    bool stopped = true;
+};
+
 // Iterates until the residual's last change is below the absolute bound and
 // the residual itself is small against the load, or 2n iterations. Ends
 // early, with x as it stands, when p.Ap or rho vanishes. Every tenth
-// iteration is counted on the console `out`. Returns the count.
-int cg_iterations(const double* ok, int n, int a, double* r, double load_norm, CgWork& w,
-                  std::FILE* out) {
+// iteration is counted on the console `out`.
+CgEnd cg_iterations(const double* ok, int n, int a, double* r, double load_norm, CgWork& w,
+                    std::FILE* out) {
     const std::size_t size = static_cast<std::size_t>(n);
-    if (w.rho == 0.0 || !std::isfinite(w.rho)) return 0;
+    if (w.rho == 0.0 || !std::isfinite(w.rho)) return {0, true};
     for (int k = 1; k <= 2 * n; ++k) {
         mat_vec_mult_modified(ok, n, a, w.p.data(), w.Ap.data());
         double pap = dotp(w.p.data(), w.Ap.data(), size);
-        if (pap == 0.0 || !std::isfinite(pap)) return k - 1;
+        if (pap == 0.0 || !std::isfinite(pap)) return {k - 1, true};
         double alpha = w.rho / pap;
         vec_scale_add_x(alpha, w.p, w.x);
         double delta = vec_scale_add_r(-alpha, w.Ap, r);
         if (delta < cg_change_stop && std::sqrt(dotp(r, r, size)) <= cg_relative_stop * load_norm)
-            return k;
+            return {k, true};
         calc_s(w.Minv, r, w.s);
         double rho = dotp(r, w.s.data(), size);
-        if (rho == 0.0 || !std::isfinite(rho)) return k;
+        if (rho == 0.0 || !std::isfinite(rho)) return {k, true};
         double beta = rho / w.rho;
         w.rho = rho;
         calc_p_from_s(beta, w.s, w.p);
         if (k % 10 == 0) std::fprintf(out, "*** cg.iteration.no %d\n", k);
     }
-    return 2 * n;
+    return {2 * n, false};
 }
 
 } // namespace
@@ -153,9 +160,17 @@ void jcclib(Fem& fem) {
     double* r = fem.f.data();
     double load_norm = std::sqrt(dotp(r, r, static_cast<std::size_t>(n)));
     initialize(fem.ok.data(), a, r, w);
-    int count = cg_iterations(fem.ok.data(), n, a, r, load_norm, w, fem.out);
+    CgEnd end = cg_iterations(fem.ok.data(), n, a, r, load_norm, w, fem.out);
+    // An answer that met no stop test in 2n steps is no answer.
+    if (!end.stopped)
+        model::fail("conjugate gradients reached their limit of %d iterations without "
+                    "converging: relative residual |r|/|f| = %.3e (Gaussian elimination, solver "
+                    "1, solves such a model)",
+                    end.count,
+                    load_norm > 0 ? std::sqrt(dotp(r, r, static_cast<std::size_t>(n))) / load_norm
+                                  : 0.0);
     fem.f = std::move(w.x);
-    fem.iter = count;
+    fem.iter = end.count;
 }
 
 } // namespace femsolve

@@ -56,6 +56,11 @@ void ask_renumbering(Fem& fem);
 // console as far as it was read before any failure.
 void read_model(Fem& fem);
 
+// supports.cpp: refuses a node that belongs to no element, and a connected
+// part of the mesh (nodes joined by shared elements, named by its least node)
+// whose restraints leave it free to move along x or y or to turn.
+void check_supports(const Fem& fem);
+
 // files.cpp: the result files opened, closed in full (a file not written in
 // full fails), or closed as they stand when the run fails.
 void openfile_fp2(Fem& fem);

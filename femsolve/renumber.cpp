@@ -293,8 +293,11 @@ void identify_bc_load(const model::Model& m, const std::vector<int>& jnt, std::v
 }
 
 // New restraint and load node numbers; the load list keeps the record of the
-// last node and every record with a force, and ends with a zero record on a
-// node beyond the model.
+// last node and every record with a force, in the order of their new node
+// numbers (records on one node in their order, so that the last still
+// counts), and ends with a zero record on a node beyond the model: a list in
+// the order of the old numbers would end at the first record that took the
+// number of the last node, dropping every load after it.
 void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vector<int>& ncc) {
     for (std::size_t r = 0; r < m.nco.size(); ++r) m.nco[r].node = ncoo[r];
     std::vector<model::Load> kept;
@@ -306,6 +309,8 @@ void load_bc_load(model::Model& m, const std::vector<int>& ncoo, const std::vect
             kept.push_back(l);
         }
     }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const model::Load& a, const model::Load& b) { return a.node < b.node; });
     kept.push_back({std::max(15000, m.nn + 1), 0.0, 0.0, 0.0});
     m.ncload = std::move(kept);
     m.iln = static_cast<int>(m.ncload.size());

@@ -28,8 +28,9 @@ void steps(Fem& fem, int argc, const char* const* argv) {
     // 1. The answers of the command line, or the project asked on the console.
     take_arguments(fem, argc, argv);
     if (!fem.arg_def) fem.project = model::ask_project(fem.in, fem.out);
-    // 2. The model file, its head echoed.
+    // 2. The model file, its head echoed; its supports checked.
     read_model(fem);
+    check_supports(fem);
     // 3. The solver.
     ask_solver(fem);
     // 4. The result files and the stress table.

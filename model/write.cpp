@@ -153,8 +153,9 @@ void check_int(int v, int width, const char* record, int number, const char* fie
 }
 
 // Every number of the records both layouts write with these widths but the
-// coordinates and loads, whose writer fits every value to its field.
-void check_fields(const Model& m, int count_width) {
+// coordinates and loads, whose writer fits every value to its field; of the
+// load list, `loads` records.
+void check_fields(const Model& m, int count_width, int loads) {
     check_real("%.5f", m.dt, 10, "the time-step line", 1, "time step");
     check_real("%.5f", m.damp, 10, "the time-step line", 1, "damping");
     const int counts[] = {m.nb, m.nm, m.nl, m.ndime, m.nstr, m.nbe, m.kmax, m.nmax, m.iln};
@@ -174,17 +175,14 @@ void check_fields(const Model& m, int count_width) {
     }
     for (const Restraint& r : m.nco)
         for (int v : {r.fx, r.fy, r.f3}) check_int(v, 5, "restraint of node", r.node, "flag");
-    if (m.iln > 0) {
-        int n = load_list_length(m.ncload, m.nn);
-        for (int k = 0; k < n; ++k) {
-            const Load& l = m.ncload[k];
-            check_int(l.node, 5, "load record", k + 1, "node");
-        }
-    }
+    if (m.iln > 0)
+        for (int k = 0; k < loads; ++k)
+            check_int(m.ncload[k].node, 5, "load record", k + 1, "node");
 }
 
-// Records both layouts write alike: material, restraint, load.
-void write_materials_restraints_loads(std::FILE* f, const Model& m) {
+// Records both layouts write alike: material, restraint, load; of the load
+// list, `loads` records.
+void write_materials_restraints_loads(std::FILE* f, const Model& m, int loads) {
     for (int k = 0; k < m.nm; ++k) {
         const Material& a = m.amat[k]; // number, type, nu, E, t, property 4, property 5
         print(f, "%5d%5d%12.5e%12.5e%12.5e%12.5e%12.5e\n", k + 1, a.type, a.nu, a.e, a.t, a.p4,
@@ -193,8 +191,7 @@ void write_materials_restraints_loads(std::FILE* f, const Model& m) {
     for (const Restraint& r : m.nco) // node, x flag, y flag, third flag
         print(f, "%5d%5d%5d%5d\n", r.node, r.fx, r.fy, r.f3);
     if (m.iln > 0) {
-        int n = load_list_length(m.ncload, m.nn);
-        for (int k = 0; k < n; ++k) { // node, Fx, Fy, third component
+        for (int k = 0; k < loads; ++k) { // node, Fx, Fy, third component
             const Load& l = m.ncload[k];
             print(f, "%5d", l.node);
             for (double v : {l.fx, l.fy, l.f3}) put_real(f, v, 5, true);
@@ -206,7 +203,8 @@ void write_materials_restraints_loads(std::FILE* f, const Model& m) {
 } // namespace
 
 void write_mesh_body(std::FILE* f, const Model& m) {
-    check_fields(m, 6);
+    const int loads = load_list_length(m.ncload, m.nn);
+    check_fields(m, 6, loads);
     print(f, "%6d%6d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, m.nl, m.ndime, m.nstr,
           m.nbe, m.kmax, m.nmax, m.iln);
     print(f, "%5d\n", m.nq);
@@ -228,7 +226,7 @@ void write_mesh_body(std::FILE* f, const Model& m) {
         const int* c = &m.nodq[5 * (q - 1)];
         print(f, "%5d%5d%5d%5d%5d%5d\n", q, c[0], c[1], c[2], c[3], c[4]);
     }
-    write_materials_restraints_loads(f, m);
+    write_materials_restraints_loads(f, m, loads);
     for (int s = 0; s < m.nstr; ++s) { // links k, then eight node numbers
         const auto& n = m.nsnod[s];
         print(f, "%5d\n", m.ngs[s]);
@@ -243,7 +241,8 @@ std::string renumbered_name(const std::string& project) {
 }
 
 void routput(const Model& m, const std::string& name) {
-    check_fields(m, 5);
+    const int loads = static_cast<int>(m.ncload.size());
+    check_fields(m, 5, loads);
     std::FILE* f = open_or_fail(name, "w");
     print(f, "out.dat\n");
     print(f, "%10.5f%10.5f\n", m.dt, m.damp);
@@ -257,7 +256,9 @@ void routput(const Model& m, const std::string& name) {
         const int* c = &m.nod[4 * (e - 1)];
         print(f, "%5d%5d%5d%5d%5d\n", e, c[0], c[1], c[2], c[3]);
     }
-    write_materials_restraints_loads(f, m);
+    // The whole list: as read it ends at its terminating record, as renumbered
+    // with the record beyond the model after the record of the last node.
+    write_materials_restraints_loads(f, m, loads);
     close_written(f, name);
 }
 

@@ -61,8 +61,9 @@ void write_mesh_body(std::FILE* f, const Model& m);
 // replaced by "_", then ".dat" ("plate1" gives "plate_.dat").
 std::string renumbered_name(const std::string& project);
 
-// Writes the renumbered layout of `m` to `name`. Links, quadrilaterals
-// and node strings are not kept by the analysis: their counts are written 0.
+// Writes the renumbered layout of `m` to `name`, with every load record of
+// m.ncload. Links, quadrilaterals and node strings are not kept by the
+// analysis: their counts are written 0.
 // A number too wide for its field is refused before the file is created.
 void routput(const Model& m, const std::string& name);
 

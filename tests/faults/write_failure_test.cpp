@@ -119,14 +119,24 @@ TEST(Memory, ABandBeyondTheMachineIsRefusedNamingTheMemoryNeeded) {
     long long memory = static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
     if (memory > 100'000'000'000LL) GTEST_SKIP() << "this machine could hold the band";
     TempDir tmp;
-    const int nn = 70000;
-    std::string dat = "band too wide\n0.0 0.0\n" + std::to_string(nn) + " 1 0 1 0 2 0 0 0 0 0\n0\n";
-    for (int n = 1; n <= nn; ++n) {
-        double x = n == 1 ? 0 : n == 2 ? 1 : n == nn ? 0 : n;
-        double y = n == nn ? 1 : n <= 2 ? 0 : 5;
-        dat += std::to_string(n) + " " + std::to_string(x) + " " + std::to_string(y) + " 0\n";
+    // A strip of 34 999 squares, node 2k - 1 at (k - 1, 0) and 2k at (k - 1, 1),
+    // held at its left end, and one more element from node 1 to the last
+    // node, which makes the band as wide as the model.
+    const int nn = 70000, squares = nn / 2 - 1;
+    std::string dat = "band too wide\n0.0 0.0\n" + std::to_string(nn) + " " +
+                      std::to_string(2 * squares + 1) + " 2 1 0 2 0 0 0 0 0\n0\n";
+    for (int n = 1; n <= nn; ++n)
+        dat += std::to_string(n) + " " + std::to_string((n - 1) / 2) + " " +
+               std::to_string((n - 1) % 2) + " 0\n";
+    for (int k = 1; k <= squares; ++k) {
+        auto element = [&](int a, int b, int c) {
+            dat += "0 " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) +
+                   " 1\n";
+        };
+        element(2 * k - 1, 2 * k + 1, 2 * k + 2);
+        element(2 * k - 1, 2 * k + 2, 2 * k);
     }
-    dat += "1 1 2 " + std::to_string(nn) + " 1\n1 1 0.3 1000 1 0 0\n";
+    dat += "0 1 " + std::to_string(nn) + " 2 1\n1 1 0.3 1000 1 0 0\n1 1 1 0\n2 1 0 0\n";
     write_file(tmp / "band.dat", dat);
     RunResult r = run_program(tmp.path, "femsolve", {"band", "1", "0"});
     EXPECT_EQ(r.status, 1) << r;

@@ -211,11 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"zero_area", "zero_area.dat, line 10: element 2 (nodes 1 3 3) has zero area", true},
         BadCase{"missing", "cannot open missing.dat", true},
         BadCase{"unrestrained",
-                "vanishing pivot in equation 5 (y displacement of node 3): the model is not "
-                "restrained against rigid-body motion",
-                false},
+                "the part of the mesh with node 1 is free to move along x: restrain it against "
+                "both translations and the rotation",
+                true},
         BadCase{"x_restrained_only",
-                "vanishing pivot in equation 7 (y displacement of node 4): the model is not "
-                "restrained against rigid-body motion",
-                false}),
+                "the part of the mesh with node 1 is free to move along y: restrain it against "
+                "both translations and the rotation",
+                true}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });

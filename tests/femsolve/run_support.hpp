@@ -81,6 +81,7 @@ inline void write_model(const std::string& project, const model::Model& m) {
 struct Analysis {
     Outcome run;
     std::string listing, stresses, renumbered; // model.fem, model.str, mode_.dat
+    bool results = false;                      // model.fem was created
 };
 
 inline Analysis analyse(const model::Model& m, int solver, int renumber) {
@@ -89,6 +90,7 @@ inline Analysis analyse(const model::Model& m, int solver, int renumber) {
     write_model(project, m);
     Analysis a;
     a.run = run_femsolve({project, std::to_string(solver), std::to_string(renumber)});
+    a.results = fs::exists(project + ".fem");
     a.listing = testing_support::read_file(project + ".fem");
     a.stresses = testing_support::read_file(project + ".str");
     a.renumbered = testing_support::read_file(dir / "mode_.dat");
