@@ -3,7 +3,8 @@
 # elimination) -> adapt -> meshgen on the new element sizes -> ... Each cycle
 # keeps its files in its own folder, with PostScript pages of the mesh and of
 # the element errors (PNG renderings when Ghostscript is installed) and a
-# .vtu grid; prints the convergence table at the end.
+# .vtu grid; prints the row of each cycle in the convergence table as the
+# cycle ends. All the arguments are checked before any file is touched.
 set -euo pipefail
 
 usage() {
@@ -25,25 +26,57 @@ Writes <out>/cycle<k>/ for every cycle k, <out>/table.txt and <out>/<name>.pvd.
 EOF
 }
 
+# A refused argument: its one line on standard error (a line end in the
+# argument shown as \n), status 1.
+refuse() {
+    local line="cycle.sh: $*"
+    echo "${line//$'\n'/\\n}" >&2
+    exit 1
+}
+
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 bin=""
 out=""
 while [ $# -gt 0 ]; do
     case "$1" in
         -h|--help) usage; exit 0 ;;
-        --bin) bin=${2:?--bin needs a folder}; shift 2 ;;
-        --out) out=${2:?--out needs a folder}; shift 2 ;;
+        --bin) [ -n "${2:-}" ] || refuse "--bin needs a folder"; bin=$2; shift 2 ;;
+        --out) [ -n "${2:-}" ] || refuse "--out needs a folder"; out=$2; shift 2 ;;
+        -?*) refuse "unknown option $1 (see cycle.sh --help)" ;;
         *) break ;;
     esac
 done
 if [ $# -ne 3 ]; then usage >&2; exit 1; fi
-project=$1 cycles=$2
-IFS=, read -r -a hmins <<< "$3"
-[ ${#hmins[@]} -gt 0 ] || { echo "cycle.sh: <hmin> is empty" >&2; exit 1; }
+project=$1 cycles=$2 hmin_list=$3
 name=$(basename "$project")
-case "$cycles" in ''|*[!0-9]*) echo "cycle.sh: <cycles> must be a whole number, not $cycles" >&2; exit 1 ;; esac
+
+[ -n "$cycles" ] || refuse "<cycles> is empty"
+case "$cycles" in *[!0-9]*) refuse "<cycles> must be a whole number, not $cycles" ;; esac
+[ $((10#$cycles)) -ge 1 ] || refuse "<cycles> must be at least 1, not $cycles"
+cycles=$((10#$cycles))
+
+# The items of the list, empty ones included: "0.02,,0.01" has three.
+hmins=()
+rest=$hmin_list,
+while [ -n "$rest" ]; do
+    hmins+=("${rest%%,*}")
+    rest=${rest#*,}
+done
+# Each a number as a user writes it (0.02, .02, 2e-3, 1E-2) that is finite
+# and above 0 in double precision, as adapt takes it.
+for i in "${!hmins[@]}"; do
+    h=${hmins[$i]}
+    item="<hmin>"
+    [ ${#hmins[@]} -eq 1 ] || item="<hmin> item $((i + 1)) of $hmin_list"
+    [ -n "$h" ] || refuse "$item is empty"
+    if ! [[ $h =~ ^[+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$ ]] ||
+        ! awk -v h="$h" 'BEGIN { v = h + 0; exit !(v > 0 && v <= 1.7976931348623157e308) }'; then
+        refuse "$item must be a number greater than 0, not \"$h\""
+    fi
+done
 
 if [ -n "$bin" ]; then
+    [ -d "$bin" ] || refuse "cannot find the folder $bin of --bin"
     bin=$(cd "$bin" && pwd)
 else
     for d in "$here/../build/bin" "$here/../../bin"; do
@@ -53,24 +86,40 @@ fi
 program() { if [ -n "$bin" ]; then echo "$bin/$1"; else command -v "$1"; fi; }
 for p in meshgen femsolve adapt psplot vtkexport; do
     if [ -z "$(program $p)" ] || [ ! -x "$(program $p)" ]; then
-        echo "cycle.sh: cannot find the program $p (give --bin <dir>)" >&2
-        exit 1
+        refuse "cannot find the program $p (give --bin <dir>)"
     fi
 done
 
-[ -f "$project.dat" ] || { echo "cycle.sh: cannot open $project.dat" >&2; exit 1; }
+[ -f "$project.dat" ] || refuse "cannot open $project.dat"
 sizes=""
 for ext in men me; do
     if [ -f "$project.$ext" ]; then sizes=$ext; break; fi
 done
-[ -n "$sizes" ] || { echo "cycle.sh: cannot open $project.men or $project.me" >&2; exit 1; }
+[ -n "$sizes" ] || refuse "cannot open $project.men or $project.me"
 
 out=${out:-$name-cycles}
+if [ -e "$out" ] || [ -L "$out" ]; then
+    [ -d "$out" ] || refuse "the run folder $out is not a folder"
+    # The run clears its cycle folders: a project inside one would go with them.
+    case "$(cd "$(dirname "$project")" && pwd -P)/" in
+        "$(cd "$out" && pwd -P)"/cycle[0-9]*/*)
+            refuse "$project.dat is in a cycle folder of $out, which the run clears" ;;
+    esac
+fi
+
+# Every argument is good: the run may change files from here on.
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -rf "$out"/cycle[0-9]* "$out/table.txt" "$out/$name.pvd"
 have_gs=0
 command -v gs > /dev/null 2>&1 && have_gs=1
+
+# A failed step of cycle k: its one line on standard error, status 1. The
+# cycles before it keep their folders, rows and grids.
+fail() {
+    echo "cycle.sh: cycle $k: $*" >&2
+    exit 1
+}
 
 # Runs one program of the suite in the current folder, its console in <log>;
 # a failure stops the run with the program's last line.
@@ -78,8 +127,7 @@ run() {
     local log=$1 p=$2
     shift 2
     if ! "$(program "$p")" "$@" > "$log" 2>&1 < "${answers:-/dev/null}"; then
-        echo "cycle.sh: $p $* failed in $PWD: $(tail -n 1 "$log")" >&2
-        exit 1
+        fail "$p $* failed in $PWD: $(tail -n 1 "$log")"
     fi
 }
 
@@ -98,8 +146,7 @@ page() {
         if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r100 -sOutputFile="$page.png" \
             -c "<</Orientation 3>> setpagedevice" -f "$page.ps" > "gs-$page.log" 2>&1 ||
             grep -q Error "gs-$page.log"; then
-            echo "cycle.sh: Ghostscript cannot render $PWD/$page.ps: $(head -n 3 "gs-$page.log")" >&2
-            exit 1
+            fail "Ghostscript cannot render $PWD/$page.ps: $(head -n 3 "gs-$page.log")"
         fi
         rm -f "gs-$page.log"
     fi
@@ -107,10 +154,31 @@ page() {
 
 now() { date +%s.%N; }
 
+# One line of the convergence table: added to table.txt and printed.
 row_format="%5s %8s %9s %10s %10s %8s %8s\n"
-{
-    printf "$row_format" cycle nodes elements semi-band "nita %" "time s" hmin
-} > "$out/table.txt"
+table_line() {
+    local line
+    printf -v line "$row_format" "$@"
+    printf %s "$line" >> "$out/table.txt"
+    printf %s "$line"
+}
+
+# The collection of the grids of cycles 1 to <last>, in the order of the cycles.
+write_pvd() {
+    local last=$1 j
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<VTKFile type="Collection" version="0.1" byte_order="LittleEndian">'
+        echo '  <Collection>'
+        for j in $(seq 1 "$last"); do
+            echo "    <DataSet timestep=\"$j\" group=\"\" part=\"0\" file=\"cycle$j/${name}o.vtu\"/>"
+        done
+        echo '  </Collection>'
+        echo '</VTKFile>'
+    } > "$out/$name.pvd"
+}
+
+table_line cycle nodes elements semi-band "nita %" "time s" hmin
 
 for k in $(seq 1 "$cycles"); do
     dir="$out/cycle$k"
@@ -141,8 +209,6 @@ for k in $(seq 1 "$cycles"); do
     elements=$(sed -n 's/.*with \([0-9]*\) nodes & \([0-9]*\) elements has been generated.*/\2/p' meshgen.log)
     band=$(sed -n 's/^Semi-Band-Width after = \([0-9]*\)/\1/p' femsolve.log)
     nita=$(sed -n 's/.*nita (percent) from the current mesh = \([-0-9.eE+]*\).*/\1/p' adapt.log)
-    printf "$row_format" "$k" "$nodes" "$elements" "$band" "$(printf %.4f "$nita")" "$seconds" \
-        "$hmin" >> "$out/table.txt"
 
     # Pictures: psplot reads its fixed file names.
     cp "${name}o.dat" input.dat
@@ -185,20 +251,12 @@ EOF
     run vtkexport.log vtkexport "${name}_.dat" "${name}o.vtu" \
         -s "${name}o.str" -e "${name}o.err" -l "${name}o.fem"
     cd - > /dev/null
+
+    # The cycle is done: its row, and its grid in the collection.
+    table_line "$k" "$nodes" "$elements" "$band" "$(printf %.4f "$nita")" "$seconds" "$hmin"
+    write_pvd "$k"
 done
 
-{
-    echo '<?xml version="1.0"?>'
-    echo '<VTKFile type="Collection" version="0.1" byte_order="LittleEndian">'
-    echo '  <Collection>'
-    for k in $(seq 1 "$cycles"); do
-        echo "    <DataSet timestep=\"$k\" group=\"\" part=\"0\" file=\"cycle$k/${name}o.vtu\"/>"
-    done
-    echo '  </Collection>'
-    echo '</VTKFile>'
-} > "$out/$name.pvd"
-
-cat "$out/table.txt"
 echo
 echo "table:    $out/table.txt"
 if [ $have_gs -eq 1 ]; then
