@@ -1,6 +1,8 @@
 // End to end: the cycle runner on the shipped cantilever, two adaptive
 // cycles. The relative error falls and the tip deflection approaches the
 // beam-theory value; every cycle keeps its pages and a well-formed grid.
+// Its rows come as the cycles end; a failed cycle keeps the cycles before
+// it; a refused argument leaves every file as it was.
 #include "support/model_text.hpp"
 #include "support/run_program.hpp"
 #include "vtkexport/vtu_reader.hpp"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -15,6 +18,7 @@ namespace {
 using namespace testing_support;
 
 const fs::path examples = PLANEFEM_EXAMPLES;
+const std::string cantilever = (examples / "cantilever").string();
 
 // Beam theory with shear correction for the cantilever example:
 // P L^3 / (3 E I) + P L / (kappa G A), downwards.
@@ -70,13 +74,24 @@ double displacement_at(const fs::path& cycle, const std::string& name, double x,
 }
 
 // Runs examples/cycle.sh in dir with the programs of this build and the
-// folder run/ for its cycles; its console, standard error included.
-RunResult run_cycles(const TempDir& dir, const std::vector<std::string>& args) {
+// folder run/ for its cycles; its console, standard error included unless
+// kept apart.
+RunResult run_cycles(const TempDir& dir, const std::vector<std::string>& args,
+                     bool merge_stderr = true) {
     Command c{{"bash", (examples / "cycle.sh").string(), "--bin", PLANEFEM_BIN_DIR, "--out", "run"},
               dir.path};
     c.argv.insert(c.argv.end(), args.begin(), args.end());
-    c.merge_stderr = true;
+    c.merge_stderr = merge_stderr;
     return run(c);
+}
+
+// Every path under root, with the text of each file.
+std::map<std::string, std::string> tree(const fs::path& root) {
+    std::map<std::string, std::string> t;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        t[fs::relative(e.path(), root).string()] =
+            e.is_directory() ? "<folder>" : read_file(e.path());
+    return t;
 }
 
 TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
@@ -170,22 +185,133 @@ TEST(CycleRunner, PlateWithAHoleLowersTheErrorWithTheFactorThreeAtTheHole) {
     EXPECT_EQ(count, 3);
 }
 
+// Each argument the run cannot take is refused with one line on standard
+// error before any file is touched: an earlier run, a project kept in one of
+// its cycle folders and the rest of the folder stay as they were.
 TEST(CycleRunner, RefusesWhatItCannotRun) {
     struct Case {
         std::vector<std::string> args;
-        std::string message;
-    } cases[] = {
+        std::string message; // the whole of standard error, or the start of the usage
+    };
+    std::vector<Case> cases = {
         {{"nowhere/plate", "2", "0.1"}, "cycle.sh: cannot open nowhere/plate.dat"},
-        {{(examples / "cantilever").string(), "two", "0.1"},
-         "cycle.sh: <cycles> must be a whole number, not two"},
+        {{"nosizes", "2", "0.1"}, "cycle.sh: cannot open nosizes.men or nosizes.me"},
+        {{cantilever, "two", "0.1"}, "cycle.sh: <cycles> must be a whole number, not two"},
+        {{cantilever, "-1", "0.1"}, "cycle.sh: <cycles> must be a whole number, not -1"},
+        {{cantilever, "1.5", "0.1"}, "cycle.sh: <cycles> must be a whole number, not 1.5"},
+        {{cantilever, "0", "0.1"}, "cycle.sh: <cycles> must be at least 1, not 0"},
+        {{cantilever, "", "0.1"}, "cycle.sh: <cycles> is empty"},
+        {{cantilever, "2", ""}, "cycle.sh: <hmin> is empty"},
+        {{cantilever, "2", "0.02,,0.01"}, "cycle.sh: <hmin> item 2 of 0.02,,0.01 is empty"},
+        {{cantilever, "2", "0.02,"}, "cycle.sh: <hmin> item 2 of 0.02, is empty"},
+        {{cantilever, "2", ",0.02"}, "cycle.sh: <hmin> item 1 of ,0.02 is empty"},
+        {{cantilever, "2", "0.02,abc"},
+         "cycle.sh: <hmin> item 2 of 0.02,abc must be a number greater than 0, not \"abc\""},
+        {{cantilever, "2", "0.02\n0.01"},
+         "cycle.sh: <hmin> must be a number greater than 0, not \"0.02\\n0.01\""},
+        {{"--bin", "nobin", cantilever, "2", "0.1"},
+         "cycle.sh: cannot find the program meshgen (give --bin <dir>)"},
+        {{"--bin", "nowhere", cantilever, "2", "0.1"},
+         "cycle.sh: cannot find the folder nowhere of --bin"},
+        {{"--out", "afile", cantilever, "2", "0.1"},
+         "cycle.sh: the run folder afile is not a folder"},
+        {{"run/cycle1/cantilever", "2", "0.1"},
+         "cycle.sh: run/cycle1/cantilever.dat is in a cycle folder of run, which the run clears"},
+        {{"--frob", cantilever, "2", "0.1"},
+         "cycle.sh: unknown option --frob (see cycle.sh --help)"},
+        {{"--out"}, "cycle.sh: --out needs a folder"},
         {{"plate", "2"}, "usage: cycle.sh"},
     };
+    // Not a number, not above 0, or not a finite double (1e400 overflows, 1e-400 underflows).
+    for (const char* h :
+         {"abc", "0", "-1", "nan", "inf", "0x10", ".", "1e", "0e5", " 0.1", "1e400", "1e-400"})
+        cases.push_back(
+            {{cantilever, "2", h},
+             std::string("cycle.sh: <hmin> must be a number greater than 0, not \"") + h + "\""});
+
     for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += " [" + a + "]";
+        SCOPED_TRACE(shown);
         TempDir dir;
-        RunResult r = run_cycles(dir, c.args);
-        EXPECT_EQ(r.status, 1) << c.args.front() << "\n" << r;
-        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args.front() << "\n" << r;
+        fs::create_directories(dir / "run" / "cycle1");
+        write_file(dir / "run" / "cycle1" / "keep.txt", "an earlier cycle\n");
+        write_file(dir / "run" / "table.txt", "an earlier table\n");
+        for (const char* ext : {".dat", ".men"})
+            fs::copy_file(examples / ("cantilever" + std::string(ext)),
+                          dir / "run" / "cycle1" / ("cantilever" + std::string(ext)));
+        fs::copy_file(examples / "cantilever.dat", dir / "nosizes.dat");
+        fs::create_directory(dir / "nobin");
+        write_file(dir / "afile", "");
+        const auto before = tree(dir.path);
+
+        RunResult r = run_cycles(dir, c.args, false);
+        EXPECT_EQ(r.status, 1) << r;
+        EXPECT_EQ(r.out, "");
+        if (c.message.rfind("cycle.sh: ", 0) == 0)
+            EXPECT_EQ(r.err, c.message + "\n");
+        else
+            EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_EQ(tree(dir.path), before);
     }
+}
+
+// The table's heading, then each cycle's row as the cycle ends, in the
+// order of the cycles, then the closing lines. The hmin list takes the forms
+// a user writes, and each row shows its hmin as given.
+TEST(CycleRunner, PrintsTheRowsInTheOrderOfTheCycles) {
+    TempDir dir;
+    RunResult r = run_cycles(dir, {cantilever, "2", ".03,2E-2,2e-3,1E-2"}, false);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_EQ(r.err, "");
+    std::vector<std::string> table = lines_of(read_file(dir / "run" / "table.txt"));
+    std::vector<std::string> out = lines_of(r.out);
+    ASSERT_EQ(table.size(), 3u) << r;
+    ASSERT_EQ(out.size(), table.size() + 4) << r;
+    EXPECT_EQ(table[0], "cycle    nodes  elements  semi-band     nita %   time s     hmin");
+    EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 3), table);
+    for (int k = 1; k <= 2; ++k) {
+        std::vector<std::string> row = words(table[k]);
+        ASSERT_EQ(row.size(), 7u) << table[k];
+        EXPECT_EQ(row.front(), std::to_string(k));
+        EXPECT_EQ(row.back(), k == 1 ? ".03" : "2E-2");
+    }
+    EXPECT_EQ(out[3], "");
+    EXPECT_EQ(out[4].rfind("table:    ", 0), 0u) << out[4];
+    EXPECT_TRUE(out[4].ends_with("/run/table.txt")) << out[4];
+    EXPECT_EQ(out[5].rfind("pictures: ", 0), 0u) << out[5];
+    EXPECT_EQ(out[6].rfind("grids:    ", 0), 0u) << out[6];
+    EXPECT_TRUE(out[6].ends_with("/run/cantilever.pvd (one .vtu per cycle, for ParaView)"))
+        << out[6];
+}
+
+// A failed cycle ends the run with one line naming the cycle, the program and
+// its last line; the cycles before it keep their folders, rows and grids.
+// With hmin 1e-5 adapt asks sizes that need more side points than meshgen
+// holds, so meshgen of cycle 2 fails at once.
+TEST(CycleRunner, AFailedCycleKeepsTheCyclesBeforeIt) {
+    TempDir dir;
+    RunResult r = run_cycles(dir, {cantilever, "3", "1e-5"}, false);
+    EXPECT_EQ(r.status, 1) << r;
+    const fs::path run = dir / "run";
+    const std::string meshgen_line = last_line(read_file(run / "cycle2" / "meshgen.log"));
+    EXPECT_FALSE(meshgen_line.empty());
+    EXPECT_EQ(r.err.rfind("cycle.sh: cycle 2: meshgen cantilever 1 1 failed in ", 0), 0u) << r;
+    EXPECT_TRUE(r.err.ends_with("/run/cycle2: " + meshgen_line + "\n")) << r;
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << r;
+
+    const std::string table = read_file(run / "table.txt");
+    EXPECT_EQ(r.out, table); // the heading and the row of cycle 1, printed as it ended
+    std::vector<Row> rows = table_rows(table);
+    ASSERT_EQ(rows.size(), 1u) << table;
+    EXPECT_EQ(rows[0].cycle, 1);
+    for (const char* f : {"cantilevero.vtu", "mesh.ps", "error.ps", "cantilevero.me"})
+        EXPECT_TRUE(fs::exists(run / "cycle1" / f)) << f;
+    EXPECT_FALSE(fs::exists(run / "cycle3"));
+    std::string pvd = read_file(run / "cantilever.pvd");
+    EXPECT_NE(pvd.find("file=\"cycle1/cantilevero.vtu\""), std::string::npos) << pvd;
+    EXPECT_EQ(pvd.find("cycle2"), std::string::npos) << pvd;
+    EXPECT_TRUE(pvd.ends_with("</VTKFile>\n")) << pvd;
 }
 
 } // namespace
