@@ -5,6 +5,8 @@
 #include "psplot.hpp"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace psplot {
 
@@ -31,14 +33,21 @@ void add_int(std::string& s, const char* label, long long v, int w) {
     put_int(s, v, w);
 }
 
-// A node number of a record must name a row of the coordinate table.
+// A node number of a record must name one of the nodes 1..nn.
 void check_node(const Plot& p, const Source& in, int n, const char* what) {
-    if (n < 1 || n > static_cast<int>(p.cord.size()))
+    if (n < 1 || n > p.nn)
         model::fail("%s, line %d: %s %d is not a node of the model", in.name.c_str(), in.line, what,
                     n);
 }
 
-// Title, time-step line, counts and quadrilateral count; lists them.
+// A count of records, as listed under `label`, is 0 or more.
+void check_count(const Source& in, const char* label, int v) {
+    if (v < 0) model::fail("%s, line %d: %s %d is negative", in.name.c_str(), in.line, label, v);
+}
+
+// Title, time-step line, counts and quadrilateral count; lists them. The
+// counts of records are 0 or more, and ndime is 2 or 3: the coordinates x, y
+// (and z) that the views draw.
 void read_head(Plot& p, Source& in) {
     need_line(in, "the title");
     p.title = in.text.substr(0, title_width);
@@ -55,8 +64,20 @@ void read_head(Plot& p, Source& in) {
     if (p.ndime < 0 || p.ndime > 3)
         model::fail("%s, line %d: no of dimensions %d is not 0 to 3", in.name.c_str(), in.line,
                     p.ndime);
+    const std::pair<const char*, int> records[] = {{"no of nodes", p.nn},
+                                                   {"no of elements", p.ne},
+                                                   {"no of restrained boundary nodes", p.nb},
+                                                   {"no of material types", p.nm},
+                                                   {"no of links", p.nl},
+                                                   {"no of strs", p.nstr}};
+    for (const auto& [label, v] : records) check_count(in, label, v);
+    if (p.ndime < 2)
+        model::fail(
+            "%s, line %d: no of dimensions %d cannot be drawn: a plane drawing needs 2 or 3",
+            in.name.c_str(), in.line, p.ndime);
     need_line(in, "the quadrilateral count");
     p.nq = int_at(in, 1, 6, Blanks::zero, "nq");
+    check_count(in, "no of quadrilaterals", p.nq);
 
     list_line(p, "");
     list_line(p, "");
@@ -84,19 +105,20 @@ void read_head(Plot& p, Source& in) {
     list_line(p, labelled(" o if no loads=", p.iln, 5));
 }
 
-// nn node records, stored under their own numbers; lists nodes 1..nn.
+// nn node records, one for each node 1..nn, stored under their own numbers;
+// lists nodes 1..nn.
 void read_nodes(Plot& p, Source& in) {
-    int rows = std::max(p.nn, 0);
-    int most = std::max(p.nn, node_numbers);
-    p.cord.assign(static_cast<std::size_t>(rows), {0, 0, 0});
+    p.cord.assign(static_cast<std::size_t>(p.nn), {0, 0, 0});
+    std::vector<bool> given(p.cord.size(), false);
     for (int k = 1; k <= p.nn; ++k) {
         need_line(in, "all node records are read");
         int n = int_at(in, 1, 5, Blanks::zero, "node number");
-        if (n < 1 || n > most)
+        if (n < 1 || n > p.nn)
             model::fail("%s, line %d: node number %d is not 1 to %d", in.name.c_str(), in.line, n,
-                        most);
-        if (n > static_cast<int>(p.cord.size()))
-            p.cord.resize(static_cast<std::size_t>(n), {0, 0, 0});
+                        p.nn);
+        if (given[n - 1])
+            model::fail("%s, line %d: node number %d is given twice", in.name.c_str(), in.line, n);
+        given[n - 1] = true;
         for (int j = 0; j < p.ndime; ++j)
             p.cord[n - 1][j] =
                 real_at(in, 6 + 15 * j, 15, real_decimals, Blanks::zero, "coordinate");
@@ -114,7 +136,7 @@ void read_nodes(Plot& p, Source& in) {
 
 // Elements, links and quadrilaterals, by record position; lists them.
 void read_members(Plot& p, Source& in) {
-    p.nod.assign(static_cast<std::size_t>(std::max(p.ne, 0)), {0, 0, 0, 0});
+    p.nod.assign(static_cast<std::size_t>(p.ne), {0, 0, 0, 0});
     for (int i = 1; i <= p.ne; ++i) {
         need_line(in, "all element records are read");
         auto& e = p.nod[i - 1];
@@ -130,7 +152,7 @@ void read_members(Plot& p, Source& in) {
         add_int(s, "  mat no=", e[3], 5);
         list_line(p, s);
     }
-    p.nodl.assign(static_cast<std::size_t>(std::max(p.nl, 0)), {0, 0, 0});
+    p.nodl.assign(static_cast<std::size_t>(p.nl), {0, 0, 0});
     for (int i = 1; i <= p.nl; ++i) {
         need_line(in, "all link records are read");
         auto& l = p.nodl[i - 1];
@@ -145,7 +167,7 @@ void read_members(Plot& p, Source& in) {
         add_int(s, "  mat no=", l[2], 5);
         list_line(p, s);
     }
-    p.nodq.assign(static_cast<std::size_t>(std::max(p.nq, 0)), {0, 0, 0, 0, 0});
+    p.nodq.assign(static_cast<std::size_t>(p.nq), {0, 0, 0, 0, 0});
     for (int q = 1; q <= p.nq; ++q) {
         need_line(in, "all quadrilateral records are read");
         auto& r = p.nodq[q - 1];
@@ -173,7 +195,7 @@ void read_members(Plot& p, Source& in) {
 // Materials under their numbers, then the restraint records; lists each as read.
 void read_materials_restraints(Plot& p, Source& in) {
     int most = std::max(p.nm, material_numbers);
-    p.mat.assign(static_cast<std::size_t>(std::max(p.nm, 0)), 0);
+    p.mat.assign(static_cast<std::size_t>(p.nm), 0);
     p.amat.assign(p.mat.size(), {0, 0, 0, 0, 0});
     list_line(p, "");
     list_line(p, " material data");
@@ -202,7 +224,7 @@ void read_materials_restraints(Plot& p, Source& in) {
         }
         list_line(p, s);
     }
-    p.nco.assign(static_cast<std::size_t>(std::max(p.nb, 0)), {0, 0, 0, 0});
+    p.nco.assign(static_cast<std::size_t>(p.nb), {0, 0, 0, 0});
     list_line(p, "");
     list_line(p, " boundary conditions");
     for (int i = 1; i <= p.nb; ++i) {
@@ -294,7 +316,7 @@ void data(Plot& p) {
     std::fclose(in.file);
     in.file = nullptr;
     // Quadrilateral q is filled from row q, so the rows cover nq as well.
-    p.val.assign(static_cast<std::size_t>(std::max({p.ne, p.nq, 0})), {0, 0, 0, 0, 0, 0});
+    p.val.assign(static_cast<std::size_t>(std::max(p.ne, p.nq)), {0, 0, 0, 0, 0, 0});
     if (p.error_plot) read_errors(p);
     if (p.stress_plot) read_stresses(p);
     maxstr(p);

@@ -13,7 +13,6 @@
 namespace psplot {
 
 constexpr int title_width = 32;            // characters of the model title kept
-constexpr int node_numbers = 25000;        // node numbers accepted beyond nn, up to this
 constexpr double plot_width = 250;         // mm, width of the plot area
 constexpr double plot_height = 200;        // mm, height of the plot area
 constexpr float units_per_mm = 11.811025f; // page units (1/300 inch) per mm

@@ -1,6 +1,7 @@
 // Reading input.dat, error.dat and stress.dat at their columns, and the
 // plot listing. Each case runs in its own temporary working directory.
 #include "psplot.hpp"
+#include "run.hpp"
 
 #include "model/error.hpp"
 
@@ -386,10 +387,19 @@ TEST(PsplotReader, RefusalsNameWhatCannotBeRead) {
         {head + "     4     2    1    1    0    2    0    0    0    0    x\n", "", "", false, false,
          "input.dat, line 3, columns 53-57: \"    x\" is not an integer (iln)"},
         {head + counts(1, 0, 0, 0, 0, 2, 0, 0) + node(0, 0, 0), "", "", false, false,
-         "input.dat, line 5: node number 0 is not 1 to 25000"},
+         "input.dat, line 5: node number 0 is not 1 to 1"},
         {head + counts(4, 2, 1, 1, 0, 2, 0, 1) + node(1, 0, 0) + node(2, 2, 0) + node(3, 2, 1) +
              node(4, 0, 1) + element(1, 1, 2, 3) + element(2, 1, 3, 9),
          "", "", false, false, "input.dat, line 10: corner 9 is not a node of the model"},
+        {head + counts(4, 0, 0, 0, 1, 2, 0, 0) + node(1, 0, 0) + node(2, 2, 0) + node(3, 2, 1) +
+             node(4, 0, 1) + fmt("%5d%5d%5d%5d\n", 1, 2, 5, 1),
+         "", "", false, false, "input.dat, line 9: end node 5 is not a node of the model"},
+        {head + counts(4, 0, 0, 0, 0, 2, 0, 0, 1) + node(1, 0, 0) + node(2, 2, 0) + node(3, 2, 1) +
+             node(4, 0, 1) + fmt("%5d%5d%5d%5d%5d%5d\n", 1, 1, 2, 3, 0, 1),
+         "", "", false, false, "input.dat, line 9: corner 0 is not a node of the model"},
+        {head + counts(4, 0, 0, 0, 0, 2, 1, 0) + node(1, 0, 0) + node(2, 2, 0) + node(3, 2, 1) +
+             node(4, 0, 1) + "    2\n    1    4    7\n",
+         "", "", false, false, "input.dat, line 10: string node 7 is not a node of the model"},
     };
     for (const auto& k : cases) {
         Workdir w;
@@ -403,15 +413,94 @@ TEST(PsplotReader, RefusalsNameWhatCannotBeRead) {
     }
 }
 
-TEST(PsplotReader, NodeNumbersBeyondNnUpToTheOldCapacity) {
-    // nodes numbered 10, 20, 30 are stored under those numbers
+// Nodes are numbered 1..nn: a model of three nodes numbered 10, 20, 30 is
+// refused at its first node record, before any element names them.
+TEST(PsplotReader, NodeNumbersBeyondNnAreRefused) {
     Workdir w;
     w.file("input.dat", head + counts(3, 1, 0, 0, 0, 2, 0, 0) + node(10, 1, 2) + node(20, 3, 4) +
                             node(30, 5, 6) + element(1, 10, 20, 30));
-    w.read();
-    ASSERT_EQ(w.p.cord.size(), 30u);
-    EXPECT_EQ(w.p.cord[19], (std::array<double, 3>{3, 4, 0}));
-    EXPECT_EQ(w.p.nod[0], (std::array<int, 4>{10, 20, 30, 1}));
+    EXPECT_EQ(w.failure(), "input.dat, line 5: node number 10 is not 1 to 3");
+}
+
+// A model that cannot be drawn as it is written is refused by a whole run:
+// one console line naming input.dat and the line, status 1, and the page
+// file of the view asked for as it was.
+TEST(PsplotReader, ModelsThatCannotBeDrawnAreRefusedBeforeAnyPage) {
+    const std::string nodes = node(1, 0, 0) + node(2, 2, 0) + node(3, 2, 1) + node(4, 0, 1);
+    const std::string members = element(1, 1, 2, 3) + element(2, 1, 3, 4);
+    const std::string rest = material() + restraint(1, 1, 1) + load(4, 0, -1);
+    struct {
+        const char* name;
+        std::string input;
+        const char* message;
+    } cases[] = {
+        {"negative nn", head + counts(-1, 0, 0, 0, 0, 2, 0, 0),
+         "input.dat, line 3: no of nodes -1 is negative"},
+        {"negative ne", head + counts(4, -2, 1, 1, 0, 2, 0, 1) + nodes + rest,
+         "input.dat, line 3: no of elements -2 is negative"},
+        {"negative nb",
+         head + counts(4, 2, -1, 1, 0, 2, 0, 1) + nodes + members + material() + load(4, 0, -1),
+         "input.dat, line 3: no of restrained boundary nodes -1 is negative"},
+        {"negative nm",
+         head + counts(4, 2, 1, -1, 0, 2, 0, 1) + nodes + members + restraint(1, 1, 1) +
+             load(4, 0, -1),
+         "input.dat, line 3: no of material types -1 is negative"},
+        {"negative nl", head + counts(4, 2, 1, 1, -3, 2, 0, 1) + nodes + members + rest,
+         "input.dat, line 3: no of links -3 is negative"},
+        {"negative nstr", head + counts(4, 2, 1, 1, 0, 2, -1, 1) + nodes + members + rest,
+         "input.dat, line 3: no of strs -1 is negative"},
+        {"negative nq", head + counts(4, 2, 1, 1, 0, 2, 0, 1, -1) + nodes + members + rest,
+         "input.dat, line 4: no of quadrilaterals -1 is negative"},
+        {"ndime 0", head + counts(4, 2, 1, 1, 0, 0, 0, 1) + nodes + members + rest,
+         "input.dat, line 3: no of dimensions 0 cannot be drawn: a plane drawing needs 2 or 3"},
+        {"ndime 1", head + counts(4, 2, 1, 1, 0, 1, 0, 1) + nodes + members + rest,
+         "input.dat, line 3: no of dimensions 1 cannot be drawn: a plane drawing needs 2 or 3"},
+        {"node beyond nn",
+         head + counts(4, 2, 1, 1, 0, 2, 0, 1) + node(1, 0, 0) + node(2, 2, 0) + node(3, 2, 1) +
+             node(5, 0, 1) + members + rest,
+         "input.dat, line 8: node number 5 is not 1 to 4"},
+        {"node 99999", head + counts(4, 2, 1, 1, 0, 2, 0, 1) + node(99999, 0, 0) + nodes,
+         "input.dat, line 5: node number 99999 is not 1 to 4"},
+        {"node twice",
+         head + counts(4, 2, 1, 1, 0, 2, 0, 1) + node(1, 0, 0) + node(2, 2, 0) + node(2, 2, 1) +
+             node(4, 0, 1) + members + rest,
+         "input.dat, line 7: node number 2 is given twice"},
+    };
+    // the answers draw view 1 with the elements, links and strings
+    const std::string answers = "0\nt\nf\nf\nt\nt\nf\nf\n0\nt\nt\n1\ntitle\n";
+    const std::string before = "a page of an earlier run\n";
+    // Runs the whole program on `input` in a fresh directory; its status, the
+    // last console line and the page file afterwards.
+    auto run_on = [&](const std::string& input, std::string& last, std::string& page) {
+        Workdir w;
+        w.file("input.dat", input);
+        w.file("pltf1.plt", before);
+        std::string text = answers;
+        std::FILE* in = fmemopen(text.data(), text.size(), "r");
+        std::FILE* out = std::tmpfile();
+        const char* argv[] = {"psplot", nullptr};
+        int status = psplot::run(1, argv, in, out);
+        std::fclose(in);
+        std::rewind(out);
+        std::string console;
+        for (int c; (c = std::fgetc(out)) != EOF;) console.push_back(static_cast<char>(c));
+        std::fclose(out);
+        console.pop_back();
+        last = console.substr(console.rfind('\n') + 1);
+        std::ifstream f(w.dir / "pltf1.plt", std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        page = s.str();
+        return status;
+    };
+    std::string last, page;
+    ASSERT_EQ(run_on(square(), last, page), 0) << last;
+    ASSERT_NE(page, before) << "the answers draw a page of a model that can be drawn";
+    for (const auto& k : cases) {
+        EXPECT_EQ(run_on(k.input, last, page), 1) << k.name;
+        EXPECT_EQ(last, std::string(" ") + k.message) << k.name;
+        EXPECT_EQ(page, before) << k.name;
+    }
 }
 
 // Coordinates and loads of a model in small units keep all the digits their
