@@ -12,7 +12,7 @@ bool usage_or_version(int argc, const char* const* argv, std::FILE* out, const c
         std::fprintf(out, "%s %s\n", program, PLANEFEM_VERSION);
         return true;
     }
-    if (std::strcmp(argv[1], "--help") != 0) return false;
+    if (std::strcmp(argv[1], "--help") != 0 && std::strcmp(argv[1], "-h") != 0) return false;
     std::fputs(usage, out);
     return true;
 }

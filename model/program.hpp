@@ -8,7 +8,7 @@
 
 namespace model {
 
-// --help and --version: a single argument that writes `usage`, or
+// --help (or -h) and --version: a single argument that writes `usage`, or
 // "<program> <version>", to out and ends the run (true); every other command
 // line is the program's own (false).
 bool usage_or_version(int argc, const char* const* argv, std::FILE* out, const char* program,
