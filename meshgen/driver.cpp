@@ -4,6 +4,7 @@
 #include "background.hpp"
 #include "edge_loads.hpp"
 #include "exchange.hpp"
+#include "mend.hpp"
 #include "sides.hpp"
 #include "smoothing.hpp"
 #include "training.hpp"
@@ -73,6 +74,7 @@ void refine(Mesh& m, Run& run) {
         hold_nodes(m, count);
         std::fprintf(m.out, "\n overall smoothing started\n");
         for (int pass = 0; pass < 5; ++pass) smooth1(m);
+        mend(m);
     }
     std::fprintf(m.out, "iln = %d\n", count);
     nb_iln(m, count);
