@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Runs adaptive cycles on a project: meshgen -> femsolve (renumbered, Gaussian
 # elimination) -> adapt -> meshgen on the new element sizes -> ... Each cycle
-# keeps its files in its own folder, with PostScript pages of the mesh and of
-# the element errors (PNG renderings when Ghostscript is installed) and a
-# .vtu grid; prints the row of each cycle in the convergence table as the
-# cycle ends. All the arguments are checked before any file is touched.
+# keeps its files in its own folder, with PostScript pages of the mesh, of
+# the element errors and of the largest principal stress (PNG renderings when
+# Ghostscript is installed) and a .vtu grid; prints the row of each cycle in
+# the convergence table as the cycle ends, and keeps nita against the number
+# of nodes with its fitted rate (drawn when gnuplot is installed). With a
+# target the run stops at the first cycle whose nita reaches it. All the
+# arguments are checked before any file is touched.
 set -euo pipefail
 
 usage() {
     cat <<EOF
-usage: cycle.sh [--bin <dir>] [--out <dir>] <project> <cycles> <hmin>
+usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] <project> <cycles> <hmin>
 
   <project>  the project without extension: <project>.dat, the background
              mesh, and <project>.men, the wanted size at each of its nodes
@@ -21,8 +24,12 @@ usage: cycle.sh [--bin <dir>] [--out <dir>] <project> <cycles> <hmin>
   --bin      where meshgen, femsolve, adapt, psplot and vtkexport are
              (default: the build tree's or the installation's bin/, else PATH)
   --out      the folder of the run (default: <project name>-cycles here)
+  --target   a nita in percent, above 0: the run stops after the first cycle
+             whose nita (as its row shows it) is at or below it; when the
+             last cycle ends above it, the last line says so (status 0)
 
-Writes <out>/cycle<k>/ for every cycle k, <out>/table.txt and <out>/<name>.pvd.
+Writes <out>/cycle<k>/ for every cycle k, <out>/table.txt, <out>/<name>.pvd
+and <out>/convergence.txt (with <out>/convergence.png when gnuplot is here).
 EOF
 }
 
@@ -37,11 +44,13 @@ refuse() {
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 bin=""
 out=""
+target=""
 while [ $# -gt 0 ]; do
     case "$1" in
         -h|--help) usage; exit 0 ;;
         --bin) [ -n "${2:-}" ] || refuse "--bin needs a folder"; bin=$2; shift 2 ;;
         --out) [ -n "${2:-}" ] || refuse "--out needs a folder"; out=$2; shift 2 ;;
+        --target) [ -n "${2:-}" ] || refuse "--target needs a nita in percent"; target=$2; shift 2 ;;
         -?*) refuse "unknown option $1 (see cycle.sh --help)" ;;
         *) break ;;
     esac
@@ -62,18 +71,22 @@ while [ -n "$rest" ]; do
     hmins+=("${rest%%,*}")
     rest=${rest#*,}
 done
-# Each a number as a user writes it (0.02, .02, 2e-3, 1E-2) that is finite
-# and above 0 in double precision, as adapt takes it.
+# Whether $1 is a number as a user writes it (0.02, .02, 2e-3, 1E-2) that is
+# finite and above 0 in double precision, as adapt takes it.
+positive() {
+    [[ $1 =~ ^[+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$ ]] &&
+        awk -v h="$1" 'BEGIN { v = h + 0; exit !(v > 0 && v <= 1.7976931348623157e308) }'
+}
 for i in "${!hmins[@]}"; do
     h=${hmins[$i]}
     item="<hmin>"
     [ ${#hmins[@]} -eq 1 ] || item="<hmin> item $((i + 1)) of $hmin_list"
     [ -n "$h" ] || refuse "$item is empty"
-    if ! [[ $h =~ ^[+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$ ]] ||
-        ! awk -v h="$h" 'BEGIN { v = h + 0; exit !(v > 0 && v <= 1.7976931348623157e308) }'; then
-        refuse "$item must be a number greater than 0, not \"$h\""
-    fi
+    positive "$h" || refuse "$item must be a number greater than 0, not \"$h\""
 done
+if [ -n "$target" ] && ! positive "$target"; then
+    refuse "--target must be a nita in percent greater than 0, not \"$target\""
+fi
 
 if [ -n "$bin" ]; then
     [ -d "$bin" ] || refuse "cannot find the folder $bin of --bin"
@@ -110,12 +123,15 @@ fi
 # Every argument is good: the run may change files from here on.
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-rm -rf "$out"/cycle[0-9]* "$out/table.txt" "$out/$name.pvd"
+rm -rf "$out"/cycle[0-9]* "$out/table.txt" "$out/$name.pvd" "$out/convergence.txt" \
+    "$out/convergence.png"
 have_gs=0
 command -v gs > /dev/null 2>&1 && have_gs=1
+have_gnuplot=0
+command -v gnuplot > /dev/null 2>&1 && have_gnuplot=1
 
 # A failed step of cycle k: its one line on standard error, status 1. The
-# cycles before it keep their folders, rows and grids.
+# cycles before it keep their folders, rows, grids and convergence points.
 fail() {
     echo "cycle.sh: cycle $k: $*" >&2
     exit 1
@@ -178,6 +194,78 @@ write_pvd() {
     } > "$out/$name.pvd"
 }
 
+# The least-squares line of log nita against log nodes over the finished
+# cycles with nita above 0, nita ~ nodes^slope, when two of their node counts
+# differ. Fills slope (empty when none is fitted), intercept (of log nita)
+# and points (how many cycles can be drawn on logarithmic axes).
+fit_rate() {
+    local j fit
+    fit=$(for j in "${!conv_nodes[@]}"; do echo "${conv_nodes[$j]} ${conv_nita[$j]}"; done | awk '
+        $1 > 0 && $2 > 0 {
+            ++n; x[n] = log($1); y[n] = log($2)
+            if (n == 1) first = $1; else if ($1 != first) distinct = 1
+        }
+        END {
+            if (!distinct) { print "-", "-", n + 0; exit }
+            for (i = 1; i <= n; ++i) { mx += x[i] / n; my += y[i] / n }
+            for (i = 1; i <= n; ++i) { sxx += (x[i] - mx) ^ 2; sxy += (x[i] - mx) * (y[i] - my) }
+            printf "%.17g %.17g %d\n", sxy / sxx, my - sxy / sxx * mx, n
+        }')
+    read -r slope intercept points <<< "$fit"
+    [ "$slope" != - ] || slope=""
+}
+
+# <out>/convergence.txt: nodes and nita of every finished cycle, then the
+# fitted slope; and its picture convergence.png, both axes logarithmic, when
+# gnuplot is here (a picture it cannot draw stops the run). Fills rate, the
+# fit as the closing line tells it.
+write_convergence() {
+    local j fit="" key=""
+    fit_rate
+    {
+        echo "# nita (percent) of each finished cycle against its number of nodes"
+        printf '%-7s %8s %12s\n' "# cycle" nodes "nita %"
+        for j in "${!conv_nodes[@]}"; do
+            printf '%7d %8s %12s\n' $((j + 1)) "${conv_nodes[$j]}" "${conv_nita[$j]}"
+        done
+        if [ -n "$slope" ]; then
+            key="nita ~ nodes^$(printf %.2f "$slope")"
+            echo "# slope $(printf %.4f "$slope"): $key, least squares of log nita against log nodes"
+        else
+            echo "# slope none: it needs two cycles of different node counts with nita above 0"
+        fi
+    } > "$out/convergence.txt"
+    rate=${key:-"no rate fitted (fewer than two node counts with nita above 0)"}
+    if [ $have_gnuplot -eq 0 ]; then
+        rate+=" (no gnuplot here: no convergence.png drawn)"
+        return
+    fi
+    if [ "$points" -eq 0 ]; then
+        rate+=" (no nita above 0: no convergence.png drawn)"
+        return
+    fi
+    [ -z "$slope" ] || fit=", exp($intercept) * x ** $slope with lines lw 2 title '$key'"
+    if ! (cd "$out" && gnuplot > gnuplot.log 2>&1 <<EOF); then
+if (strstrt(GPVAL_TERMINALS, "pngcairo") > 0) {
+    set terminal pngcairo noenhanced size 800, 600
+} else {
+    set terminal png noenhanced size 800, 600
+}
+set output 'convergence.png'
+set logscale xy
+set grid
+set title '${name//\'/\'\'}: nita against the number of nodes'
+set xlabel 'nodes'
+set ylabel 'nita (percent)'
+plot 'convergence.txt' using 2:(\$3 > 0 ? \$3 : 1/0) with points pt 7 ps 1.5 title 'cycles'$fit
+EOF
+        fail "gnuplot cannot draw $out/convergence.png: $(head -n 3 "$out/gnuplot.log")"
+    fi
+    rm -f "$out/gnuplot.log"
+    rate+=", drawn in convergence.png"
+}
+
+conv_nodes=() conv_nita=() reached=0
 table_line cycle nodes elements semi-band "nita %" "time s" hmin
 
 for k in $(seq 1 "$cycles"); do
@@ -244,7 +332,25 @@ t
 1
 $name cycle $k: element errors
 EOF
-    rm -f input.dat error.dat
+    # stress.dat: sx sy sxy smax smin of every element; drawn is smax (4)
+    cp "${name}o.str" stress.dat
+    page stress <<EOF
+0
+t
+f
+t
+f
+f
+f
+f
+0
+t
+4
+t
+1
+$name cycle $k: stress smax
+EOF
+    rm -f input.dat error.dat stress.dat
 
     # The listing numbers the nodes as femsolve renumbered them: the grid
     # takes the model file femsolve wrote, <project minus its last character>_.dat.
@@ -252,16 +358,30 @@ EOF
         -s "${name}o.str" -e "${name}o.err" -l "${name}o.fem"
     cd - > /dev/null
 
-    # The cycle is done: its row, and its grid in the collection.
-    table_line "$k" "$nodes" "$elements" "$band" "$(printf %.4f "$nita")" "$seconds" "$hmin"
+    # The cycle is done: its row, its grid in the collection, its point of
+    # the convergence; a target its nita (as the row shows it) reaches ends the run.
+    shown=$(printf %.4f "$nita")
+    table_line "$k" "$nodes" "$elements" "$band" "$shown" "$seconds" "$hmin"
     write_pvd "$k"
+    conv_nodes+=("$nodes")
+    conv_nita+=("$nita")
+    write_convergence
+    if [ -n "$target" ] && awk -v n="$shown" -v t="$target" 'BEGIN { exit !(n + 0 <= t + 0) }'; then
+        echo "target nita $target % reached at cycle $k of $cycles"
+        reached=$k
+        break
+    fi
 done
 
 echo
 echo "table:    $out/table.txt"
 if [ $have_gs -eq 1 ]; then
-    echo "pictures: $out/cycle<k>/mesh.ps, error.ps and their .png renderings"
+    echo "pictures: $out/cycle<k>/mesh.ps, error.ps, stress.ps and their .png renderings"
 else
-    echo "pictures: $out/cycle<k>/mesh.ps and error.ps (no Ghostscript here for PNGs)"
+    echo "pictures: $out/cycle<k>/mesh.ps, error.ps and stress.ps (no Ghostscript here for PNGs)"
 fi
 echo "grids:    $out/$name.pvd (one .vtu per cycle, for ParaView)"
+echo "rate:     $out/convergence.txt: $rate"
+if [ -n "$target" ] && [ "$reached" -eq 0 ]; then
+    echo "target nita $target % not reached: cycle $cycles ended at $shown %"
+fi
