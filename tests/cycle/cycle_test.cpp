@@ -2,7 +2,10 @@
 // cycles. The relative error falls and the tip deflection approaches the
 // beam-theory value; every cycle keeps its pages and a well-formed grid.
 // Its rows come as the cycles end; a failed cycle keeps the cycles before
-// it; a refused argument leaves every file as it was.
+// it; a refused argument leaves every file as it was. A target stops the
+// run at the first cycle that reaches it; convergence.txt holds nita against
+// the nodes of every finished cycle with the least-squares rate, drawn when
+// gnuplot is installed.
 #include "support/model_text.hpp"
 #include "support/run_program.hpp"
 #include "vtkexport/vtu_reader.hpp"
@@ -19,6 +22,7 @@ using namespace testing_support;
 
 const fs::path examples = PLANEFEM_EXAMPLES;
 const std::string cantilever = (examples / "cantilever").string();
+const std::string hole = (examples / "hole").string();
 
 // Beam theory with shear correction for the cantilever example:
 // P L^3 / (3 E I) + P L / (kappa G A), downwards.
@@ -38,6 +42,67 @@ std::vector<Row> table_rows(const std::string& table) {
     while (in >> r.cycle >> r.nodes >> r.elements >> r.band >> r.nita >> r.seconds >> r.hmin)
         rows.push_back(r);
     return rows;
+}
+
+// convergence.txt: nodes and nita of each cycle, and the slope it fitted
+// (NAN when its slope line says none).
+struct Convergence {
+    std::vector<int> cycles, nodes;
+    std::vector<double> nita;
+    int slope_lines = 0;
+    double slope = NAN;
+};
+
+Convergence read_convergence(const fs::path& file) {
+    Convergence c;
+    for (const std::string& line : lines_of(read_file(file))) {
+        int cycle, nodes;
+        double nita;
+        if (line.rfind("# slope ", 0) == 0) {
+            ++c.slope_lines;
+            if (line.rfind("# slope none", 0) != 0) c.slope = std::stod(line.substr(8));
+        } else if (line.rfind('#', 0) == 0) {
+            continue;
+        } else if (std::sscanf(line.c_str(), "%d %d %lf", &cycle, &nodes, &nita) == 3) {
+            c.cycles.push_back(cycle);
+            c.nodes.push_back(nodes);
+            c.nita.push_back(nita);
+        } else {
+            ADD_FAILURE() << "not a point: [" << line << "] in " << file;
+        }
+    }
+    return c;
+}
+
+// The least-squares slope of log nita against log nodes.
+double least_squares_slope(const Convergence& c) {
+    const double n = static_cast<double>(c.nodes.size());
+    double mx = 0, my = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < c.nodes.size(); ++i) {
+        mx += std::log(c.nodes[i]) / n;
+        my += std::log(c.nita[i]) / n;
+    }
+    for (std::size_t i = 0; i < c.nodes.size(); ++i) {
+        sxx += std::pow(std::log(c.nodes[i]) - mx, 2);
+        sxy += (std::log(c.nodes[i]) - mx) * (std::log(c.nita[i]) - my);
+    }
+    return sxy / sxx;
+}
+
+// The points of convergence.txt are the table's cycles, nodes and nita (the
+// table shows nita to 4 decimals).
+void expect_points_of_the_table(const Convergence& c, const std::vector<Row>& rows) {
+    ASSERT_EQ(c.cycles.size(), rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(c.cycles[k], rows[k].cycle);
+        EXPECT_EQ(c.nodes[k], rows[k].nodes) << "cycle " << k + 1;
+        EXPECT_NEAR(c.nita[k], rows[k].nita, 5e-5) << "cycle " << k + 1;
+    }
+    EXPECT_EQ(c.slope_lines, 1);
+}
+
+bool is_png(const fs::path& file) {
+    return read_file(file).rfind("\x89PNG\r\n\x1a\n", 0) == 0;
 }
 
 // The vertical displacement of the node at (x, y) of an analysed cycle: the
@@ -75,14 +140,33 @@ double displacement_at(const fs::path& cycle, const std::string& name, double x,
 
 // Runs examples/cycle.sh in dir with the programs of this build and the
 // folder run/ for its cycles; its console, standard error included unless
-// kept apart.
+// kept apart; with a path, that is its PATH.
 RunResult run_cycles(const TempDir& dir, const std::vector<std::string>& args,
-                     bool merge_stderr = true) {
+                     bool merge_stderr = true, const fs::path& path = {}) {
     Command c{{"bash", (examples / "cycle.sh").string(), "--bin", PLANEFEM_BIN_DIR, "--out", "run"},
               dir.path};
+    if (!path.empty()) c.argv.insert(c.argv.begin(), {"env", "PATH=" + path.string()});
     c.argv.insert(c.argv.end(), args.begin(), args.end());
     c.merge_stderr = merge_stderr;
     return run(c);
+}
+
+// dir/path: links to every command on PATH but `name` (the first of each
+// name, as PATH finds it), a PATH without that command.
+fs::path path_without(const TempDir& dir, const std::string& name) {
+    const fs::path bin = dir / "path";
+    fs::create_directory(bin);
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string d; std::getline(dirs, d, ':');) {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(d.empty() ? "." : d, ec)) {
+            const fs::path link = bin / e.path().filename();
+            if (e.path().filename() != name && !fs::exists(fs::symlink_status(link)))
+                fs::create_symlink(e.path(), link);
+        }
+    }
+    return bin;
 }
 
 // Every path under root, with the text of each file.
@@ -121,10 +205,23 @@ TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
 
     for (int k = 0; k < 2; ++k) {
         const fs::path cycle = run / ("cycle" + std::to_string(k + 1));
-        for (const char* page : {"mesh.ps", "error.ps"}) {
-            std::string ps = read_file(cycle / page);
+        for (const char* page : {"mesh", "error", "stress"}) {
+            std::string ps = read_file(cycle / (page + std::string(".ps")));
             EXPECT_EQ(ps.rfind("%!ps-adobe-2.0", 0), 0u) << cycle / page;
+            if (have_command("gs")) EXPECT_TRUE(is_png(cycle / (page + std::string(".png"))));
         }
+        // The stress page draws smax, the fourth column of the .str file:
+        // psplot's last line closes with the smallest and largest value drawn.
+        double lowest = INFINITY, highest = -INFINITY;
+        for (const std::string& line : lines_of(read_file(cycle / "cantilevero.str"))) {
+            double smax = std::stod(line.substr(39, 12));
+            lowest = std::min(lowest, smax);
+            highest = std::max(highest, smax);
+        }
+        std::vector<std::string> drawn = words(last_line(read_file(cycle / "psplot-stress.log")));
+        ASSERT_EQ(drawn.size(), 4u) << cycle;
+        EXPECT_NEAR(std::stod(drawn[2]), lowest, 1e-6 * std::fabs(lowest)) << cycle;
+        EXPECT_NEAR(std::stod(drawn[3]), highest, 1e-6 * std::fabs(highest)) << cycle;
         vtu_test::Grid g = vtu_test::read_vtu(read_file(cycle / "cantilevero.vtu"));
         ASSERT_EQ(g.fault, "") << cycle;
         EXPECT_EQ(g.piece.at("NumberOfPoints"), std::to_string(rows[k].nodes));
@@ -141,14 +238,23 @@ TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
 // falls from cycle to cycle and the peak sigma_x at the hole stays near the
 // concentration factor 3 (about 3.03 for this finite plate); every mesh
 // keeps the nodes of its hole on the circle that hole.bnd names.
+// convergence.txt holds the three points and their least-squares rate.
 TEST(CycleRunner, PlateWithAHoleLowersTheErrorWithTheFactorThreeAtTheHole) {
     TempDir dir;
-    RunResult r = run_cycles(dir, {(examples / "hole").string(), "3", "0.02"});
+    RunResult r = run_cycles(dir, {hole, "3", "0.02"});
     ASSERT_EQ(r.status, 0) << r;
     std::vector<Row> rows = table_rows(read_file(dir / "run" / "table.txt"));
     ASSERT_EQ(rows.size(), 3u) << r;
     EXPECT_LT(rows[1].nita, rows[0].nita);
     EXPECT_LT(rows[2].nita, rows[1].nita);
+    Convergence conv = read_convergence(dir / "run" / "convergence.txt");
+    expect_points_of_the_table(conv, rows);
+    const double slope = least_squares_slope(conv);
+    EXPECT_LT(slope, 0); // nita falls as the nodes grow
+    EXPECT_NEAR(conv.slope, slope, 5e-5);
+    char key[64];
+    std::snprintf(key, sizeof key, "nita ~ nodes^%.2f", slope);
+    EXPECT_NE(r.out.find(std::string("convergence.txt: ") + key), std::string::npos) << r;
     for (int k = 1; k <= 3; ++k) {
         ModelText m = read_model_text(dir / "run" / ("cycle" + std::to_string(k)) / "holeo.dat");
         int on_hole = 0;
@@ -228,6 +334,15 @@ TEST(CycleRunner, RefusesWhatItCannotRun) {
         cases.push_back(
             {{cantilever, "2", h},
              std::string("cycle.sh: <hmin> must be a number greater than 0, not \"") + h + "\""});
+    // The target, a nita in percent above 0, is checked with the others.
+    for (const char* t : {"0", "-1", "abc", "0.0", "1e400", "1,5"})
+        cases.push_back({{"--target", t, cantilever, "2", "0.1"},
+                         std::string("cycle.sh: --target must be a nita in percent greater than 0, "
+                                     "not \"") +
+                             t + "\""});
+    cases.push_back(
+        {{"--target", "", cantilever, "2", "0.1"}, "cycle.sh: --target needs a nita in percent"});
+    cases.push_back({{"--target"}, "cycle.sh: --target needs a nita in percent"});
 
     for (const Case& c : cases) {
         std::string shown;
@@ -267,7 +382,7 @@ TEST(CycleRunner, PrintsTheRowsInTheOrderOfTheCycles) {
     std::vector<std::string> table = lines_of(read_file(dir / "run" / "table.txt"));
     std::vector<std::string> out = lines_of(r.out);
     ASSERT_EQ(table.size(), 3u) << r;
-    ASSERT_EQ(out.size(), table.size() + 4) << r;
+    ASSERT_EQ(out.size(), table.size() + 5) << r;
     EXPECT_EQ(table[0], "cycle    nodes  elements  semi-band     nita %   time s     hmin");
     EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 3), table);
     for (int k = 1; k <= 2; ++k) {
@@ -283,6 +398,8 @@ TEST(CycleRunner, PrintsTheRowsInTheOrderOfTheCycles) {
     EXPECT_EQ(out[6].rfind("grids:    ", 0), 0u) << out[6];
     EXPECT_TRUE(out[6].ends_with("/run/cantilever.pvd (one .vtu per cycle, for ParaView)"))
         << out[6];
+    EXPECT_EQ(out[7].rfind("rate:     ", 0), 0u) << out[7];
+    EXPECT_NE(out[7].find("/run/convergence.txt: nita ~ nodes^-"), std::string::npos) << out[7];
 }
 
 // A failed cycle ends the run with one line naming the cycle, the program and
@@ -305,13 +422,101 @@ TEST(CycleRunner, AFailedCycleKeepsTheCyclesBeforeIt) {
     std::vector<Row> rows = table_rows(table);
     ASSERT_EQ(rows.size(), 1u) << table;
     EXPECT_EQ(rows[0].cycle, 1);
-    for (const char* f : {"cantilevero.vtu", "mesh.ps", "error.ps", "cantilevero.me"})
+    for (const char* f : {"cantilevero.vtu", "mesh.ps", "error.ps", "stress.ps", "cantilevero.me"})
         EXPECT_TRUE(fs::exists(run / "cycle1" / f)) << f;
+    Convergence conv = read_convergence(run / "convergence.txt");
+    expect_points_of_the_table(conv, rows); // cycle 1, and no slope from one point
+    EXPECT_TRUE(std::isnan(conv.slope));
     EXPECT_FALSE(fs::exists(run / "cycle3"));
     std::string pvd = read_file(run / "cantilever.pvd");
     EXPECT_NE(pvd.find("file=\"cycle1/cantilevero.vtu\""), std::string::npos) << pvd;
     EXPECT_EQ(pvd.find("cycle2"), std::string::npos) << pvd;
     EXPECT_TRUE(pvd.ends_with("</VTKFile>\n")) << pvd;
+}
+
+// A target stops the run after the first cycle whose nita, as its row shows
+// it, is at or below it, with cycles to spare: the hole with hmin 0.02 is
+// above 1.2 % at cycle 1 and below it at cycle 2 of 5. The line saying so
+// follows the row; the closing lines and the files are those of the cycles run.
+// A target equal to the nita of cycle 1's row stops at cycle 1.
+TEST(CycleRunner, StopsAtTheFirstCycleThatReachesTheTarget) {
+    TempDir dir;
+    RunResult r = run_cycles(dir, {"--target", "1.2", hole, "5", "0.02"}, false);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_EQ(r.err, "");
+    const fs::path run = dir / "run";
+    std::vector<Row> rows = table_rows(read_file(run / "table.txt"));
+    ASSERT_GE(rows.size(), 2u) << r;
+    ASSERT_LT(rows.size(), 5u) << r;
+    for (std::size_t k = 0; k + 1 < rows.size(); ++k) EXPECT_GT(rows[k].nita, 1.2) << r;
+    EXPECT_LE(rows.back().nita, 1.2) << r;
+    const std::size_t last = rows.size();
+    std::vector<std::string> out = lines_of(r.out);
+    ASSERT_EQ(out.size(), last + 7) << r; // heading, rows, target, blank, four closing lines
+    EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + last + 1),
+              lines_of(read_file(run / "table.txt")));
+    EXPECT_EQ(out[last + 1],
+              "target nita 1.2 % reached at cycle " + std::to_string(last) + " of 5");
+    EXPECT_EQ(out[last + 2], "");
+    EXPECT_EQ(out.back().rfind("rate:     ", 0), 0u) << r;
+    EXPECT_FALSE(fs::exists(run / ("cycle" + std::to_string(last + 1))));
+    expect_points_of_the_table(read_convergence(run / "convergence.txt"), rows);
+    std::string pvd = read_file(run / "hole.pvd");
+    EXPECT_NE(pvd.find("file=\"cycle" + std::to_string(last) + "/holeo.vtu\""), std::string::npos);
+    EXPECT_EQ(pvd.find("cycle" + std::to_string(last + 1)), std::string::npos) << pvd;
+
+    char first[32];
+    std::snprintf(first, sizeof first, "%.4f", rows[0].nita);
+    r = run_cycles(dir, {"--target", first, hole, "5", "0.02"}, false);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_EQ(table_rows(read_file(run / "table.txt")).size(), 1u) << r;
+    EXPECT_NE(r.out.find(std::string("target nita ") + first + " % reached at cycle 1 of 5\n"),
+              std::string::npos)
+        << r;
+}
+
+// A target the last cycle ends above is told in the last line, status 0;
+// without gnuplot convergence.txt is written and the rate line says no
+// picture was drawn; one cycle fits no rate.
+TEST(CycleRunner, AMissedTargetAndNoGnuplotAreToldInTheClosingLines) {
+    TempDir dir;
+    const fs::path path = path_without(dir, "gnuplot");
+    RunResult r = run_cycles(dir, {"--target", "0.5", cantilever, "1", "0.03"}, false, path);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_EQ(r.err, "");
+    const fs::path run = dir / "run";
+    std::vector<Row> rows = table_rows(read_file(run / "table.txt"));
+    ASSERT_EQ(rows.size(), 1u) << r;
+    ASSERT_GT(rows[0].nita, 0.5) << r;
+    std::vector<std::string> out = lines_of(r.out);
+    ASSERT_EQ(out.size(), 8u) << r; // heading, row, blank, four closing lines, target
+    char missed[96];
+    std::snprintf(missed, sizeof missed, "target nita 0.5 %% not reached: cycle 1 ended at %.4f %%",
+                  rows[0].nita);
+    EXPECT_EQ(out[7], missed);
+    EXPECT_EQ(out[6], "rate:     " + (run / "convergence.txt").string() +
+                          ": no rate fitted (fewer than two node counts with nita above 0)"
+                          " (no gnuplot here: no convergence.png drawn)");
+    Convergence conv = read_convergence(run / "convergence.txt");
+    expect_points_of_the_table(conv, rows);
+    EXPECT_TRUE(std::isnan(conv.slope));
+    EXPECT_FALSE(fs::exists(run / "convergence.png"));
+}
+
+// With gnuplot the run draws convergence.png and says so; gnuplot's log goes.
+TEST(CycleRunner, DrawsTheConvergenceWithGnuplot) {
+    if (!have_command("gnuplot")) GTEST_SKIP() << "no gnuplot here";
+    TempDir dir;
+    RunResult r = run_cycles(dir, {cantilever, "2", "0.03,0.02"}, false);
+    ASSERT_EQ(r.status, 0) << r;
+    const fs::path run = dir / "run";
+    EXPECT_TRUE(is_png(run / "convergence.png"));
+    EXPECT_FALSE(fs::exists(run / "gnuplot.log"));
+    Convergence conv = read_convergence(run / "convergence.txt");
+    expect_points_of_the_table(conv, table_rows(read_file(run / "table.txt")));
+    char rate[128];
+    std::snprintf(rate, sizeof rate, ": nita ~ nodes^%.2f, drawn in convergence.png", conv.slope);
+    EXPECT_TRUE(lines_of(r.out).back().ends_with(rate)) << r;
 }
 
 } // namespace
