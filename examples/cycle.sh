@@ -92,7 +92,9 @@ if [ -n "$bin" ]; then
     [ -d "$bin" ] || refuse "cannot find the folder $bin of --bin"
     bin=$(cd "$bin" && pwd)
 else
-    for d in "$here/../build/bin" "$here/../../bin"; do
+    # the build tree beside examples/, the installation's bin/ seen from
+    # share/planefem/, or the folder of the runner installed in bin/
+    for d in "$here/../build/bin" "$here/../../bin" "$here"; do
         if [ -x "$d/meshgen" ]; then bin=$(cd "$d" && pwd); break; fi
     done
 fi

@@ -1,6 +1,7 @@
-// cmake --install into a scratch prefix: the five programs in bin/, the
-// examples and the cycle runner in share/planefem/, and the installed
-// runner finds the installed programs.
+// cmake --install into a scratch prefix: the five programs and the cycle
+// runner (adaptive-cycles) in bin/, the examples with the runner in
+// share/planefem/, the manual in share/doc/planefem/; the installed runner
+// finds the installed programs from either place.
 #include "support/run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,18 @@ TEST(Install, ProgramsExamplesAndRunnerUnderThePrefix) {
           "hole.bnd", "lshape.dat", "lshape.men", "lshape.bnd", "ring.dat", "ring.men", "ring.bnd",
           "make_hole.py", "make_ring.py"})
         EXPECT_TRUE(fs::exists(share / f)) << f;
+
+    EXPECT_TRUE(fs::exists(prefix / "share" / "doc" / "planefem" / "manual.md"));
+
+    // The runner installed in bin/ finds the programs beside it.
+    TempDir beside;
+    Command installed_runner{
+        {(prefix / "bin" / "adaptive-cycles").string(), (share / "lshape").string(), "1", "0.01"},
+        beside.path};
+    installed_runner.merge_stderr = true;
+    RunResult from_bin = run(installed_runner);
+    EXPECT_EQ(from_bin.status, 0) << from_bin;
+    EXPECT_TRUE(fs::exists(beside / "lshape-cycles" / "cycle1" / "lshapeo.vtu")) << from_bin;
 
     TempDir work;
     Command cycle{{(share / "cycle.sh").string(), (share / "lshape").string(), "1", "0.01"},
