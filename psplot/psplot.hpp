@@ -16,6 +16,7 @@ constexpr int title_width = 32;            // characters of the model title kept
 constexpr double plot_width = 250;         // mm, width of the plot area
 constexpr double plot_height = 200;        // mm, height of the plot area
 constexpr float units_per_mm = 11.811025f; // page units (1/300 inch) per mm
+constexpr double page_unit = 0.24;         // points per page unit
 
 struct Plot {
     Plot() = default;
@@ -126,6 +127,7 @@ void shadedom(Plot& p, int i);
 void index(Plot& p);
 void indexerrstr(Plot& p);
 void legend(Plot& p);
+double legend_left(const Plot& p); // points, left edge of the page's legend; -1 for none
 // labels.cpp
 void pltcbl(Plot& p, double scale);
 void pltgst(Plot& p, double scale);

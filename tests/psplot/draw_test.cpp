@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstdio>
+#include <set>
 
 using namespace psplot;
 using psplot_test::PageCapture;
@@ -278,31 +279,80 @@ TEST(PsplotLegend, StressLegendFromMinusToPlusTheLargerExtreme) {
                         "                         12 0 l 12 12 l 0 12 l closepath gsave");
 }
 
-// With a largest error below 100 the upper boxes of the colour error legend
-// would get negative components; kept at 0 the three always read as three.
-TEST(PsplotLegend, ColourErrorLegendComponentsStayWithinZeroToOne) {
-    PageCapture c;
-    c.p.error_plot = true;
-    c.p.colour_mode = 1;
-    c.p.errmax = 20;
-    legend(c.p);
-    auto lines = c.lines();
-    ASSERT_EQ(lines.size(), 23u);
-    EXPECT_EQ(lines[0],
-              "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 331 translate");
-    const char* green[] = {"1.0", "0.5", "0.0", "0.0", "0.0", "0.0",
-                           "0.0", "0.0", "0.0", "0.0", "0.0"};
-    for (int i = 0; i <= 10; ++i) {
-        std::istringstream in(lines[1 + 2 * i].substr(18, 12));
-        double r = -1, g = -1, b = -1;
-        in >> r >> g >> b;
-        EXPECT_EQ(r, 1.0);
-        EXPECT_EQ(b, 1.0);
-        EXPECT_EQ(lines[1 + 2 * i].substr(18, 12), std::string(" 1.0 ") + green[i] + " 1.0");
-        char label[8];
-        std::snprintf(label, sizeof label, "%3d%%", 10 * i);
-        EXPECT_EQ(lines[2 + 2 * i], std::string(" fill grestore 0 setgray stroke 17 0 m (") +
-                                        label + ") show 0 15 translate");
+// The colour error legend of a largest error E: box i the colour of an
+// element whose error is i E / 10, labelled with that error in percent,
+// two decimals wide enough for E from 0.1 % up to 10^5 % (and for 0), the
+// exponent form beyond; components with three decimals within 0 to 1.
+TEST(PsplotLegend, ColourErrorLegendFromZeroToTheLargestError) {
+    struct {
+        double errmax;
+        std::vector<const char*> labels;
+    } cases[] = {
+        {3,
+         {"0.00", "0.30", "0.60", "0.90", "1.20", "1.50", "1.80", "2.10", "2.40", "2.70", "3.00"}},
+        {3.16,
+         {"0.00", "0.32", "0.63", "0.95", "1.26", "1.58", "1.90", "2.21", "2.53", "2.84", "3.16"}},
+        {20,
+         {" 0.00", " 2.00", " 4.00", " 6.00", " 8.00", "10.00", "12.00", "14.00", "16.00", "18.00",
+          "20.00"}},
+        {0.05,
+         {"0.00E+00", "0.50E-02", "0.10E-01", "0.15E-01", "0.20E-01", "0.25E-01", "0.30E-01",
+          "0.35E-01", "0.40E-01", "0.45E-01", "0.50E-01"}},
+        {2e5,
+         {"0.00E+00", "0.20E+05", "0.40E+05", "0.60E+05", "0.80E+05", "0.10E+06", "0.12E+06",
+          "0.14E+06", "0.16E+06", "0.18E+06", "0.20E+06"}},
+        {0,
+         {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+    };
+    for (const auto& k : cases) {
+        PageCapture c;
+        c.p.error_plot = true;
+        c.p.colour_mode = 1;
+        c.p.errmax = k.errmax;
+        legend(c.p);
+        auto lines = c.lines();
+        ASSERT_EQ(lines.size(), 23u);
+        EXPECT_EQ(lines[0], "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 "
+                            "331 translate");
+        for (int i = 0; i <= 10; ++i) {
+            // magenta shaded by i / 10 at brightness 0: green 1 - i / 10, or white for E = 0
+            char rgb[32];
+            std::snprintf(rgb, sizeof rgb, " 1.000 %5.3f 1.000", k.errmax == 0 ? 1 : 1 - i / 10.0);
+            EXPECT_EQ(lines[1 + 2 * i], std::string("  1. setlinewidth ") + rgb +
+                                            " setrgbcolor 0 0 m                                  "
+                                            "             12 0 l 12 12 l 0 12 l closepath gsave")
+                << k.errmax << " box " << i;
+            EXPECT_EQ(lines[2 + 2 * i], std::string(" fill grestore 0 setgray stroke 17 0 m (") +
+                                            k.labels[i] + "%) show 0 15 translate")
+                << k.errmax << " box " << i;
+        }
+    }
+}
+
+// The eleven boxes keep eleven distinct colours, each component within 0
+// to 1, at brightnesses from 0 to 0.99, where the one decimal of the element
+// fills would merge neighbours (0.071 and 0.145 of green at 0.3).
+TEST(PsplotLegend, ColourErrorLegendKeepsElevenColoursAtEveryBrightness) {
+    for (double brightness : {0.0, 0.3, 0.6, 0.9, 0.99}) {
+        PageCapture c;
+        c.p.error_plot = true;
+        c.p.colour_mode = 1;
+        c.p.errmax = 3;
+        c.p.brightness = brightness;
+        legend(c.p);
+        std::set<std::string> colours;
+        for (const auto& l : c.lines()) {
+            double r = -1, g = -1, b = -1;
+            if (std::sscanf(l.c_str(), "  1. setlinewidth %lf %lf %lf setrgbcolor", &r, &g, &b) !=
+                3)
+                continue;
+            colours.insert(l.substr(18, 18));
+            for (double x : {r, g, b}) {
+                EXPECT_GE(x, 0) << brightness;
+                EXPECT_LE(x, 1) << brightness;
+            }
+        }
+        EXPECT_EQ(colours.size(), 11u) << brightness;
     }
 }
 

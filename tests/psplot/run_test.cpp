@@ -1,7 +1,8 @@
 // End to end: the psplot program run in a temporary directory on the plate
-// fixtures, its console, listing and pages compared byte for byte, every
-// page rendered by Ghostscript, and the runs that must fail.
-#include "support/run_program.hpp"
+// fixtures, its console, listing and pages compared byte for byte, the runs
+// that must fail, and pages of points far off the page and of the suite's
+// own files rendered by Ghostscript.
+#include "run_support.hpp"
 #include "support/same_text.hpp"
 
 #include <gtest/gtest.h>
@@ -9,49 +10,9 @@
 #include <cstdio>
 #include <string>
 
-using namespace testing_support;
+using namespace psplot_test;
 
 namespace {
-
-const fs::path data_root = data_dir("psplot");
-
-// A fresh working directory, removed at the end.
-struct Workdir {
-    TempDir tmp;
-    const fs::path& dir = tmp.path;
-    std::string console; // the console of the last run
-    // Runs psplot with these console answers; its exit status.
-    int psplot(const std::string& answers) {
-        RunResult r = run_program(dir, "psplot", {}, answers);
-        console = r.out;
-        return r.status;
-    }
-    // Runs Ghostscript on a page; its exit status, its messages in `log`.
-    int gs(const std::vector<std::string>& args, std::string& log) {
-        Command c{{"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE"}, dir};
-        c.argv.insert(c.argv.end(), args.begin(), args.end());
-        c.merge_stderr = true;
-        RunResult r = run(c);
-        log = r.out;
-        return r.status;
-    }
-};
-
-const char* untouched = "a page of an earlier run\n";
-
-// Copies a case's input files and answers into w, with earlier contents in
-// every page file.
-std::string prepare(Workdir& w, const std::string& name) {
-    for (const char* f : {"input.dat", "error.dat", "stress.dat"})
-        if (fs::exists(data_root / name / f)) fs::copy_file(data_root / name / f, w.dir / f);
-    for (int v = 1; v <= 4; ++v)
-        write_file(w.dir / ("pltf" + std::to_string(v) + ".plt"), untouched);
-    return read_file(data_root / name / "answers.txt");
-}
-
-bool have_ghostscript() {
-    return have_command("gs");
-}
 
 class PsplotCase : public ::testing::TestWithParam<const char*> {};
 
@@ -72,34 +33,6 @@ TEST_P(PsplotCase, ConsoleListingAndPagesAsExpected) {
             EXPECT_TRUE(same_file(w.dir / page, expected / page));
         else
             EXPECT_EQ(read_file(w.dir / page), untouched) << page << " is not drawn";
-    }
-}
-
-// Every page drawn renders without an interpreter error and has ink on it.
-TEST_P(PsplotCase, PagesRenderInGhostscript) {
-    if (!have_ghostscript()) GTEST_SKIP() << "gs is not on PATH";
-    const std::string name = GetParam();
-    Workdir w;
-    ASSERT_EQ(w.psplot(prepare(w, name)), 0) << w.console;
-    for (int v = 1; v <= 4; ++v) {
-        std::string page = "pltf" + std::to_string(v) + ".plt";
-        if (read_file(w.dir / page) == untouched) continue;
-        std::string png = "pltf" + std::to_string(v) + ".png";
-        std::string log;
-        int rc = w.gs({"-sDEVICE=png16m", "-sOutputFile=" + png, page}, log);
-        EXPECT_EQ(rc, 0) << page << "\n" << log;
-        EXPECT_EQ(log.find("Error"), std::string::npos) << page << "\n" << log;
-        EXPECT_GT(fs::file_size(w.dir / png), 0u) << page;
-        // the bounding box of what the page draws is not empty
-        std::string box;
-        w.gs({"-sDEVICE=bbox", page}, box);
-        std::size_t at = box.find("%%BoundingBox:");
-        ASSERT_NE(at, std::string::npos) << box;
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        ASSERT_EQ(std::sscanf(box.c_str() + at, "%%%%BoundingBox: %d %d %d %d", &x0, &y0, &x1, &y1),
-                  4);
-        EXPECT_GT(x1 - x0, 100) << page;
-        EXPECT_GT(y1 - y0, 100) << page;
     }
 }
 
@@ -169,7 +102,7 @@ TEST(PsplotRun, SingleViewChoosesItsPage) {
         for (int v = 1; v <= 4; ++v) {
             std::string page = read_file(w.dir / ("pltf" + std::to_string(v) + ".plt"));
             if (v == k.page)
-                EXPECT_EQ(page.rfind("%!ps-adobe-2.0 epsf-2.0\n", 0), 0u) << k.view;
+                EXPECT_EQ(page.rfind("%!PS-Adobe-2.0 EPSF-2.0\n", 0), 0u) << k.view;
             else
                 EXPECT_EQ(page, untouched) << k.view << " page " << v;
         }
@@ -185,9 +118,8 @@ TEST(PsplotRun, PointsFarOffThePageAndAwkwardTitlesStayValidPostScript) {
     ASSERT_EQ(w.psplot("0\nt\nf\nf\nt\nt\nt\nt\n0\nf\n5000\nt\n1\nan (odd) title \\ with )\n"), 0)
         << w.console;
     std::string page = read_file(w.dir / "pltf1.plt");
-    std::string title = "an \\(odd\\) title \\\\ with \\)" + std::string(36 - 23, ' ');
-    EXPECT_NE(page.find("\n (" + title + ") show 2 setlinewidth stroke\n"), std::string::npos)
-        << page;
+    std::string title = "an \\(odd\\) title \\\\ with \\)";
+    EXPECT_NE(page.find("\n (" + title + ") gsave "), std::string::npos) << page;
     // x = 0 and 1 at 5000 mm per unit, centred: (250 - 30000) / 2 mm, -175688 and -116633
     EXPECT_EQ(page.find("*****"), std::string::npos);
     EXPECT_NE(page.find("\n -116633 16535 m \n -175688 -42519 l \n"), std::string::npos) << page;

@@ -1,8 +1,8 @@
-%!ps-adobe-2.0 epsf-2.0
- %%boundingbox: 0 0 580        829
+%!PS-Adobe-2.0 EPSF-2.0
+%%BoundingBox: 0 0 580 829
  /l {lineto} def /m {moveto}                              def 577 14 translate 90 rotate 
   /helvetica findfont 20 scalefont setfont 370 500     m
- (colour error, projected             ) show 2 setlinewidth stroke
+ (colour error, projected) gsave dup stringwidth pop 313 2 copy gt {exch div dup scale} {pop pop} ifelse show grestore 2 setlinewidth stroke
  .24 .24 scale newpath
    717  697 m 
    556  451 l 
@@ -128,26 +128,26 @@
   2396 1367 m  ( 18) show 
   2016 1251 m  ( 19) show 
   4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 331 translate
-  1. setlinewidth  1.0 1.0 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m (  0%) show 0 15 translate
-  1. setlinewidth  1.0 0.8 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m ( 10%) show 0 15 translate
-  1. setlinewidth  1.0 0.7 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m ( 20%) show 0 15 translate
-  1. setlinewidth  1.0 0.7 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m ( 30%) show 0 15 translate
-  1. setlinewidth  1.0 0.6 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m ( 40%) show 0 15 translate
-  1. setlinewidth  1.0 0.5 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m ( 50%) show 0 15 translate
-  1. setlinewidth  1.0 0.4 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m ( 60%) show 0 15 translate
-  1. setlinewidth  1.0 0.4 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m ( 70%) show 0 15 translate
-  1. setlinewidth  1.0 0.3 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m ( 80%) show 0 15 translate
-  1. setlinewidth  1.0 0.3 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m ( 90%) show 0 15 translate
-  1. setlinewidth  1.0 0.2 1.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
- fill grestore 0 setgray stroke 17 0 m (100%) show 0 15 translate
+  1. setlinewidth  1.000 1.000 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m (  0.00%) show 0 15 translate
+  1. setlinewidth  1.000 0.800 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m ( 13.80%) show 0 15 translate
+  1. setlinewidth  1.000 0.676 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m ( 27.60%) show 0 15 translate
+  1. setlinewidth  1.000 0.569 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m ( 41.40%) show 0 15 translate
+  1. setlinewidth  1.000 0.473 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m ( 55.20%) show 0 15 translate
+  1. setlinewidth  1.000 0.384 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m ( 69.00%) show 0 15 translate
+  1. setlinewidth  1.000 0.301 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m ( 82.80%) show 0 15 translate
+  1. setlinewidth  1.000 0.221 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m ( 96.60%) show 0 15 translate
+  1. setlinewidth  1.000 0.145 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m (110.40%) show 0 15 translate
+  1. setlinewidth  1.000 0.071 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m (124.20%) show 0 15 translate
+  1. setlinewidth  1.000 0.000 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
+ fill grestore 0 setgray stroke 17 0 m (138.00%) show 0 15 translate
   showpage

@@ -1,8 +1,8 @@
-%!ps-adobe-2.0 epsf-2.0
- %%boundingbox: 0 0 580        829
+%!PS-Adobe-2.0 EPSF-2.0
+%%BoundingBox: 0 0 580 829
  /l {lineto} def /m {moveto}                              def 577 14 translate 90 rotate 
   /helvetica findfont 20 scalefont setfont 370 500     m
- (plate, view 3                       ) show 2 setlinewidth stroke
+ (plate, view 3) gsave dup stringwidth pop 433 2 copy gt {exch div dup scale} {pop pop} ifelse show grestore 2 setlinewidth stroke
  .24 .24 scale newpath
   1476  524 m 
    118  388 l 
