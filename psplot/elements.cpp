@@ -76,7 +76,7 @@ void psplotquad(Plot& p, double scale) {
         }
     }
     if (p.colour_mode != 1 && p.error_plot && !p.domain_plot) {
-        put_line(p, " /times-roman findfont 50 scalefont setfont");
+        put_line(p, " /Times-Roman findfont 50 scalefont setfont");
         put_line(p, " 1200 0 m (error plot) show");
     }
 }

@@ -57,7 +57,7 @@ void openg(Plot& p) {
 // font it has) is set smaller, to the size that fills the room. Parentheses
 // and backslashes of the title are escaped so that it stays one string.
 void pborder(Plot& p, const std::string& title) {
-    put_line(p, "  /helvetica findfont 20 scalefont setfont " + std::to_string(title_x) + " " +
+    put_line(p, "  /Helvetica findfont 20 scalefont setfont " + std::to_string(title_x) + " " +
                     std::to_string(title_y) + "     m");
     std::string s = " (";
     for (char c : title.substr(0, title.find_last_not_of(' ') + 1)) {

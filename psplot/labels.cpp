@@ -45,7 +45,7 @@ void pltgst(Plot& p, double scale) {
 // Node numbers 1..nn in 10-point Helvetica at the nodes; from 1000 up "***".
 void nodnum(Plot& p, double scale) {
     if (!p.number_nodes) return;
-    put_line(p, "  /helvetica findfont                                  10 .24 div scalefont "
+    put_line(p, "  /Helvetica findfont                                  10 .24 div scalefont "
                 "setfont ");
     for (int i = 1; i <= p.nn; ++i) {
         const auto& a = p.prj[i - 1];

@@ -23,7 +23,7 @@ void legend_head(Plot& p, int x) {
     std::string s = " ";
     put_fixed(s, legend_scale, 4, 1);
     put_fixed(s, legend_scale, 4, 1);
-    s += " scale /times-roman findfont 12 scalefont    setfont ";
+    s += " scale /Times-Roman findfont 12 scalefont    setfont ";
     s += std::to_string(x) + " " + std::to_string(legend_y) + " translate";
     put_line(p, s);
 }

@@ -207,7 +207,8 @@ TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
         const fs::path cycle = run / ("cycle" + std::to_string(k + 1));
         for (const char* page : {"mesh", "error", "stress"}) {
             std::string ps = read_file(cycle / (page + std::string(".ps")));
-            EXPECT_EQ(ps.rfind("%!ps-adobe-2.0", 0), 0u) << cycle / page;
+            EXPECT_EQ(ps.rfind("%!PS-Adobe-2.0 EPSF-2.0\n%%BoundingBox: 0 0 580 829\n", 0), 0u)
+                << cycle / page;
             if (have_command("gs")) EXPECT_TRUE(is_png(cycle / (page + std::string(".png"))));
         }
         // The stress page draws smax, the fourth column of the .str file:

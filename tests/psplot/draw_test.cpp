@@ -109,7 +109,7 @@ TEST(PsplotElements, QuadrilateralStartsAtCornerFourAndMayCarryTheCaption) {
         q.p.domain_plot = k.domain;
         q.p.colour_mode = k.mode;
         psplotquad(q.p, 1);
-        std::vector<std::string> caption = {" /times-roman findfont 50 scalefont setfont",
+        std::vector<std::string> caption = {" /Times-Roman findfont 50 scalefont setfont",
                                             " 1200 0 m (error plot) show"};
         EXPECT_EQ(q.lines(), k.caption ? caption : std::vector<std::string>{});
     }
@@ -240,7 +240,7 @@ TEST(PsplotLegend, GreyLegendBoxesAndLabels) {
     auto lines = c.lines();
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines[0],
-              "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 711 331 translate");
+              "  4.2 4.2 scale /Times-Roman findfont 12 scalefont    setfont 711 331 translate");
     const char* grey[] = {" 1.0", " 0.9", " 0.8", " 0.7", " 0.6", " 0.5",
                           " 0.4", " 0.3", " 0.2", " 0.1", " 0.0"};
     const char* label[] = {"  0- 10", " 10- 20", " 20- 30", " 30- 40", " 40- 50", " 50- 60",
@@ -263,7 +263,7 @@ TEST(PsplotLegend, StressLegendFromMinusToPlusTheLargerExtreme) {
     auto lines = c.lines();
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines[0],
-              "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 331 translate");
+              "  4.2 4.2 scale /Times-Roman findfont 12 scalefont    setfont 690 331 translate");
     const char* label[] = {"-.20E+03", "-.16E+03", "-.12E+03", "-.80E+02", "-.40E+02", "0.00E+00",
                            "0.40E+02", "0.80E+02", "0.12E+03", "0.16E+03", "0.20E+03"};
     const char* rgb[] = {" 1.0 0.0 0.0", "", "", "", " 1.0 0.8 0.8", " 1.0 1.0 1.0",
@@ -312,7 +312,7 @@ TEST(PsplotLegend, ColourErrorLegendFromZeroToTheLargestError) {
         legend(c.p);
         auto lines = c.lines();
         ASSERT_EQ(lines.size(), 23u);
-        EXPECT_EQ(lines[0], "  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 "
+        EXPECT_EQ(lines[0], "  4.2 4.2 scale /Times-Roman findfont 12 scalefont    setfont 690 "
                             "331 translate");
         for (int i = 0; i <= 10; ++i) {
             // magenta shaded by i / 10 at brightness 0: green 1 - i / 10, or white for E = 0
@@ -407,7 +407,7 @@ TEST(PsplotLabels, NodeNumbersFromOneThousandAreAsterisks) {
     nodnum(c.p, 1);
     auto lines = c.lines();
     ASSERT_EQ(lines.size(), 1002u);
-    EXPECT_EQ(lines[0], "  /helvetica findfont                                  10 .24 div "
+    EXPECT_EQ(lines[0], "  /Helvetica findfont                                  10 .24 div "
                         "scalefont setfont ");
     EXPECT_EQ(lines[1], "     1    2 m  (  1) show ");
     EXPECT_EQ(lines[999], "     1    2 m  (999) show ");

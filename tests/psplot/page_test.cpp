@@ -104,7 +104,7 @@ int row_of(double y) {
 // The left edge, in points of the drawing, of the legend the page draws: its
 // origin times the legend scale times the page unit of 0.24; -1 for none.
 double legend_left(const std::string& page) {
-    std::size_t at = page.find(" scale /times-roman findfont 12 scalefont    setfont ");
+    std::size_t at = page.find(" scale /Times-Roman findfont 12 scalefont    setfont ");
     if (at == std::string::npos) return -1;
     double scale = 0;
     int x = 0;

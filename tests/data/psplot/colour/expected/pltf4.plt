@@ -1,7 +1,7 @@
 %!PS-Adobe-2.0 EPSF-2.0
 %%BoundingBox: 0 0 580 829
  /l {lineto} def /m {moveto}                              def 577 14 translate 90 rotate 
-  /helvetica findfont 20 scalefont setfont 370 500     m
+  /Helvetica findfont 20 scalefont setfont 370 500     m
  (colour error, projected) gsave dup stringwidth pop 313 2 copy gt {exch div dup scale} {pop pop} ifelse show grestore 2 setlinewidth stroke
  .24 .24 scale newpath
    717  697 m 
@@ -107,7 +107,7 @@
   2016 1251 l 
  closepath gsave   1.0  0.9  1.0 setrgbcolor fill        grestore stroke 
  0.0 setgray
-  /helvetica findfont                                  10 .24 div scalefont setfont 
+  /Helvetica findfont                                  10 .24 div scalefont setfont 
    556  451 m  (  1) show 
    337  581 m  (  2) show 
    118  711 m  (  3) show 
@@ -127,7 +127,7 @@
   2834  901 m  ( 17) show 
   2396 1367 m  ( 18) show 
   2016 1251 m  ( 19) show 
-  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 331 translate
+  4.2 4.2 scale /Times-Roman findfont 12 scalefont    setfont 690 331 translate
   1. setlinewidth  1.000 1.000 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
  fill grestore 0 setgray stroke 17 0 m (  0.00%) show 0 15 translate
   1. setlinewidth  1.000 0.800 1.000 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave

@@ -1,7 +1,7 @@
 %!PS-Adobe-2.0 EPSF-2.0
 %%BoundingBox: 0 0 580 829
  /l {lineto} def /m {moveto}                              def 577 14 translate 90 rotate 
-  /helvetica findfont 20 scalefont setfont 370 500     m
+  /Helvetica findfont 20 scalefont setfont 370 500     m
  (domains \(with links and strings\)) gsave dup stringwidth pop 433 2 copy gt {exch div dup scale} {pop pop} ifelse show grestore 2 setlinewidth stroke
  .24 .24 scale newpath
    570  908 m 

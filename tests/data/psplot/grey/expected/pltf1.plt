@@ -1,7 +1,7 @@
 %!PS-Adobe-2.0 EPSF-2.0
 %%BoundingBox: 0 0 580 829
  /l {lineto} def /m {moveto}                              def 577 14 translate 90 rotate 
-  /helvetica findfont 20 scalefont setfont 370 500     m
+  /Helvetica findfont 20 scalefont setfont 370 500     m
  (grey error plot) gsave dup stringwidth pop 334 2 copy gt {exch div dup scale} {pop pop} ifelse show grestore 2 setlinewidth stroke
  .24 .24 scale newpath
    555  877 m 
@@ -107,9 +107,9 @@
   2404 1315 l 
  closepath gsave  1.0 setgray fill                  grestore stroke 
  0.0 setgray
- /times-roman findfont 50 scalefont setfont
+ /Times-Roman findfont 50 scalefont setfont
  1200 0 m (error plot) show
-  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 711 331 translate
+  4.2 4.2 scale /Times-Roman findfont 12 scalefont    setfont 711 331 translate
   1. setlinewidth  1.0 setgray   0 0 m             12 0 l 12 12 l 0 12 l closepath gsave
  fill grestore 0 setgray stroke 17 0 m (  0- 10%) show 0 15 translate
   1. setlinewidth  0.9 setgray   0 0 m             12 0 l 12 12 l 0 12 l closepath gsave

@@ -1,7 +1,7 @@
 %!PS-Adobe-2.0 EPSF-2.0
 %%BoundingBox: 0 0 580 829
  /l {lineto} def /m {moveto}                              def 577 14 translate 90 rotate 
-  /helvetica findfont 20 scalefont setfont 370 500     m
+  /Helvetica findfont 20 scalefont setfont 370 500     m
  (plate, view 2) gsave dup stringwidth pop 433 2 copy gt {exch div dup scale} {pop pop} ifelse show grestore 2 setlinewidth stroke
  .24 .24 scale newpath
    570  699 m 
@@ -108,7 +108,7 @@
    118  654 l 
   closepath 3 setlinewidth
  stroke
-  /helvetica findfont                                  10 .24 div scalefont setfont 
+  /Helvetica findfont                                  10 .24 div scalefont setfont 
    118  654 m  (  1) show 
    118  654 m  (  2) show 
    118  654 m  (  3) show 

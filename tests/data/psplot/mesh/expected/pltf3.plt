@@ -1,7 +1,7 @@
 %!PS-Adobe-2.0 EPSF-2.0
 %%BoundingBox: 0 0 580 829
  /l {lineto} def /m {moveto}                              def 577 14 translate 90 rotate 
-  /helvetica findfont 20 scalefont setfont 370 500     m
+  /Helvetica findfont 20 scalefont setfont 370 500     m
  (plate, view 3) gsave dup stringwidth pop 433 2 copy gt {exch div dup scale} {pop pop} ifelse show grestore 2 setlinewidth stroke
  .24 .24 scale newpath
   1476  524 m 
@@ -108,7 +108,7 @@
   2834  388 l 
   closepath 3 setlinewidth
  stroke
-  /helvetica findfont                                  10 .24 div scalefont setfont 
+  /Helvetica findfont                                  10 .24 div scalefont setfont 
    118  388 m  (  1) show 
   1476  388 m  (  2) show 
   2834  388 m  (  3) show 

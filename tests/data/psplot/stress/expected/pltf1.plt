@@ -1,7 +1,7 @@
 %!PS-Adobe-2.0 EPSF-2.0
 %%BoundingBox: 0 0 580 829
  /l {lineto} def /m {moveto}                              def 577 14 translate 90 rotate 
-  /helvetica findfont 20 scalefont setfont 370 500     m
+  /Helvetica findfont 20 scalefont setfont 370 500     m
  (smax) gsave dup stringwidth pop 313 2 copy gt {exch div dup scale} {pop pop} ifelse show grestore 2 setlinewidth stroke
  .24 .24 scale newpath
    988  818 m 
@@ -123,7 +123,7 @@
   /courier findfont 100 scalefont setfont  1555  771 m  (   14) show
   /courier findfont 100 scalefont setfont  1633  929 m  (   15) show
   /courier findfont 100 scalefont setfont  1555 1007 m  (   16) show
-  4.2 4.2 scale /times-roman findfont 12 scalefont    setfont 690 331 translate
+  4.2 4.2 scale /Times-Roman findfont 12 scalefont    setfont 690 331 translate
   1. setlinewidth  1.0 0.0 0.0 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
  fill grestore 0 setgray stroke 17 0 m (-.11E+03) show 0 15 translate
   1. setlinewidth  1.0 0.2 0.2 setrgbcolor 0 0 m                                               12 0 l 12 12 l 0 12 l closepath gsave
