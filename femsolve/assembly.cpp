@@ -1,7 +1,7 @@
 // Constant-strain triangle matrices and their assembly into the upper band.
 #include "femsolve.hpp"
 
-#include "model/material.hpp"
+#include "model/triangle.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,36 +28,7 @@ void zero_ok(Fem& fem) {
 // Element e (from 0): stress matrix S = D B into s, stiffness t A B^T D B
 // into est. A is the signed area, positive for counterclockwise corners.
 void fst(Fem& fem, int e) {
-    const model::Model& m = fem.model;
-    const int* c = &m.nod[4 * e];
-    const model::Material& mt = m.amat[c[3] - 1];
-    double d[9];
-    model::form_D(mt.nu, mt.e, d);
-
-    const double* cord = m.cord.data();
-    double xi = cord[2 * (c[0] - 1)], yi = cord[2 * (c[0] - 1) + 1];
-    double xj = cord[2 * (c[1] - 1)], yj = cord[2 * (c[1] - 1) + 1];
-    double xk = cord[2 * (c[2] - 1)], yk = cord[2 * (c[2] - 1) + 1];
-    double bi = yj - yk, bj = yk - yi, bk = yi - yj;
-    double ci = xk - xj, cj = xi - xk, ck = xj - xi;
-    double area = 0.5 * (bi * cj - bj * ci);
-
-    double b[3][6] = {{bi, 0, bj, 0, bk, 0}, {0, ci, 0, cj, 0, ck}, {ci, bi, cj, bj, ck, bk}};
-    double scale = 1.0 / (2.0 * area);
-    for (auto& row : b)
-        for (double& v : row) v *= scale;
-
-    double* sm = &fem.s[18 * static_cast<std::size_t>(e)];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 6; ++j)
-            for (int k = 0; k < 3; ++k) sm[6 * i + j] += d[3 * i + k] * b[k][j];
-
-    for (int r = 0; r < 6; ++r)
-        for (int col = 0; col < 6; ++col) {
-            double sum = 0.0;
-            for (int k = 0; k < 3; ++k) sum += b[k][col] * sm[6 * k + r] * area * mt.t;
-            fem.est[6 * r + col] = sum;
-        }
+    model::cst_matrices(fem.model, e, &fem.s[18 * static_cast<std::size_t>(e)], fem.est);
 }
 
 void form_ok(Fem& fem) {
