@@ -18,6 +18,9 @@ int run(int argc, const char* const* argv, std::FILE* /*in*/, std::FILE* out) {
         read_stresses(x);                                  // -s: sx sy txy smax smin per element
         read_errors(x);                                    // -e: error in percent per element
         read_listing(x);                                   // -l: displacements per node
+        number_nodes(x);                                   // -d, -m: node numbers
+        derive_stresses(x);                                // von Mises, nodal means
+        derive_reactions(x);                               // reactions at the restraints
         write_vtu(x, out);                                 // <grid>.vtu
     } catch (const model::Error& e) {
         return model::report(out, e);

@@ -1,5 +1,6 @@
 // The VTK XML unstructured grid (.vtu, ASCII): points, triangles, the cell
-// data of the stress and error files and the displacements as point data.
+// data of the stress and error files, the displacements as point data, and
+// after each the arrays derived from them.
 #include "vtkexport.hpp"
 
 #include "model/error.hpp"
@@ -24,6 +25,47 @@ void write_array(std::FILE* f, const char* type, const char* name, int component
     std::fprintf(f, "        </DataArray>\n");
 }
 
+// One Int32 data array of count values, twelve to a line.
+void write_ints(std::FILE* f, const char* name, const std::vector<int>& values, std::size_t stride,
+                std::size_t first, std::size_t count) {
+    std::fprintf(f,
+                 "        <DataArray type=\"Int32\" Name=\"%s\" NumberOfComponents=\"1\" "
+                 "format=\"ascii\">\n",
+                 name);
+    for (std::size_t k = 0; k < count; ++k)
+        std::fprintf(f, "%s%d%s", k % 12 == 0 ? "          " : " ", values[k * stride + first],
+                     k % 12 == 11 || k + 1 == count ? "\n" : "");
+    std::fprintf(f, "        </DataArray>\n");
+}
+
+// A vector of each node, its x and y at 2(n-1), 2(n-1)+1, with a zero third
+// component, as viewers expect.
+void write_vectors(std::FILE* f, const char* name, const std::vector<double>& xy, std::size_t nn) {
+    std::fprintf(f,
+                 "        <DataArray type=\"Float64\" Name=\"%s\" "
+                 "NumberOfComponents=\"3\" format=\"ascii\">\n",
+                 name);
+    for (std::size_t n = 0; n < nn; ++n)
+        std::fprintf(f, "          %.9g %.9g 0\n", xy[2 * n], xy[2 * n + 1]);
+    std::fprintf(f, "        </DataArray>\n");
+}
+
+// The point data: displacements, then the derived arrays.
+void write_point_data(std::FILE* f, const Export& x) {
+    const std::size_t nn = static_cast<std::size_t>(x.model.nn);
+    if (x.disp.empty() && x.node.empty()) return;
+    std::fprintf(f, "      <PointData%s>\n", x.disp.empty() ? "" : " Vectors=\"displacement\"");
+    if (!x.disp.empty()) write_vectors(f, "displacement", x.disp, nn);
+    if (!x.node.empty()) write_ints(f, "node", x.node, 1, 0, nn);
+    if (!x.nodal.empty()) {
+        const char* names[4] = {"sx_node", "sy_node", "txy_node", "von_mises_node"};
+        for (std::size_t c = 0; c < 4; ++c)
+            write_array(f, "Float64", names[c], 1, x.nodal, 4, c, nn);
+    }
+    if (!x.react.empty()) write_vectors(f, "reaction", x.react, nn);
+    std::fprintf(f, "      </PointData>\n");
+}
+
 } // namespace
 
 void write_vtu(const Export& x, std::FILE* out) {
@@ -38,29 +80,16 @@ void write_vtu(const Export& x, std::FILE* out) {
     std::fprintf(f, "  <UnstructuredGrid>\n");
     std::fprintf(f, "    <Piece NumberOfPoints=\"%d\" NumberOfCells=\"%d\">\n", m.nn, m.ne);
 
-    if (!x.disp.empty()) {
-        // Displacement vectors with a zero third component, as viewers expect.
-        std::fprintf(f, "      <PointData Vectors=\"displacement\">\n");
-        std::fprintf(f, "        <DataArray type=\"Float64\" Name=\"displacement\" "
-                        "NumberOfComponents=\"3\" format=\"ascii\">\n");
-        for (std::size_t n = 0; n < nn; ++n)
-            std::fprintf(f, "          %.9g %.9g 0\n", x.disp[2 * n], x.disp[2 * n + 1]);
-        std::fprintf(f, "        </DataArray>\n");
-        std::fprintf(f, "      </PointData>\n");
-    }
+    write_point_data(f, x);
 
     std::fprintf(f, "      <CellData%s>\n", x.err.empty() ? "" : " Scalars=\"error_percent\"");
-    std::fprintf(f, "        <DataArray type=\"Int32\" Name=\"material\" NumberOfComponents=\"1\" "
-                    "format=\"ascii\">\n");
-    for (std::size_t e = 0; e < ne; ++e)
-        std::fprintf(f, "%s%d%s", e % 12 == 0 ? "          " : " ", m.nod[4 * e + 3],
-                     e % 12 == 11 || e + 1 == ne ? "\n" : "");
-    std::fprintf(f, "        </DataArray>\n");
+    write_ints(f, "material", m.nod, 4, 3, ne);
     if (!x.ste.empty()) {
         const char* names[5] = {"sx", "sy", "txy", "smax", "smin"};
         for (std::size_t c = 0; c < 5; ++c) write_array(f, "Float64", names[c], 1, x.ste, 5, c, ne);
     }
     if (!x.err.empty()) write_array(f, "Float64", "error_percent", 1, x.err, 1, 0, ne);
+    if (!x.mises.empty()) write_array(f, "Float64", "von_mises", 1, x.mises, 1, 0, ne);
     std::fprintf(f, "      </CellData>\n");
 
     std::fprintf(f, "      <Points>\n");

@@ -2,47 +2,35 @@
 // with the right counts and values and against the stored grid; the pairing
 // of a renumbered listing with the model file that femsolve wrote; the
 // refusals.
-#include "support/run_program.hpp"
 #include "support/same_text.hpp"
-#include "vtkexport/vtu_reader.hpp"
-
-#include <gtest/gtest.h>
+#include "vtkexport/export_run.hpp"
 
 #include <cmath>
 
 namespace {
 
-using namespace testing_support;
-using vtu_test::Grid;
-
-const fs::path strip = data_dir("vtkexport") / "strip";
+using namespace vtkexport_test;
 
 // The figures of the grid are written with nine significant digits; the
 // displacements of restrained nodes are round-off near 1e-33.
 constexpr Tolerance nine_digits{1e-8, 1e-20};
 
-// A scratch folder holding the strip fixture.
-struct StripDir : TempDir {
-    StripDir() { copy_files(strip, path); }
-};
-
-Grid exported(const TempDir& dir, const std::vector<std::string>& args, const std::string& vtu) {
-    RunResult r = run_program(dir.path, "vtkexport", args);
-    EXPECT_EQ(r.status, 0) << r;
-    return vtu_test::read_vtu(read_file(dir / vtu));
-}
-
-// Every array has the length its parent implies: points and point data
-// three per node, connectivity three per cell, cell data one per cell.
+// Every array has the length its parent implies: points three per node,
+// point data its components per node, connectivity three per cell, cell
+// data one per cell.
 void expect_counts(const Grid& g, int nn, int ne) {
     ASSERT_EQ(g.fault, "");
     EXPECT_EQ(g.piece.at("NumberOfPoints"), std::to_string(nn));
     EXPECT_EQ(g.piece.at("NumberOfCells"), std::to_string(ne));
     for (const auto& a : g.arrays) {
         std::string name = a.attributes.count("Name") ? a.attributes.at("Name") : "(points)";
-        std::size_t want = a.parent == "Points" || a.parent == "PointData" ? 3u * nn
-                           : name == "connectivity"                        ? 3u * ne
-                                                                           : std::size_t(ne);
+        std::size_t components = a.attributes.count("NumberOfComponents")
+                                     ? std::stoul(a.attributes.at("NumberOfComponents"))
+                                     : 1;
+        std::size_t want = a.parent == "Points"      ? 3u * nn
+                           : a.parent == "PointData" ? components * nn
+                           : name == "connectivity"  ? 3u * ne
+                                                     : std::size_t(ne);
         EXPECT_EQ(a.values.size(), want) << name;
     }
     const auto* conn = g.array("connectivity");
@@ -133,15 +121,21 @@ TEST(VtkExport, RenumberedListingBelongsToTheModelFemsolveWrote) {
     }
 }
 
+// The grid with every array read, and with the derived arrays too.
 TEST(VtkExport, XmlLintAcceptsTheGrid) {
     if (!have_command("xmllint")) GTEST_SKIP() << "no xmllint";
     StripDir dir;
-    exported(dir, {"stri_", "strip.vtu", "-s", "strip.str", "-e", "strip.err", "-l", "strip.fem"},
-             "strip.vtu");
-    Command lint{{"xmllint", "--noout", "strip.vtu"}, dir.path};
-    lint.merge_stderr = true;
-    RunResult r = run(lint);
-    EXPECT_EQ(r.status, 0) << r;
+    std::vector<std::string> args = {"stri_", "strip.vtu", "-s", "strip.str",
+                                     "-e",    "strip.err", "-l", "strip.fem"};
+    for (const char* derived : {"", "-d"}) {
+        if (*derived) args.push_back(derived);
+        Grid g = exported(dir, args, "strip.vtu");
+        expect_counts(g, 6, 4);
+        Command lint{{"xmllint", "--noout", "strip.vtu"}, dir.path};
+        lint.merge_stderr = true;
+        RunResult r = run(lint);
+        EXPECT_EQ(r.status, 0) << derived << r;
+    }
 }
 
 // Each refusal prints one line naming the file (and line) and ends with 1.
