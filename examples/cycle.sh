@@ -355,9 +355,11 @@ EOF
     rm -f input.dat error.dat stress.dat
 
     # The listing numbers the nodes as femsolve renumbered them: the grid
-    # takes the model file femsolve wrote, <project minus its last character>_.dat.
+    # takes the model file femsolve wrote, <project minus its last character>_.dat,
+    # with each node's number in the mesh meshgen wrote (-m), the von Mises
+    # and nodal stresses and the reactions.
     run vtkexport.log vtkexport "${name}_.dat" "${name}o.vtu" \
-        -s "${name}o.str" -e "${name}o.err" -l "${name}o.fem"
+        -s "${name}o.str" -e "${name}o.err" -l "${name}o.fem" -m "${name}o.dat"
     cd - > /dev/null
 
     # The cycle is done: its row, its grid in the collection, its point of
