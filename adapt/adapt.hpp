@@ -26,6 +26,8 @@ struct Adapt {
     std::string buf_s;        // project name; every file name is buf_s + extension
     double hmin = 0;          // smallest element size wanted in the new mesh, model units
     int hmin_def = 0;         // 1 when the project and hmin came from the command line
+    bool recovery = false;    // --recovery: signed nodal means, error integrated over elements
+    double accuracy = 0;      // --accuracy: global relative error wanted, a fraction; 0 without
 
     model::Model m;           // cord (2*nn), z, nod (4*ne, 1-based), amat (nm), nco, ncload
     model::NodeElements sort; // node-element table: sort.row(n), elements ascending, from 1
@@ -55,6 +57,7 @@ struct Adapt {
     int imin = 0;           // its element, from 1
     double he_max = 0;      // largest predicted size, given to the unbounded ones
     double mag = 0;         // magnification hmin / he_min
+    int refined = 0;        // with an accuracy: elements whose new size is below their own
     int sized = 0;          // elements whose new size is in hi, from element 1
     int size_decimals = 6;  // decimals of the sizes in .me: 6, more in a model of small extent
 
@@ -87,6 +90,7 @@ template <class Fill, class Write> void fill_then_write(Fill&& fill, Write&& wri
 bool parse_hmin(const std::string& text, double& hmin);
 void command_line(Adapt& a, int argc, const char* const* argv);
 void ask_hmin(Adapt& a);
+bool parse_accuracy(const std::string& text, double& accuracy);
 
 // inputs.cpp
 void rinput(Adapt& a);
@@ -115,10 +119,21 @@ void smooth_elements(Adapt& a);
 // norms.cpp
 int inv(int n, double* a);
 void elem_area(const Adapt& a, int e, double& area);
+double energy(const double* c, const double* x);
+void form_d1(Adapt& a);
+bool element_compliance(const Adapt& a, int e, double c[9]);
 void energy_disp_norm(Adapt& a);
 void energy_norm_g(Adapt& a);
 void u_norm_g(Adapt& a);
 void error_ratios(Adapt& a);
+
+// recovery.cpp: the recovery-based estimate (--recovery)
+void avg_signed(Adapt& a);
+void smooth_signed(Adapt& a);
+void recovered_norms(Adapt& a);
+
+// accuracy.cpp: sizes for a requested accuracy (--accuracy)
+void accuracy_sizes(Adapt& a);
 
 // new_sizes.cpp
 void min_he(std::span<const double> values, double& min, int& index);
@@ -126,6 +141,7 @@ void max_he(std::span<const double> values, double& max, int& index);
 void predict_sizes(Adapt& a);
 void bound_sizes(Adapt& a);
 void scale_sizes(Adapt& a);
+double size_digits(Adapt& a);
 
 // report.cpp: the sections of <project>.adp
 void pr_steAN(const Adapt& a);
@@ -135,6 +151,7 @@ void pr_D(std::FILE* f, const double* d);
 void pr_norms(const Adapt& a);
 void pr_errors(const Adapt& a);
 void pr_sizes(const Adapt& a);
+void pr_accuracy_sizes(const Adapt& a);
 
 // results.cpp: <project>.gst, <project>.err, <project>.me
 void write_gst(const Adapt& a);
@@ -147,6 +164,7 @@ void pr_singular(const Adapt& a);
 void pr_nita(const Adapt& a);
 void pr_he_bounds(const Adapt& a);
 void pr_magnification(const Adapt& a);
+void pr_accuracy(const Adapt& a);
 void closing_lines(const Adapt& a);
 
 // estimate.cpp

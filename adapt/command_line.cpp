@@ -1,5 +1,5 @@
-// The command line: a project name and hmin, or nothing (the run then asks);
-// hmin asked on the console.
+// The command line: a project name and hmin with the estimate's options, or
+// nothing (the run then asks); hmin asked on the console.
 #include "adapt.hpp"
 
 #include "model/console.hpp"
@@ -24,15 +24,51 @@ bool parse_hmin(const std::string& text, double& hmin) {
     return true;
 }
 
-// Exactly two arguments give the project (buf_s) and hmin, and set hmin_def;
-// any other count is ignored and hmin_def stays 0. A bad hmin is refused
-// here, before any file is read or created.
+// Takes a whole argument as a percent (a finite number in (0, 100)) into
+// accuracy as a fraction. False, leaving accuracy as it was, otherwise.
+bool parse_accuracy(const std::string& text, double& accuracy) {
+    double v = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%lf%c", &v, &rest) != 1) return false;
+    if (!std::isfinite(v) || !(v > 0) || !(v < 100)) return false;
+    accuracy = v / 100;
+    return true;
+}
+
+namespace {
+
+// The options after the project and hmin, each at most once.
+void options(Adapt& a, int argc, const char* const* argv) {
+    for (int i = 3; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--recovery" && !a.recovery) {
+            a.recovery = true;
+        } else if (option == "--accuracy" && a.accuracy == 0) {
+            if (i + 1 == argc)
+                model::fail("--accuracy needs the relative error wanted, in percent");
+            if (!parse_accuracy(argv[++i], a.accuracy))
+                model::fail("--accuracy must be a percent above 0 and below 100, not \"%s\"",
+                            argv[i]);
+        } else {
+            model::fail("unknown or repeated option \"%s\" (see adapt --help)", argv[i]);
+        }
+    }
+}
+
+} // namespace
+
+// Two arguments give the project (buf_s) and hmin, and set hmin_def; options
+// may follow them when the third argument starts with "--". Any other
+// command line is ignored and hmin_def stays 0. A bad hmin or option is
+// refused here, before any file is read or created.
 void command_line(Adapt& a, int argc, const char* const* argv) {
     a.hmin_def = 0;
-    if (argc != 3) return;
+    const bool with_options = argc > 3 && std::strncmp(argv[3], "--", 2) == 0;
+    if (argc != 3 && !with_options) return;
     a.buf_s = argv[1];
     if (!parse_hmin(argv[2], a.hmin))
         model::fail("hmin must be a number greater than 0, not \"%s\"", argv[2]);
+    if (with_options) options(a, argc, argv);
     a.hmin_def = 1;
 }
 

@@ -32,6 +32,13 @@ void pr_magnification(const Adapt& a) {
     model::print(a.out, "Magnification = %5.1f (hmin = %5.1f)\n", a.mag, a.hmin);
 }
 
+// The accuracy asked, the permissible error of an element, the elements
+// refined and the smallest predicted size.
+void pr_accuracy(const Adapt& a) {
+    model::print(a.out, " accuracy %f %%: em = %e, %d of %d elements refined, he_min = %f\n",
+                 100 * a.accuracy, a.em, a.refined, a.m.ne, a.he_min);
+}
+
 // Where the three results are.
 void closing_lines(const Adapt& a) {
     const char* p = a.buf_s.c_str();

@@ -6,10 +6,13 @@
 
 namespace adapt {
 
-// Nodal averaging, listed in the report and written to <project>.gst; then
-// the rest of the estimation.
+// Nodal averaging (of the magnitudes, or signed with --recovery), listed in
+// the report and written to <project>.gst; then the rest of the estimation.
 void err(Adapt& a) {
-    avg(a);
+    if (a.recovery)
+        avg_signed(a);
+    else
+        avg(a);
     pr_steAN(a);
     write_gst(a);
     estm(a);
@@ -17,14 +20,20 @@ void err(Adapt& a) {
 
 // Element averages and errors with their listings (steAN and ste are then
 // released), the element norms (avg_ste then released), their sums, and the
-// new sizes.
+// new sizes. With --recovery the norms are integrals of the linear field
+// through the nodal stresses, taken before those are released.
 void estm(Adapt& a) {
-    smooth_elements(a);
+    if (a.recovery) {
+        smooth_signed(a);
+        recovered_norms(a);
+    } else {
+        smooth_elements(a);
+    }
     model::release(a.steAN);
     model::release(a.ste);
     pr_avg_ste(a);
     pr_avg_err(a);
-    energy_disp_norm(a);
+    if (!a.recovery) energy_disp_norm(a);
     model::release(a.avg_ste);
     pr_norms(a);
     pr_singular(a);
@@ -35,9 +44,22 @@ void estm(Adapt& a) {
 
 // The relative errors (report, <project>.err, console), the predicted sizes
 // and their bounds, hmin asked when the command line gave none, and the new
-// sizes (report and <project>.me, as far as they were found).
+// sizes (report and <project>.me, as far as they were found). With
+// --accuracy each element's size comes from its own error, bounded by hmin.
 void err_alloc_glob(Adapt& a) {
     error_ratios(a);
+    if (a.accuracy > 0) {
+        pr_errors(a);
+        write_err(a);
+        pr_nita(a);
+        fill_then_write([&] { accuracy_sizes(a); },
+                        [&] {
+                            pr_accuracy(a);
+                            pr_accuracy_sizes(a);
+                            write_me(a);
+                        });
+        return;
+    }
     predict_sizes(a);
     pr_errors(a);
     write_err(a);

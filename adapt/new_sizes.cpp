@@ -63,16 +63,22 @@ void bound_sizes(Adapt& a) {
         if (!(h > 0)) h = a.he_max;
 }
 
+// Writes size_decimals and returns the smallest size that <project>.me can
+// hold: the sizes keep the digits relative to the model's extent that the
+// coordinates of the model file keep, six decimals, and k more in a model
+// whose extent 10^k brings to [5, 50); a size below half the last decimal
+// would read back as 0.
+double size_digits(Adapt& a) {
+    const double extent = model::extent(a.m);
+    a.size_decimals = 1 + model::coordinate_decimals(extent);
+    return 5e-7 / model::extent_unit(extent);
+}
+
 // Writes mag = hmin / he_min, then replaces hi by the new sizes mag he, in
 // element order; sized counts them. A new size that is not finite and
 // above 0, or too small for the size file to hold, fails naming its element.
 void scale_sizes(Adapt& a) {
-    // The sizes keep the digits relative to the model's extent that the
-    // coordinates of the model file keep: six decimals, and k more in a model
-    // whose extent 10^k brings to [5, 50).
-    const double extent = model::extent(a.m);
-    a.size_decimals = 1 + model::coordinate_decimals(extent);
-    const double smallest_size = 5e-7 / model::extent_unit(extent); // writes as 0 below
+    const double smallest_size = size_digits(a);
     a.mag = a.hmin / a.he_min;
     a.sized = 0;
     for (int i = 0; i < a.m.ne; ++i) {
@@ -80,7 +86,6 @@ void scale_sizes(Adapt& a) {
         if (!(std::isfinite(h) && h > 0))
             model::fail("element %d: the new size %g (hmin %g times %g) is not a finite size > 0",
                         i + 1, h, a.hmin, a.he[i] / a.he_min);
-        // A size below half the last decimal would read back as 0.
         if (h < smallest_size)
             model::fail("element %d: the new size %g is below %g, the smallest that %s can hold",
                         i + 1, h, smallest_size, file_name(a, ".me").c_str());

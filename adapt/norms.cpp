@@ -48,8 +48,6 @@ void elem_area(const Adapt& a, int e, double& area) {
     area = 0.5 * ((x2 * y3 - x3 * y2) - (x1 * y3 - x3 * y1) + (x1 * y2 - x2 * y1));
 }
 
-namespace {
-
 // x^T C x for a symmetric 3 x 3 C: t = C x, then sum t[i] x[i] in order.
 double energy(const double* c, const double* x) {
     double t[3];
@@ -62,26 +60,34 @@ double energy(const double* c, const double* x) {
     return sum;
 }
 
-} // namespace
-
-// Writes d1, c1 and c1_inverted for material 1; then for every element, with
-// C the inverse of its material's D (D itself, and the element listed in
-// singular, when D has none): err_norm = A avg_err^T C avg_err and
-// disp_norm = A avg_ste^T C avg_ste (per unit thickness, no factor 1/2).
-void energy_disp_norm(Adapt& a) {
-    const std::vector<model::Material>& amat = a.m.amat;
-    model::form_D(amat[0].nu, amat[0].e, a.d1.data());
+// Writes d1, c1 and c1_inverted for material 1.
+void form_d1(Adapt& a) {
+    const model::Material& mt = a.m.amat[0];
+    model::form_D(mt.nu, mt.e, a.d1.data());
     a.c1 = a.d1;
     a.c1_inverted = inv(3, a.c1.data()) == -1;
+}
 
+// Writes c, the inverse of element e's D (plane stress of its material), or
+// D itself when D has no inverse: false then.
+bool element_compliance(const Adapt& a, int e, double c[9]) {
+    const model::Material& mt = a.m.amat[a.m.nod[4 * e + 3] - 1];
+    model::form_D(mt.nu, mt.e, c);
+    return inv(3, c) == -1;
+}
+
+// Writes d1, c1 and c1_inverted; then for every element, with C the inverse
+// of its material's D (D itself, and the element listed in singular, when D
+// has none): err_norm = A avg_err^T C avg_err and disp_norm = A avg_ste^T C
+// avg_ste (per unit thickness, no factor 1/2).
+void energy_disp_norm(Adapt& a) {
+    form_d1(a);
     a.singular.clear();
     std::fill(a.err_norm.begin(), a.err_norm.end(), 0.0);
     std::fill(a.disp_norm.begin(), a.disp_norm.end(), 0.0);
     for (int e = 0; e < a.m.ne; ++e) {
-        const model::Material& mt = amat[a.m.nod[4 * e + 3] - 1];
         double c[9];
-        model::form_D(mt.nu, mt.e, c);
-        if (inv(3, c) != -1) a.singular.push_back(e + 1);
+        if (!element_compliance(a, e, c)) a.singular.push_back(e + 1);
         double area = 0;
         elem_area(a, e, area);
         a.err_norm[e] = energy(c, &a.avg_err[nstc * e]) * area;
@@ -101,7 +107,8 @@ void u_norm_g(Adapt& a) {
     for (double v : a.disp_norm) a.ug += v;
 }
 
-// Reads eg, ug and err_norm; writes nita, em, and for every element exi and
+// Reads eg, ug and err_norm; writes nita, em (em^2 = permitted^2 ug / ne, an
+// element's equal share of the permitted error energy), and for every element exi and
 // nita_i (both 0 for an element without error). Energies that overflow give
 // no error to report and no size to write: they fail naming the stress file.
 void error_ratios(Adapt& a) {
@@ -113,12 +120,14 @@ void error_ratios(Adapt& a) {
                     "||u||g**2 = %g): the stresses are too large for the arithmetic",
                     file_name(a, ".str").c_str(), a.eg, a.ug);
 
+    // The permissible error: 5 % of the rms element norm, or the accuracy asked.
+    const double permitted = a.accuracy > 0 ? a.accuracy : target;
     a.nita = a.eg > 0 ? std::sqrt(a.eg / a.ug) : 0.0;
-    a.em = std::sqrt(a.ug / ne) * target;
+    a.em = std::sqrt(a.ug / ne) * permitted;
     for (int i = 0; i < ne; ++i) {
         const double r = a.err_norm[i] > 0 ? std::sqrt(a.err_norm[i]) : 0.0; // ||e||i
         if (r > 0) {
-            a.nita_i[i] = r / (a.em / target) * 100;
+            a.nita_i[i] = r / (a.em / permitted) * 100;
             a.exi[i] = r / a.em;
         }
     }

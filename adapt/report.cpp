@@ -92,3 +92,21 @@ void pr_sizes(const Adapt& a) {
 }
 
 } // namespace adapt
+
+namespace adapt {
+
+// With an accuracy: the accuracy and em, he_min and its element, hmin as the
+// lower bound and the elements refined; then element, predicted size he and
+// new size hi, for the elements sized.
+void pr_accuracy_sizes(const Adapt& a) {
+    model::print(a.fp2, "\n accuracy = %f %% em = %e\n", 100 * a.accuracy, a.em);
+    model::print(a.fp2, "\n he_min = %f el.no = %d\n", a.he_min, a.imin);
+    model::print(a.fp2, "\n user defined hmin (lower bound) = %f\n", a.hmin);
+    model::print(a.fp2, "\n elements refined = %d of %d\n", a.refined, a.m.ne);
+    model::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
+    model::write_rows(a.fp2, a.sized, [&](model::Table& report, long long i) {
+        report.print(" %5d   %12.5e   %12.5e \n", static_cast<int>(i + 1), a.he[i], a.hi[i]);
+    });
+}
+
+} // namespace adapt

@@ -11,9 +11,17 @@ namespace adapt {
 namespace {
 
 const char* const usage =
-    "usage: adapt <project> <hmin>\n"
+    "usage: adapt <project> <hmin> [--recovery] [--accuracy <percent>]\n"
     "       adapt   (asks the project and hmin on the console)\n"
     "  <hmin>  the smallest element size of the next mesh; the others scale with it\n"
+    "          (with --accuracy only a lower bound of the new sizes)\n"
+    "  --recovery  nodal stresses averaged from the signed element stresses, the\n"
+    "          smoothed field linear over each element, its error integrated exactly\n"
+    "          (default: means of the stress magnitudes, the error at the centroid)\n"
+    "  --accuracy  the relative error in the energy norm wanted of the next mesh, in\n"
+    "          percent: each element's size from its own error so that every element\n"
+    "          gets an equal share of it; no element grows (default: every size\n"
+    "          scaled so that the worst element gets hmin)\n"
     "reads   <project>.dat, the analysed model; <project>.str, its element stresses\n"
     "writes  <project>.me, a new size for every element (for the next meshgen run)\n"
     "        <project>.err, the element errors in percent (for psplot)\n"
