@@ -7,7 +7,10 @@
 // permitted error energy of the mesh, accuracy^2 ||u||g^2, shared equally
 // among the ne elements gives each em^2 = accuracy^2 ||u||g^2 / ne. An
 // element whose ||e||i is above em is given h_new = hi (em / ||e||i)^(1/p),
-// the size at which its own error would be em. An element at or below em
+// the size at which its own error would be em, and at most half its size:
+// meshgen copies a background element unchanged unless a corner's size is
+// at most half of a side, so a smaller step would leave it as it is and the
+// cycles would stall just above the accuracy. An element at or below em
 // keeps its size: meshgen cannot make an element larger than its background
 // element. hmin bounds the new sizes from below only, and an element already
 // smaller than hmin keeps its size.
@@ -20,7 +23,8 @@
 
 namespace adapt {
 
-constexpr double rate = 1; // p, the energy-norm convergence rate of linear triangles
+constexpr double rate = 1;     // p, the energy-norm convergence rate of linear triangles
+constexpr double remesh = 0.5; // the largest new size of an element refined, of its size
 
 // Reads hi, err_norm, em and hmin; writes he (the size the rule predicts),
 // he_min (the smallest) and imin, he_max, refined, and replaces hi by the new
@@ -31,7 +35,8 @@ void accuracy_sizes(Adapt& a) {
     model::alloc_array(a.he, a.m.ne, "he");
     for (int i = 0; i < a.m.ne; ++i) {
         const double r = a.err_norm[i] > 0 ? std::sqrt(a.err_norm[i]) : 0.0; // ||e||i
-        const double h = r > a.em ? a.hi[i] * std::pow(a.em / r, 1 / rate) : a.hi[i];
+        const double h =
+            r > a.em ? std::min(a.hi[i] * std::pow(a.em / r, 1 / rate), remesh * a.hi[i]) : a.hi[i];
         a.he[i] = std::isfinite(h) && h > 0 ? h : a.hi[i];
     }
     min_he(a.he, a.he_min, a.imin);

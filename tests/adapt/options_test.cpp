@@ -111,6 +111,8 @@ struct Accuracy {
 const Accuracy accuracy_cases[] = {
     // twice em halves the size (p = 1); below em the size stays
     {{2.0, 0.125}, {50, 50}, {0.8, 0.8}, 0.10, 0.01, {0.4, 0.8}, 1},
+    // 1.1 em would be hi / 1.1: at most half, which meshgen remeshes
+    {{0.605, 0.5}, {50, 50}, {0.8, 0.8}, 0.10, 0.01, {0.4, 0.8}, 1},
     // four times em is a quarter of the size, bounded below by hmin
     {{8.0, 0.5}, {50, 50}, {0.8, 0.8}, 0.10, 0.3, {0.3, 0.8}, 1},
     // an element already smaller than hmin keeps its size, and no element grows

@@ -103,44 +103,107 @@ double nita_of(const std::string& console) {
     return at == std::string::npos ? 0 : std::stod(console.substr(at + key.size())) / 100;
 }
 
+// Cycle k of a ring run in dir/cycle<k>: the shipped background and sizes,
+// or the mesh of the cycle before with the sizes adapt wrote for it; the
+// mesh generated and analysed. Returns the cycle's folder.
+fs::path mesh_and_solve(const TempDir& dir, int k) {
+    const fs::path cycle = dir / ("cycle" + std::to_string(k));
+    fs::create_directories(cycle);
+    if (k == 1) {
+        for (const char* ext : {".dat", ".men", ".bnd"})
+            write_file(cycle / ("ring" + std::string(ext)),
+                       read_file(examples / ("ring" + std::string(ext))));
+    } else {
+        const fs::path before = dir / ("cycle" + std::to_string(k - 1));
+        for (const char* ext : {".dat", ".me", ".bnd"})
+            write_file(cycle / ("ring" + std::string(ext)),
+                       read_file(before / ("ringo" + std::string(ext))));
+    }
+    RunResult r = run_program(cycle, "meshgen", {"ring", "1", "1"});
+    EXPECT_EQ(r.status, 0) << r;
+    r = run_program(cycle, "femsolve", {"ringo", "1", "1"});
+    EXPECT_EQ(r.status, 0) << r;
+    return cycle;
+}
+
+// The true relative error of a cycle's mesh.
+double true_relative(const fs::path& cycle) {
+    const Energies truth = true_energies(cycle / "ringo.dat", cycle / "ringo.str");
+    return std::sqrt(truth.error / truth.exact);
+}
+
 TEST(Effectivity, TheRecoveryEstimateMatchesTheTrueErrorOnEveryRingCycle) {
     TempDir dir;
     std::printf("cycle elements  true %%   nita %% default  eff   nita %% recovery  eff\n");
     for (int k = 1; k <= 4; ++k) {
-        const fs::path cycle = dir / ("cycle" + std::to_string(k));
-        fs::create_directories(cycle);
-        if (k == 1) {
-            for (const char* ext : {".dat", ".men", ".bnd"})
-                write_file(cycle / ("ring" + std::string(ext)),
-                           read_file(examples / ("ring" + std::string(ext))));
-        } else {
-            // The mesh of the cycle before is the background, with the sizes adapt wrote.
-            const fs::path before = dir / ("cycle" + std::to_string(k - 1));
-            for (const char* ext : {".dat", ".me", ".bnd"})
-                write_file(cycle / ("ring" + std::string(ext)),
-                           read_file(before / ("ringo" + std::string(ext))));
-        }
-        RunResult r = run_program(cycle, "meshgen", {"ring", "1", "1"});
-        ASSERT_EQ(r.status, 0) << r;
-        r = run_program(cycle, "femsolve", {"ringo", "1", "1"});
-        ASSERT_EQ(r.status, 0) << r;
-        const Energies truth = true_energies(cycle / "ringo.dat", cycle / "ringo.str");
-        const double true_relative = std::sqrt(truth.error / truth.exact);
-
+        const fs::path cycle = mesh_and_solve(dir, k);
+        ASSERT_FALSE(HasFailure());
+        const double truth = true_relative(cycle);
         RunResult recovered = run_program(cycle, "adapt", {"ringo", hmins[k - 1], "--recovery"});
         ASSERT_EQ(recovered.status, 0) << recovered;
         // The default runs last: its sizes make the next mesh, as the cycle runner's.
         RunResult standard = run_program(cycle, "adapt", {"ringo", hmins[k - 1]});
         ASSERT_EQ(standard.status, 0) << standard;
-        const double eff_recovered = nita_of(recovered.out) / true_relative;
-        const double eff_standard = nita_of(standard.out) / true_relative;
+        const double eff_recovered = nita_of(recovered.out) / truth;
+        const double eff_standard = nita_of(standard.out) / truth;
         std::printf("%5d %8zu %8.4f %10.4f %9.3f %12.4f %9.3f\n", k,
-                    read_model_text(cycle / "ringo.dat").elements.size(), 100 * true_relative,
+                    read_model_text(cycle / "ringo.dat").elements.size(), 100 * truth,
                     100 * nita_of(standard.out), eff_standard, 100 * nita_of(recovered.out),
                     eff_recovered);
         EXPECT_GT(eff_recovered, effectivity_low) << "cycle " << k;
         EXPECT_LT(eff_recovered, effectivity_high) << "cycle " << k;
     }
+}
+
+// Sizes for 1 %: the cycles reach a nita of 1 % within five, and the true
+// error of that mesh is at most the accuracy within the effectivity's bound.
+TEST(Effectivity, SizesForOnePercentReachItOnTheRingWithinFiveCycles) {
+    TempDir dir;
+    constexpr double accuracy = 0.01;
+    int reached = 0;
+    for (int k = 1; k <= 5 && reached == 0; ++k) {
+        const fs::path cycle = mesh_and_solve(dir, k);
+        ASSERT_FALSE(HasFailure());
+        RunResult r =
+            run_program(cycle, "adapt", {"ringo", "0.002", "--recovery", "--accuracy", "1"});
+        ASSERT_EQ(r.status, 0) << r;
+        const double nita = nita_of(r.out), truth = true_relative(cycle);
+        std::printf("cycle %d: %zu elements, nita %.4f %%, true error %.4f %%\n", k,
+                    read_model_text(cycle / "ringo.dat").elements.size(), 100 * nita, 100 * truth);
+        if (nita <= accuracy) {
+            reached = k;
+            EXPECT_LT(truth, accuracy / effectivity_low);
+        }
+    }
+    EXPECT_GT(reached, 0) << "nita above 1 % after five cycles";
+}
+
+// The cycle runner takes an accuracy as it takes a target: refused before
+// any file is touched, or handed to adapt with the recovery estimate.
+TEST(Effectivity, TheCycleRunnerRefusesABadAccuracyAndHandsAGoodOneToAdapt) {
+    const std::string ring = (examples / "ring").string();
+    for (const char* bad : {"0", "100", "-1", "1%", "abc"}) {
+        TempDir dir;
+        Command c{{"bash", (examples / "cycle.sh").string(), "--bin", PLANEFEM_BIN_DIR, "--out",
+                   "run", "--accuracy", bad, ring, "1", "0.01"},
+                  dir.path};
+        c.merge_stderr = true;
+        RunResult r = run(c);
+        EXPECT_EQ(r.status, 1) << r;
+        EXPECT_EQ(r.out, "cycle.sh: --accuracy must be a percent greater than 0 and below 100, "
+                         "not \"" +
+                             std::string(bad) + "\"\n");
+        EXPECT_FALSE(fs::exists(dir / "run")) << bad;
+    }
+    TempDir dir;
+    Command c{{"bash", (examples / "cycle.sh").string(), "--bin", PLANEFEM_BIN_DIR, "--out", "run",
+               "--accuracy", "2", ring, "1", "0.01"},
+              dir.path};
+    c.merge_stderr = true;
+    RunResult r = run(c);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_NE(read_file(dir / "run" / "cycle1" / "adapt.log").find("accuracy 2.000000 %"),
+              std::string::npos);
 }
 
 } // namespace
