@@ -6,13 +6,15 @@
 # Ghostscript is installed) and a .vtu grid; prints the row of each cycle in
 # the convergence table as the cycle ends, and keeps nita against the number
 # of nodes with its fitted rate (drawn when gnuplot is installed). With a
-# target the run stops at the first cycle whose nita reaches it. All the
-# arguments are checked before any file is touched.
+# target the run stops at the first cycle whose nita reaches it; with an
+# accuracy adapt sizes every element for it, with the recovery-based
+# estimate. All the arguments are checked before any file is touched.
 set -euo pipefail
 
 usage() {
     cat <<EOF
-usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] <project> <cycles> <hmin>
+usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] [--accuracy <percent>]
+                <project> <cycles> <hmin>
 
   <project>  the project without extension: <project>.dat, the background
              mesh, and <project>.men, the wanted size at each of its nodes
@@ -27,6 +29,10 @@ usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] <project> <cycle
   --target   a nita in percent, above 0: the run stops after the first cycle
              whose nita (as its row shows it) is at or below it; when the
              last cycle ends above it, the last line says so (status 0)
+  --accuracy a relative error in percent, above 0 and below 100: adapt runs
+             with --recovery --accuracy <percent>, so that each element's new
+             size comes from its own error for that accuracy (none grows);
+             <hmin> is then only the lower bound of the new sizes
 
 Writes <out>/cycle<k>/ for every cycle k, <out>/table.txt, <out>/<name>.pvd
 and <out>/convergence.txt (with <out>/convergence.png when gnuplot is here).
@@ -45,12 +51,15 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 bin=""
 out=""
 target=""
+accuracy=""
 while [ $# -gt 0 ]; do
     case "$1" in
         -h|--help) usage; exit 0 ;;
         --bin) [ -n "${2:-}" ] || refuse "--bin needs a folder"; bin=$2; shift 2 ;;
         --out) [ -n "${2:-}" ] || refuse "--out needs a folder"; out=$2; shift 2 ;;
         --target) [ -n "${2:-}" ] || refuse "--target needs a nita in percent"; target=$2; shift 2 ;;
+        --accuracy) [ -n "${2:-}" ] || refuse "--accuracy needs a relative error in percent"
+            accuracy=$2; shift 2 ;;
         -?*) refuse "unknown option $1 (see cycle.sh --help)" ;;
         *) break ;;
     esac
@@ -87,6 +96,13 @@ done
 if [ -n "$target" ] && ! positive "$target"; then
     refuse "--target must be a nita in percent greater than 0, not \"$target\""
 fi
+if [ -n "$accuracy" ] && ! { positive "$accuracy" &&
+    awk -v a="$accuracy" 'BEGIN { exit !(a + 0 < 100) }'; }; then
+    refuse "--accuracy must be a percent greater than 0 and below 100, not \"$accuracy\""
+fi
+# adapt's sizes: scaled so that the worst element gets hmin, or for the accuracy
+estimate=()
+[ -z "$accuracy" ] || estimate=(--recovery --accuracy "$accuracy")
 
 if [ -n "$bin" ]; then
     [ -d "$bin" ] || refuse "cannot find the folder $bin of --bin"
@@ -292,7 +308,7 @@ for k in $(seq 1 "$cycles"); do
     run meshgen.log meshgen "$name" 1 1
     run femsolve.log femsolve "${name}o" 1 1
     hmin=${hmins[$(( k <= ${#hmins[@]} ? k - 1 : ${#hmins[@]} - 1 ))]}
-    run adapt.log adapt "${name}o" "$hmin"
+    run adapt.log adapt "${name}o" "$hmin" ${estimate[@]+"${estimate[@]}"}
     seconds=$(echo "$start $(now)" | awk '{ printf "%.2f", $2 - $1 }')
 
     nodes=$(sed -n 's/.*with \([0-9]*\) nodes & \([0-9]*\) elements has been generated.*/\1/p' meshgen.log)
