@@ -1,30 +1,13 @@
-// The recovery-based estimate (--recovery): nodal means of the signed element
-// stresses, the smoothed field linear over each element from its corners,
-// and each element's error energy integrated exactly over the element.
+// The recovery-based estimate (--recovery), after the nodal means of the
+// signed element stresses (avg_signed): the smoothed field linear over each
+// element from its corners, and each element's error energy integrated
+// exactly over the element.
 #include "adapt.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace adapt {
-
-// Reads ste and sort; writes steAN: at each node the plain mean of sx, sy,
-// sxy (signed) over all elements around it, equally weighted; 0 at a node
-// that no element uses.
-void avg_signed(Adapt& a) {
-    for (int n = 1; n <= a.m.nn; ++n) {
-        double* s = &a.steAN[nstc * (n - 1)];
-        s[0] = s[1] = s[2] = 0.0;
-        int count = 0;
-        for (int e : a.sort.row(n)) {
-            const double* t = &a.ste[nstc * (e - 1)];
-            for (int c = 0; c < nstc; ++c) s[c] += t[c];
-            ++count;
-        }
-        if (count > 0)
-            for (int c = 0; c < nstc; ++c) s[c] /= static_cast<double>(count);
-    }
-}
 
 // Reads steAN, ste and nod; writes avg_ste, the smoothed stress at the
 // centroid (the mean of the corners' steAN), and avg_err = avg_ste - ste
