@@ -122,12 +122,15 @@ void elem_area(const Adapt& a, int e, double& area);
 double energy(const double* c, const double* x);
 void form_d1(Adapt& a);
 bool element_compliance(const Adapt& a, int e, double c[9]);
+void start_norms(Adapt& a);
+double element_start(Adapt& a, int e, double c[9]);
 void energy_disp_norm(Adapt& a);
 void energy_norm_g(Adapt& a);
 void u_norm_g(Adapt& a);
 void error_ratios(Adapt& a);
 
-// recovery.cpp: the recovery-based estimate (--recovery)
+// recovery.cpp: the recovery-based estimate (--recovery); avg_signed in
+// averaging.cpp
 void avg_signed(Adapt& a);
 void smooth_signed(Adapt& a);
 void recovered_norms(Adapt& a);

@@ -76,20 +76,32 @@ bool element_compliance(const Adapt& a, int e, double c[9]) {
     return inv(3, c) == -1;
 }
 
+// Writes d1, c1 and c1_inverted; empties singular, err_norm and disp_norm.
+void start_norms(Adapt& a) {
+    form_d1(a);
+    a.singular.clear();
+    std::fill(a.err_norm.begin(), a.err_norm.end(), 0.0);
+    std::fill(a.disp_norm.begin(), a.disp_norm.end(), 0.0);
+}
+
+// Element e's compliance C into c (its D, and e listed in singular, when D
+// has no inverse); returns its signed area.
+double element_start(Adapt& a, int e, double c[9]) {
+    if (!element_compliance(a, e, c)) a.singular.push_back(e + 1);
+    double area = 0;
+    elem_area(a, e, area);
+    return area;
+}
+
 // Writes d1, c1 and c1_inverted; then for every element, with C the inverse
 // of its material's D (D itself, and the element listed in singular, when D
 // has none): err_norm = A avg_err^T C avg_err and disp_norm = A avg_ste^T C
 // avg_ste (per unit thickness, no factor 1/2).
 void energy_disp_norm(Adapt& a) {
-    form_d1(a);
-    a.singular.clear();
-    std::fill(a.err_norm.begin(), a.err_norm.end(), 0.0);
-    std::fill(a.disp_norm.begin(), a.disp_norm.end(), 0.0);
+    start_norms(a);
     for (int e = 0; e < a.m.ne; ++e) {
         double c[9];
-        if (!element_compliance(a, e, c)) a.singular.push_back(e + 1);
-        double area = 0;
-        elem_area(a, e, area);
+        const double area = element_start(a, e, c);
         a.err_norm[e] = energy(c, &a.avg_err[nstc * e]) * area;
         a.disp_norm[e] = energy(c, &a.avg_ste[nstc * e]) * area;
     }

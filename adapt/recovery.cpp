@@ -54,16 +54,10 @@ double integral(const double* c, const double* f0, const double* f1, const doubl
 // and disp_norm = integral of s*^T C s*, with s* the linear field through the
 // corners' steAN and s the element's constant stress.
 void recovered_norms(Adapt& a) {
-    form_d1(a);
-    a.singular.clear();
-    std::fill(a.err_norm.begin(), a.err_norm.end(), 0.0);
-    std::fill(a.disp_norm.begin(), a.disp_norm.end(), 0.0);
+    start_norms(a);
     for (int e = 0; e < a.m.ne; ++e) {
         double c[9];
-        if (!element_compliance(a, e, c)) a.singular.push_back(e + 1);
-        double area = 0;
-        elem_area(a, e, area);
-        area = std::fabs(area);
+        const double area = std::fabs(element_start(a, e, c));
         const int* corner = &a.m.nod[4 * e];
         const double* own = &a.ste[nstc * e];
         double smooth[3][nstc], error[3][nstc];
