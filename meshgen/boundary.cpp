@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -118,12 +117,7 @@ bool loads_side(const EdgeLoad& l, Point a, Point b, double tol) {
 
 void match_boundary(Mesh& m, const std::string& name, const std::string& model_name) {
     auto point = [&](int n) { return Point{m.cord[3 * (n - 1)], m.cord[3 * (n - 1) + 1]}; };
-    std::map<std::pair<int, int>, int> uses;
-    for (int e = 0; e < m.ne; ++e)
-        for (int j = 0; j < 3; ++j) {
-            int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
-            ++uses[{std::min(a, b), std::max(a, b)}];
-        }
+    const std::vector<char> boundary = boundary_sides(m.nod, m.ne);
     BoundaryFile& bnd = m.bnd;
     bnd.tol = on_tolerance(background_extent(m));
     bnd.side_arc.assign(3 * static_cast<std::size_t>(m.ne), -1);
@@ -131,7 +125,7 @@ void match_boundary(Mesh& m, const std::string& name, const std::string& model_n
     for (int e = 0; e < m.ne; ++e)
         for (int j = 0; j < 3; ++j) {
             int na = m.nod[4 * e + j], nb = m.nod[4 * e + (j + 1) % 3];
-            if (uses[{std::min(na, nb), std::max(na, nb)}] != 1) continue;
+            if (!boundary[3 * e + j]) continue;
             Point a = point(na), b = point(nb);
             int& claim = bnd.side_arc[3 * e + j];
             for (std::size_t k = 0; k < bnd.arcs.size(); ++k) {

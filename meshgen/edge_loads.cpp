@@ -21,17 +21,12 @@ struct Edge {
 };
 
 std::vector<Edge> boundary_edges(const Mesh& m) {
-    std::map<std::pair<int, int>, int> uses;
-    for (int e = 0; e < m.ne; ++e)
-        for (int j = 0; j < 3; ++j) {
-            int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
-            ++uses[{std::min(a, b), std::max(a, b)}];
-        }
+    const std::vector<char> boundary = boundary_sides(m.nod, m.ne);
     std::vector<Edge> edges;
     for (int e = 0; e < m.ne; ++e)
         for (int j = 0; j < 3; ++j) {
             int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
-            if (uses[{std::min(a, b), std::max(a, b)}] != 1) continue;
+            if (!boundary[3 * e + j]) continue;
             int mat = m.nod[4 * e + 3];
             double t = mat >= 1 && mat <= static_cast<int>(m.amat.size()) ? m.amat[mat - 1].t : 0;
             edges.push_back({a, b, t});

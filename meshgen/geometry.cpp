@@ -3,6 +3,8 @@
 #include "geometry.hpp"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace meshgen {
 
@@ -39,6 +41,20 @@ int parallel(Point q1, Point q2, Point p1, Point p2) {
     if (std::fabs(r1 - 1) <= tol) r1 = 1;
     if (std::fabs(r2 - 1) <= tol) r2 = 1;
     return (e < tol && rq < 0.999 && r1 <= 1 && r2 <= 1) ? 1 : -1;
+}
+
+std::vector<char> boundary_sides(const std::vector<int>& nod, int ne) {
+    auto side = [&](int e, int j) {
+        int a = nod[4 * e + j], b = nod[4 * e + (j + 1) % 3];
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    std::map<std::pair<int, int>, int> uses;
+    for (int e = 0; e < ne; ++e)
+        for (int j = 0; j < 3; ++j) ++uses[side(e, j)];
+    std::vector<char> boundary(3 * static_cast<std::size_t>(ne));
+    for (int e = 0; e < ne; ++e)
+        for (int j = 0; j < 3; ++j) boundary[3 * e + j] = uses[side(e, j)] == 1;
+    return boundary;
 }
 
 void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace meshgen {
 
@@ -110,6 +111,11 @@ inline Point nodecord(const Mesh& m, int n) {
 
 // Corners of element e (index from 0) of nod and their coordinates.
 void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]);
+
+// For side j (corner j to corner j+1) of each of the ne elements of `nod`
+// (4 a element: corners and material), at 3e+j: whether it is a boundary
+// side, a side of that element only.
+std::vector<char> boundary_sides(const std::vector<int>& nod, int ne);
 
 // Local node k (from 1) of the element being meshed, in the front's frame.
 inline Point local(const Mesh& m, int k) {

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 namespace meshgen {
@@ -52,18 +51,12 @@ std::vector<int> first_record(const Mesh& m) {
 }
 
 std::vector<RestrainedSide> restrained_sides(const Mesh& m, const std::vector<int>& first) {
-    std::map<std::pair<int, int>, int> uses;
-    for (int e = 0; e < m.ne_bg; ++e)
-        for (int j = 0; j < 3; ++j) {
-            int a = m.nod_bg[4 * e + j], b = m.nod_bg[4 * e + (j + 1) % 3];
-            ++uses[{std::min(a, b), std::max(a, b)}];
-        }
+    const std::vector<char> boundary = boundary_sides(m.nod_bg, m.ne_bg);
     std::vector<RestrainedSide> sides;
     for (int e = 0; e < m.ne_bg; ++e)
         for (int j = 0; j < 3; ++j) {
             int a = m.nod_bg[4 * e + j], b = m.nod_bg[4 * e + (j + 1) % 3];
-            if (uses[{std::min(a, b), std::max(a, b)}] != 1 || first[a] < 0 || first[b] < 0)
-                continue;
+            if (!boundary[3 * e + j] || first[a] < 0 || first[b] < 0) continue;
             const model::Restraint& ra = m.nco_bg[first[a]];
             const model::Restraint& rb = m.nco_bg[first[b]];
             model::Restraint r{0, ra.fx > 0 && rb.fx > 0, ra.fy > 0 && rb.fy > 0,
