@@ -1,5 +1,6 @@
 // Jacobi-preconditioned conjugate gradients on the upper band storage.
 #include "femsolve.hpp"
+#include "isa.hpp"
 
 #include <cmath>
 
@@ -55,7 +56,8 @@ void calc_p_from_s(double c, const std::vector<double>& s, std::vector<double>& 
 namespace {
 
 // y_m of the band product for one row, every term tested against the ends.
-double band_row_product(const double* ok, long long n, long long a, const double* x, long long m) {
+FEMSOLVE_INLINE double band_row_product(const double* ok, long long n, long long a, const double* x,
+                                        long long m) {
     double acc = ok[m * a] * x[m];
     for (long long d = 1; d < a; ++d) {
         if (m + d < n) acc += ok[m * a + d] * x[m + d];
@@ -64,15 +66,13 @@ double band_row_product(const double* ok, long long n, long long a, const double
     return acc;
 }
 
-} // namespace
-
 // y = K x from the upper band. Each y_m is summed in the order of the
 // offset-by-offset product: the diagonal term, then for d = 1, 2, ... the
 // term right of the diagonal, K(m, m+d) x_{m+d}, before its mirror image
 // K(m-d, m) x_{m-d}. Rows whose terms all lie inside the matrix go four at
 // a time, four independent sums advancing together; the band rows in use
-// stay in cache.
-void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y) {
+// stay in cache. Compiled once for each instruction set of isa.hpp.
+FEMSOLVE_INLINE void band_product(const double* ok, int n, int a, const double* x, double* y) {
     const long long nn = n, w = a;
     long long m = 0;
     for (; m < nn && m < w - 1; ++m) y[m] = band_row_product(ok, nn, w, x, m);
@@ -101,6 +101,31 @@ void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, doub
         y[m + 3] = a3;
     }
     for (; m < nn; ++m) y[m] = band_row_product(ok, nn, w, x, m);
+}
+
+void band_product_baseline(const double* ok, int n, int a, const double* x, double* y) {
+    band_product(ok, n, a, x, y);
+}
+FEMSOLVE_TARGET("avx2")
+void band_product_avx2(const double* ok, int n, int a, const double* x, double* y) {
+    band_product(ok, n, a, x, y);
+}
+FEMSOLVE_TARGET("avx512f")
+void band_product_avx512(const double* ok, int n, int a, const double* x, double* y) {
+    band_product(ok, n, a, x, y);
+}
+
+} // namespace
+
+void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y) {
+    switch (kernel_isa()) {
+    case Isa::avx512:
+        return band_product_avx512(ok, n, a, x, y);
+    case Isa::avx2:
+        return band_product_avx2(ok, n, a, x, y);
+    case Isa::baseline:
+        return band_product_baseline(ok, n, a, x, y);
+    }
 }
 
 namespace {

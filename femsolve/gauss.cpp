@@ -1,5 +1,6 @@
 // Banded Gaussian elimination without pivoting on the upper half band.
 #include "femsolve.hpp"
+#include "isa.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +21,6 @@ void check_pivot(const Fem& fem, long long k, double pivot, double diagonal) {
                 k, k % 2 == 0 ? "x" : "y", node);
 }
 
-// Pivot rows eliminated together: each entry of a row below them is loaded
-// and stored once for all of their updates.
-constexpr long long group = 4;
-
 // The band and load vector as the elimination sees them.
 struct Band {
     double* ok;
@@ -34,7 +31,7 @@ struct Band {
 
 // Row i -= K(k,i)/K(k,k) * pivot row k over the entries within the pivot
 // row's band; the same for f[i].
-void eliminate(Band& b, long long k, long long i) {
+FEMSOLVE_INLINE void eliminate(Band& b, long long k, long long i) {
     const double* __restrict pivot_row = b.ok + k * b.w;
     const long long off = i - k;
     const double factor = pivot_row[off] / pivot_row[0];
@@ -46,7 +43,7 @@ void eliminate(Band& b, long long k, long long i) {
 }
 
 // Pivot step k alone: every row within its band.
-void single_step(const Fem& fem, Band& b, long long k) {
+FEMSOLVE_INLINE void single_step(const Fem& fem, Band& b, long long k) {
     check_pivot(fem, k, b.ok[k * b.w], b.diagonal[k]);
     const long long last = std::min(k + b.w - 1, b.n - 1);
     for (long long i = k + 1; i <= last; ++i) eliminate(b, k, i);
@@ -57,8 +54,10 @@ void single_step(const Fem& fem, Band& b, long long k) {
 // after the other: first the pivot rows are eliminated among themselves,
 // which makes them final; then every row below takes, entry by entry, the
 // updates of pivot k, k+1, ... that reach it. Pivot k+t reaches entry j of
-// row i when (i-k-t)+j <= w-1, one entry further than pivot k+t-1.
-void group_step(const Fem& fem, Band& b, long long k) {
+// row i when (i-k-t)+j <= w-1, one entry further than pivot k+t-1. Each
+// entry of a row below the pivot rows is loaded and stored once for all of
+// their updates.
+template <long long group> FEMSOLVE_INLINE void group_step(const Fem& fem, Band& b, long long k) {
     const long long w = b.w;
     for (long long t = 0; t < group; ++t) {
         check_pivot(fem, k + t, b.ok[(k + t) * w], b.diagonal[k + t]);
@@ -79,6 +78,8 @@ void group_step(const Fem& fem, Band& b, long long k) {
             src[t] = pivot[t] + off;
             count[t] = w - off;
         }
+        // Entries 0 .. count[t0]-1 take every pivot from t0 on; entry
+        // count[t0]-1+s-t0 only the pivots from s on, for s > t0.
         long long j = 0;
         if (t0 == 0)
             for (; j < count[0]; ++j) {
@@ -86,16 +87,39 @@ void group_step(const Fem& fem, Band& b, long long k) {
                 for (long long t = 0; t < group; ++t) v = v - factor[t] * src[t][j];
                 row[j] = v;
             }
-        // The entries that only the later pivots reach, and rows that the
-        // first pivots no longer reach.
-        for (; j < count[group - 1]; ++j) {
+        else
+            for (; j < count[t0]; ++j) {
+                double v = row[j];
+                for (long long t = t0; t < group; ++t) v = v - factor[t] * src[t][j];
+                row[j] = v;
+            }
+        for (long long s = t0 + 1; s < group; ++s, ++j) {
             double v = row[j];
-            for (long long t = t0; t < group; ++t)
-                if (j < count[t]) v = v - factor[t] * src[t][j];
+            for (long long t = s; t < group; ++t) v = v - factor[t] * src[t][j];
             row[j] = v;
         }
         for (long long t = t0; t < group; ++t) b.f[i] = b.f[i] - factor[t] * b.f[k + t];
     }
+}
+
+// Forward elimination: row i -= K(k,i)/K(k,k) * pivot row, inside the band,
+// compiled once for each instruction set of isa.hpp, `group` pivot steps at
+// a time: as many as the vector registers of the set hold the updates of.
+template <long long group> FEMSOLVE_INLINE void forward(const Fem& fem, Band& b) {
+    long long k = 0;
+    if (b.w >= group)
+        for (; k + group < b.n; k += group) group_step<group>(fem, b, k);
+    for (; k + 1 < b.n; ++k) single_step(fem, b, k);
+}
+
+void forward_baseline(const Fem& fem, Band& b) {
+    forward<4>(fem, b);
+}
+FEMSOLVE_TARGET("avx2") void forward_avx2(const Fem& fem, Band& b) {
+    forward<8>(fem, b);
+}
+FEMSOLVE_TARGET("avx512f") void forward_avx512(const Fem& fem, Band& b) {
+    forward<8>(fem, b);
 }
 
 } // namespace
@@ -110,11 +134,17 @@ void gauss_el(Fem& fem) {
     for (long long r = 0; r < n; ++r) diagonal[r] = fem.ok[r * w];
     Band b{fem.ok.data(), fem.f.data(), n, w, diagonal.data()};
 
-    // Forward elimination: row i -= K(k,i)/K(k,k) * pivot row, inside the band.
-    long long k = 0;
-    if (w >= group)
-        for (; k + group < n; k += group) group_step(fem, b, k);
-    for (; k + 1 < n; ++k) single_step(fem, b, k);
+    switch (kernel_isa()) {
+    case Isa::avx512:
+        forward_avx512(fem, b);
+        break;
+    case Isa::avx2:
+        forward_avx2(fem, b);
+        break;
+    case Isa::baseline:
+        forward_baseline(fem, b);
+        break;
+    }
 
     // Back substitution.
     double* ok = b.ok;

@@ -1,7 +1,10 @@
 // The fast forms of renumbering, elimination and band product against their
 // literal forms (literal.hpp): the same tables bit for bit and the same
-// result files byte for byte, on many generated meshes and bands.
+// result files byte for byte, on many generated meshes and bands; the
+// elimination and the product with each variant of isa.hpp that the
+// processor runs.
 #include "femsolve/femsolve.hpp"
+#include "femsolve/isa.hpp"
 #include "literal.hpp"
 #include "model/read.hpp"
 #include "model/write.hpp"
@@ -276,14 +279,35 @@ void expect_same_elimination(std::vector<double> ok, std::vector<double> f, long
     EXPECT_EQ(bits(fem.f), bits(f)) << "n " << n << " w " << w;
 }
 
+// The band kernels run with the variant of the test's parameter, skipped
+// where the processor does not run it; the variant in use is restored after.
+class Kernels : public ::testing::TestWithParam<femsolve::Isa> {
+  protected:
+    void SetUp() override {
+        if (!femsolve::use_isa(GetParam()))
+            GTEST_SKIP() << "this processor does not run " << femsolve::isa_name(GetParam());
+    }
+    void TearDown() override { femsolve::use_isa(previous); }
+
+  private:
+    femsolve::Isa previous = femsolve::kernel_isa();
+};
+
 } // namespace
 
-TEST(Equivalence, EliminationGivesTheLiteralBandAndSolutionOnRandomBands) {
-    // Widths below, at and above the number of rows; row counts around the
-    // number of pivot rows taken together.
+INSTANTIATE_TEST_SUITE_P(Variants, Kernels,
+                         ::testing::Values(femsolve::Isa::baseline, femsolve::Isa::avx2,
+                                           femsolve::Isa::avx512),
+                         [](const auto& info) {
+                             return std::string(femsolve::isa_name(info.param));
+                         });
+
+TEST_P(Kernels, EliminationGivesTheLiteralBandAndSolutionOnRandomBands) {
+    // Widths below, at and above the number of rows; row counts and widths
+    // around the numbers of pivot rows taken together (4 and 8).
     std::mt19937 rng(99);
-    for (long long n : {1, 2, 3, 4, 5, 7, 8, 9, 13, 40, 97})
-        for (long long w : {1, 2, 3, 4, 5, 6, 9, 16, 31, 100})
+    for (long long n : {1, 2, 3, 4, 5, 7, 8, 9, 13, 17, 40, 97})
+        for (long long w : {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 31, 100})
             for (bool integers : {false, true}) {
                 std::vector<double> ok = random_band(rng, n, w, integers);
                 std::vector<double> f(n);
@@ -293,7 +317,7 @@ TEST(Equivalence, EliminationGivesTheLiteralBandAndSolutionOnRandomBands) {
             }
 }
 
-TEST(Equivalence, EliminationGivesTheLiteralBandAndSolutionOnAssembledMeshes) {
+TEST_P(Kernels, EliminationGivesTheLiteralBandAndSolutionOnAssembledMeshes) {
     std::mt19937 rng(7);
     for (int k = 0; k < 12; ++k) {
         std::uniform_int_distribution<int> side(1, 16);
@@ -305,7 +329,7 @@ TEST(Equivalence, EliminationGivesTheLiteralBandAndSolutionOnAssembledMeshes) {
     expect_same_elimination(plate.ok, plate.f, plate.nn2, plate.nsb);
 }
 
-TEST(Equivalence, BandProductGivesTheLiteralSumsOnRandomAndAssembledBands) {
+TEST_P(Kernels, BandProductGivesTheLiteralSumsOnRandomAndAssembledBands) {
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> value(-1.0, 1.0);
     auto check = [&](const std::vector<double>& ok, long long n, long long a) {
@@ -370,7 +394,7 @@ std::string literal_files(const std::string& given, const std::string& project) 
 
 } // namespace
 
-TEST(Equivalence, RenumberedAnalysisWritesTheLiteralFilesByteForByte) {
+TEST_P(Kernels, RenumberedAnalysisWritesTheLiteralFilesByteForByte) {
     std::mt19937 rng(31);
     for (int k = 0; k < 6; ++k) {
         std::uniform_int_distribution<int> side(2, 18);
@@ -379,5 +403,32 @@ TEST(Equivalence, RenumberedAnalysisWritesTheLiteralFilesByteForByte) {
         const std::string fast = (dir / "fast").string(), plain = (dir / "plain").string();
         femsolve_testing::write_model(fast, m);
         EXPECT_EQ(run_files(fast), literal_files(fast, plain)) << k;
+    }
+}
+
+// The program with its kernels' variant named by FEMSOLVE_KERNELS: every
+// name, known or not, and one the processor may not run, gives the same
+// console and files as the variant chosen for the processor, with both
+// solvers.
+TEST(Equivalence, EveryVariantNamedToTheProgramWritesTheSameFiles) {
+    testing_support::TempDir dir;
+    femsolve_testing::write_model((dir / "plate").string(),
+                                  testing_support::grid_model(24, 18, 8.0, 6.0, -1.0, 9));
+    for (const char* answers : {"1", "0"}) {
+        std::string chosen;
+        for (const char* name : {"", "baseline", "avx2", "avx512", "widest"}) {
+            testing_support::Command c({"env", std::string("FEMSOLVE_KERNELS=") + name,
+                                        testing_support::program_path("femsolve").string(), "plate",
+                                        answers, "1"},
+                                       dir.path);
+            const testing_support::RunResult r = testing_support::run(c);
+            ASSERT_EQ(r.status, 0) << r;
+            const std::string text =
+                testing_support::mask_time(r.out) + files((dir / "plate").string());
+            if (chosen.empty())
+                chosen = text;
+            else
+                EXPECT_EQ(text, chosen) << "FEMSOLVE_KERNELS=" << name << " solver " << answers;
+        }
     }
 }
