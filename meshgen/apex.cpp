@@ -33,7 +33,7 @@ bool candidates(const Mesh& m, const Base& s, bool limited, Candidates& list) {
             if (n == last) continue; // the same distance, later: it never wins
             last = n;
             if (n == s.a || n == s.b) continue;
-            const Point q = local(m, n);
+            const Point q = j == 0 ? m.segx[i].p : m.segx[i].q;
             if (limited && (std::fabs(q.x - s.p[0].x) > reach || std::fabs(q.y - s.p[0].y) > reach))
                 continue;
             double d = seglen(s.p[0], q);
@@ -96,7 +96,7 @@ int pt_dist(const Mesh& m, const Base& s, Point q) {
     // within d0 of q.
     const Box around(s.M, q, d0);
     for (int i = 1; i < m.nsgt; ++i) {
-        Point p = local(m, m.seg[i][0]), r = local(m, m.seg[i][1]);
+        const Point p = m.segx[i].p, r = m.segx[i].q;
         if (around.clear_of(p, r)) continue;
         SegFlags f;
         if (interseg(s.M, q, p, r, f) == 1) return 1;
@@ -117,8 +117,7 @@ int inter(const Mesh& m, const Base& s, Point p, bool trial) {
     double tmax = trial ? 1.0 : 0.999;
     const Box sides(s.A, s.B, p);
     for (int i = 0; i < m.nsgt; ++i) {
-        int n1 = m.seg[i][0], n2 = m.seg[i][1];
-        Point q1 = local(m, n1), q2 = local(m, n2);
+        const Point q1 = m.segx[i].p, q2 = m.segx[i].q;
         if (sides.clear_of(q1, q2)) {
             // Clear of the new sides (so not the base), the segment is in
             // their way only when nearly parallel to both, as the
@@ -128,6 +127,7 @@ int inter(const Mesh& m, const Base& s, Point p, bool trial) {
             if (std::fabs(d1) <= 0.0009 && std::fabs(d2) <= 0.0009) return 1;
             continue;
         }
+        const int n1 = m.seg[i][0], n2 = m.seg[i][1];
         bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
         SegFlags f1, f2;
         int r1 = interseg(s.A, p, q1, q2, f1, tmax);

@@ -16,12 +16,26 @@
 
 namespace meshgen {
 
+FrontSide measure_side(const Mesh& m, int p, int q) {
+    FrontSide g;
+    g.p = local(m, p);
+    g.q = local(m, q);
+    g.in = incord(g.p, g.q);
+    g.sq = (g.q.x - g.p.x) * (g.q.x - g.p.x) + (g.q.y - g.p.y) * (g.q.y - g.p.y);
+    return g;
+}
+
+void measure_front(Mesh& m) {
+    if (m.segx.size() < m.seg.size()) m.segx.resize(m.seg.size());
+    if (m.bsegx.size() < m.bseg.size()) m.bsegx.resize(m.bseg.size());
+    for (int i = 0; i < m.nsgt; ++i) m.segx[i] = measure_side(m, m.seg[i][0], m.seg[i][1]);
+}
+
 void renum(Mesh& m) {
     double least = 1e33;
     int first = 0;
     for (int i = 0; i < m.nsgt; ++i) {
-        const Point p = local(m, m.seg[i][0]), q = local(m, m.seg[i][1]);
-        const double square = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+        const double square = m.segx[i].sq;
         // longer than the shortest so far beyond any rounding of the root
         if (square > least * least * (1 + 1e-12)) continue;
         double len = std::sqrt(square); // seglen(p, q)
@@ -31,6 +45,7 @@ void renum(Mesh& m) {
         }
     }
     std::rotate(m.seg.begin(), m.seg.begin() + first, m.seg.begin() + m.nsgt);
+    std::rotate(m.segx.begin(), m.segx.begin() + first, m.segx.begin() + m.nsgt);
 }
 
 double search_elbg1(const Mesh& m, Point p) {
@@ -61,17 +76,28 @@ Base perpcord(const Mesh& m, int a, int b, double delta) {
     return s;
 }
 
+namespace {
+
+// Segment (p, q) joins p and q in either direction.
+bool joins(const std::array<int, 2>& sg, int p, int q) {
+    return (sg[0] == p && sg[1] == q) || (sg[0] == q && sg[1] == p);
+}
+
+} // namespace
+
 bool addsegment(Mesh& m, int p, int q) {
     for (int i = 0; i < m.nsgt; ++i)
-        if ((m.seg[i][0] == p && m.seg[i][1] == q) || (m.seg[i][0] == q && m.seg[i][1] == p))
-            return true;
+        if (joins(m.seg[i], p, q)) return true;
     if (m.nsgt >= max_front) return false;
+    m.segx[m.nsgt] = measure_side(m, p, q);
     m.seg[m.nsgt++] = {p, q};
     return true;
 }
 
+// One pass over the front: whether it joins a, e and e, b, and its segments
+// whose inner test point lies outside the triangle, in order, into bseg;
+// then the new sides, each unless joined before it, tested alike.
 bool prune(Mesh& m, int a, int b, int e) {
-    if (!addsegment(m, a, e) || !addsegment(m, e, b)) return false;
     // area coordinates of the triangle (a, b, e), as areacord forms them:
     // l_k = (c_k + u_k x + v_k y) / d
     Point t0 = local(m, a), t1 = local(m, b), t2 = local(m, e);
@@ -95,17 +121,46 @@ bool prune(Mesh& m, int a, int b, int e) {
         }
         return true;
     };
+    bool has_ae = false, has_eb = false;
     int kept = 0;
-    for (int i = 0; i < m.nsgt; ++i)
-        if (!inside(incord(local(m, m.seg[i][0]), local(m, m.seg[i][1]))))
-            m.bseg[kept++] = m.seg[i];
-    std::copy(m.bseg.begin(), m.bseg.begin() + kept, m.seg.begin());
+    for (int i = 0; i < m.nsgt; ++i) {
+        const std::array<int, 2> sg = m.seg[i];
+        has_ae = has_ae || joins(sg, a, e);
+        has_eb = has_eb || joins(sg, e, b);
+        if (!inside(m.segx[i].in)) {
+            m.bseg[kept] = sg;
+            m.bsegx[kept] = m.segx[i];
+            ++kept;
+        }
+    }
+    // the front as the literal update leaves it when the new sides overflow it
+    if (!has_ae && m.nsgt >= max_front) return false;
+    if (!has_ae) has_eb = has_eb || joins({a, e}, e, b);
+    if (!has_eb && m.nsgt + !has_ae >= max_front) {
+        m.segx[m.nsgt] = measure_side(m, a, e);
+        m.seg[m.nsgt++] = {a, e};
+        return false;
+    }
+    const std::array<int, 2> sides[2] = {{a, e}, {e, b}};
+    const bool joined[2] = {has_ae, has_eb};
+    for (int k = 0; k < 2; ++k) {
+        if (joined[k]) continue;
+        const std::array<int, 2> sg = sides[k];
+        const FrontSide g = measure_side(m, sg[0], sg[1]);
+        if (inside(g.in)) continue;
+        m.bseg[kept] = sg;
+        m.bsegx[kept] = g;
+        ++kept;
+    }
+    std::swap(m.seg, m.bseg);
+    std::swap(m.segx, m.bsegx);
     m.nsgt = kept;
     return true;
 }
 
 FrontEnd advance(Mesh& m) {
     m.en = 0;
+    measure_front(m);
     renum(m);
     while (m.nsgt > 0) {
         int a = m.seg[0][0], b = m.seg[0][1];

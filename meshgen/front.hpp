@@ -30,7 +30,14 @@ void trian(Mesh& m, int e);
 // the local triangles go to nodx, en of them.
 FrontEnd advance(Mesh& m);
 
-// Rotates the front so that its shortest segment comes first; of segments
+// Geometry of the front segment p -> q (local nodes) in the current frame.
+FrontSide measure_side(const Mesh& m, int p, int q);
+
+// segx[0..nsgt) from seg and the local nodes (segx and bsegx sized at least
+// as seg and bseg); the front's updates keep it in step from then on.
+void measure_front(Mesh& m);
+
+// Rotates the front (seg and segx) so that its shortest segment comes first; of segments
 // equally short within 1e-10 the first in front order.
 void renum(Mesh& m);
 
@@ -47,6 +54,7 @@ Base perpcord(const Mesh& m, int a, int b, double delta);
 // Front update after triangle (a, b, e): new sides (a, e), (e, b) unless
 // already in the front, then removal of every segment whose inner test
 // point lies in the closed triangle. False when the front would overflow.
+// Reads and keeps segx in step with seg.
 bool prune(Mesh& m, int a, int b, int e);
 
 // Appends segment (p, q) unless the front joins p and q in either

@@ -131,15 +131,18 @@ inline Point local(const Mesh& m, int k) {
 // more take no shortcut.
 struct Box {
     double x0, x1, y0, y1;
+    double spans; // (x1 - x0) + (y1 - y0)
 
     Box(Point a, Point b, double widen = 0)
         : x0(std::min(a.x, b.x) - widen), x1(std::max(a.x, b.x) + widen),
-          y0(std::min(a.y, b.y) - widen), y1(std::max(a.y, b.y) + widen) {}
+          y0(std::min(a.y, b.y) - widen), y1(std::max(a.y, b.y) + widen),
+          spans((x1 - x0) + (y1 - y0)) {}
     Box(Point a, Point b, Point c) : Box(a, b) {
         x0 = std::min(x0, c.x);
         x1 = std::max(x1, c.x);
         y0 = std::min(y0, c.y);
         y1 = std::max(y1, c.y);
+        spans = (x1 - x0) + (y1 - y0);
     }
 
     // Segment q1 q2 lies clear of the box; false where a coordinate is not
@@ -148,7 +151,7 @@ struct Box {
         const double qx0 = std::min(q1.x, q2.x), qx1 = std::max(q1.x, q2.x);
         const double qy0 = std::min(q1.y, q2.y), qy1 = std::max(q1.y, q2.y);
         // not a number where any coordinate is not one
-        const double span = (x1 - x0) + (y1 - y0) + std::fabs(q1.x - q2.x) + std::fabs(q1.y - q2.y);
+        const double span = spans + std::fabs(q1.x - q2.x) + std::fabs(q1.y - q2.y);
         if (!(span < 1e6)) return false;
         const double margin = 1e-3 * span * (1 + span);
         return qx0 > x1 + margin || qx1 < x0 - margin || qy0 > y1 + margin || qy1 < y0 - margin;

@@ -174,6 +174,8 @@ void reset_local(Mesh& m) {
     m.nodx.resize(4 * static_cast<std::size_t>(jjx));
     m.seg.resize(max_front);
     m.bseg.resize(max_front);
+    m.segx.resize(max_front);
+    m.bsegx.resize(max_front);
     m.Ss.resize(max_side);
     m.cordgen.resize(2 * static_cast<std::size_t>(max_side));
     m.dum.resize(2 * static_cast<std::size_t>(max_side));

@@ -28,6 +28,14 @@ struct Point {
     double y = 0;
 };
 
+// A front segment's geometry in the front's frame, held at the position of
+// its segment in seg so that the scans over the front read it in order.
+struct FrontSide {
+    Point p, q;    // ends: local nodes seg[i][0] and seg[i][1]
+    Point in;      // inner test point, incord(p, q)
+    double sq = 0; // squared length
+};
+
 // The background element being meshed (ab).
 struct Element {
     int mat = 0;               // material number
@@ -117,6 +125,9 @@ struct Mesh {
     std::vector<int> nodx;                // 4 per local triangle, jjx triangles: corners, material
     std::vector<std::array<int, 2>> seg;  // the front, max_front directed segments, nsgt used
     std::vector<std::array<int, 2>> bseg; // staging copy of the front while it is rebuilt
+    std::vector<FrontSide> segx;          // geometry of seg[0..nsgt): measure_front, then
+                                          // every front update in step with seg
+    std::vector<FrontSide> bsegx;         // staging copy of segx
     int nsgt = 0;                         // front segments
     int bsgt = 3;                         // element sides
     int bdn = 0;                          // local boundary nodes (after the side subdivision)

@@ -148,8 +148,13 @@ void check_real(const char* fmt, double v, int width, const char* record, int nu
              number, field, text.c_str(), width);
 }
 
+// "%.0f" of an integer is its decimal digits after a '-' when negative: the
+// text is formed only for the refusal of a value that does not fit.
 void check_int(int v, int width, const char* record, int number, const char* field) {
-    check_real("%.0f", static_cast<double>(v), width, record, number, field);
+    long long rest = v < 0 ? -static_cast<long long>(v) : v;
+    int columns = v < 0 ? 2 : 1;
+    for (; rest >= 10; rest /= 10) ++columns;
+    if (columns > width) check_real("%.0f", static_cast<double>(v), width, record, number, field);
 }
 
 // Every number of the records both layouts write with these widths but the

@@ -234,6 +234,7 @@ Mesh lattice_front(std::mt19937_64& rng, int nodes, int segments, double step) {
     // most fronts are chains: each segment starts where the one before ends
     if (rng() % 4 != 0)
         for (int i = 1; i < max_front; ++i) m.seg[i][0] = m.seg[i - 1][1];
+    measure_front(m);
     return m;
 }
 
@@ -268,7 +269,10 @@ TEST(MeshgenEquivalence, FrontUpdateEqualsTheAreaCoordinatesOfEverySegment) {
         Mesh fast = lattice_front(rng, 30, 10 + trial % 50, trial % 3 ? 0.5 : 1e-3);
         int a = 1 + static_cast<int>(rng() % 30), b = 1 + static_cast<int>(rng() % 30);
         int e = 1 + static_cast<int>(rng() % 30);
-        if (trial % 5 == 0) fast.nsgt = max_front - 1; // the front overflows
+        if (trial % 5 == 0) { // the front overflows
+            fast.nsgt = max_front - 1;
+            measure_front(fast);
+        }
         Mesh plain = fast;
         bool fast_ok = prune(fast, a, b, e);
         bool plain_ok = literal::prune(plain, a, b, e);
@@ -347,6 +351,7 @@ TEST(MeshgenEquivalence, SegmentBeyondTheApexOnTheLineOfANewSide) {
         m.cordx = {0, 0, 0.4 * scale, -0.6 * scale, 1.02 * scale, 0, 1.05 * scale, 0};
         m.seg = {{3, 4}};
         m.nsgt = 1;
+        measure_front(m);
         Base s;
         s.a = 1;
         s.b = 2;

@@ -86,6 +86,7 @@ TEST(MeshgenEquilateral, FirstStepTakesTheOppositeSideNode) {
     fprop(m, 2, 3);
     fprop(m, 3, 1);
     m.bdn = m.bdn1;
+    measure_front(m);
     renum(m);
     ASSERT_EQ(m.seg[0][0], 1);
     Base s = perpcord(m, 1, 4, seldel(search_elbg1(m, {0.25, 0}), 0.5));
@@ -147,11 +148,13 @@ TEST(MeshgenRenum, EquallyShortWithin1e10KeepsTheEarlierSegment) {
     m.cordx = {0, 0, 3, 0, 3, 1 + 1e-11, 0, 1 + 1e-11 + 1};
     m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
     m.nsgt = 4;
+    measure_front(m);
     // lengths 3, 1 + 1e-11, 3.16, 2: the second is shortest
     renum(m);
     EXPECT_EQ(m.seg[0][0], 2);
     m.cordx = {0, 0, 1 + 1e-11, 0, 1 + 1e-11, 1, 0, 1};
     m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    measure_front(m);
     renum(m); // lengths 1 + 1e-11, 1, 1 + 1e-11, 1: segment 1 wins, the others are not shorter by
               // 1e-10
     EXPECT_EQ(m.seg[0][0], 1);
@@ -165,6 +168,7 @@ TEST(MeshgenCandidates, RadiusAdmitsOnlyRoundingBeyondDelta) {
     m.cordx = {0, 0, 1, 0, 0.5, h + delta + 1e-9, 0.5, h - delta - 1e-6};
     m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
     m.nsgt = 4;
+    measure_front(m);
     Base s = perpcord(m, 1, 2, delta);
     Candidates list;
     ASSERT_TRUE(nearnode(m, s, list));
@@ -178,6 +182,7 @@ TEST(MeshgenConflict, ApexOnTheBaseLineOrOnAFrontSegmentIsNotAdmissible) {
     m.cordx = {0, 0, 1, 0, 1, 1, 0, 1};
     m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
     m.nsgt = 4;
+    measure_front(m);
     Base s = perpcord(m, 1, 2, 0.6);
     EXPECT_EQ(inter(m, s, {0.5, 0.5}, true), -1);
     EXPECT_EQ(inter(m, s, {2, 0}, true), 1);     // on the line of the base
@@ -199,6 +204,7 @@ TEST(MeshgenApex, ListedNodeMustLieNearBothEnds) {
         m.cordx = {0, 0, 1, 0, n3.x, n3.y, -0.5, 2.5, 0, 0};
         m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
         m.nsgt = 4;
+        measure_front(m);
         m.bdn = m.bdn1 = 4;
         Base s = perpcord(m, 1, 2, 1.0);
         Candidates list;
