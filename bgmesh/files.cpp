@@ -15,12 +15,13 @@ namespace bgmesh {
 
 namespace {
 
-// The shortest text that reads back as v.
+// v with 12 significant digits, far finer than meshgen's tolerance of a
+// point on a segment or circle.
 std::string number(double v) {
-    if (v == 0) return "0";
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    if (v == 0) return "0"; // -0 too
+    std::string s;
+    model::print_to(s, "%.12g", v);
+    return s;
 }
 
 } // namespace
