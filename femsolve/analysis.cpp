@@ -12,8 +12,9 @@ void allocate_analysis(Fem& fem) {
     alloc_array(fem.principal, 3LL * fem.model.ne, "principal");
 }
 
+// The arrays as allocate_analysis leaves them: zero, so that the band is
+// touched once before the elimination, by the assembly itself.
 void assemble(Fem& fem) {
-    zero_ok(fem);
     aload_f(fem);
     std::fprintf(fem.out, "\n \n Assembling stiffness matrix \n");
     form_ok(fem);

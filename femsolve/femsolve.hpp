@@ -127,9 +127,10 @@ void jcclib(Fem& fem);
 void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y);
 
 // analysis.cpp: the arrays of the analysis (nn2, ok, f, s, principal, and
-// ste when not yet allocated) for the semi-band width in nsb; the band and
-// load vector assembled with the restraints applied (assemble); the
-// analysis sequence up to the stresses (elem).
+// ste when not yet allocated), zero-filled, for the semi-band width in nsb;
+// the band and load vector assembled into them with the restraints applied
+// (assemble, once after allocate_analysis); the analysis sequence up to the
+// stresses (elem).
 void allocate_analysis(Fem& fem);
 void assemble(Fem& fem);
 void elem(Fem& fem);

@@ -2,6 +2,7 @@
 #include "run.hpp"
 
 #include "femsolve.hpp"
+#include "renumbered_file.hpp"
 
 #include "model/program.hpp"
 #include "model/read.hpp"
@@ -48,7 +49,10 @@ void steps(Fem& fem, int argc, const char* const* argv) {
     if (fem.renumber != 0) setup(fem);
     semi_band(fem);
     std::fprintf(fem.out, "\nSemi-Band-Width after = %d\n", fem.nsb);
-    // 7. Assembly, solution, displacements checked, stresses.
+    // 7. Assembly, solution, displacements checked, stresses; the model file
+    // as analysed formatted meanwhile.
+    RenumberedFile renumbered_file;
+    renumbered_file.start(fem.model);
     allocate_analysis(fem);
     elem(fem);
     // 8. The listing's tables and the stress file, then the timing lines.
@@ -57,7 +61,7 @@ void steps(Fem& fem, int argc, const char* const* argv) {
     write_timing(fem);
     // 9. The model file as analysed.
     const std::string renumbered = model::renumbered_name(fem.project);
-    model::routput(fem.model, renumbered);
+    renumbered_file.write(fem.model, renumbered);
     std::fprintf(fem.out, "*** renumbered input data file %s generated ***\n", renumbered.c_str());
     // 10. The result files closed.
     close_results(fem);

@@ -3,6 +3,7 @@
 #include "femsolve.hpp"
 
 #include "model/format.hpp"
+#include "model/rows.hpp"
 
 namespace femsolve {
 
@@ -12,31 +13,32 @@ void write_deflections(const Fem& fem) {
     std::FILE* out = fem.fp2;
     model::print(out, "\n \n        Results \t   \n \n Deflections\n");
     model::print(out, "   Node   x-def          y-def\n");
-    for (int n = 1; n <= fem.model.nn; ++n) // node, x and y displacement
-        model::print(out, "%5d   %15.8e %15.8e\n", n, fem.f[2 * (n - 1)], fem.f[2 * (n - 1) + 1]);
+    model::write_rows(out, fem.model.nn, [&](model::Table& t, long long i) {
+        const int n = static_cast<int>(i) + 1; // node, x and y displacement
+        t.print("%5d   %15.8e %15.8e\n", n, fem.f[2 * i], fem.f[2 * i + 1]);
+    });
 }
 
 void write_stresses(const Fem& fem) {
     std::FILE* out = fem.fp2;
     model::print(out, " \n \n Stresses \n");
     model::print(out, "Elm  Sx           Sy           Sxy \t  Smax         Smin         Angle\n");
-    for (int e = 0; e < fem.model.ne; ++e) {
-        const double* st = &fem.ste[3 * static_cast<std::size_t>(e)];
-        const double* pr = &fem.principal[3 * static_cast<std::size_t>(e)];
+    model::write_rows(out, fem.model.ne, [&](model::Table& t, long long e) {
+        const double* st = &fem.ste[3 * e];
+        const double* pr = &fem.principal[3 * e];
         // element, sx, sy, txy, smax, smin, angle
-        model::print(out, "%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", e + 1, st[0], st[1],
-                     st[2], pr[0], pr[1], pr[2]);
-    }
+        t.print("%3d %12.5e %12.5e %12.5e %12.5e  %12.5e %11.4e\n", static_cast<int>(e) + 1, st[0],
+                st[1], st[2], pr[0], pr[1], pr[2]);
+    });
 }
 
 // One line an element: sx, sy, txy, smax, smin.
 void write_stress_file(const Fem& fem) {
-    for (int e = 0; e < fem.model.ne; ++e) {
-        const double* st = &fem.ste[3 * static_cast<std::size_t>(e)];
-        const double* pr = &fem.principal[3 * static_cast<std::size_t>(e)];
-        model::print(fem.fp3, "%12.5e %12.5e %12.5e %12.5e %12.5e \n", st[0], st[1], st[2], pr[0],
-                     pr[1]);
-    }
+    model::write_rows(fem.fp3, fem.model.ne, [&](model::Table& t, long long e) {
+        const double* st = &fem.ste[3 * e];
+        const double* pr = &fem.principal[3 * e];
+        t.print("%12.5e %12.5e %12.5e %12.5e %12.5e \n", st[0], st[1], st[2], pr[0], pr[1]);
+    });
 }
 
 } // namespace

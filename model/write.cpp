@@ -245,10 +245,10 @@ std::string renumbered_name(const std::string& project) {
     return base + "_.dat";
 }
 
-void routput(const Model& m, const std::string& name) {
-    const int loads = static_cast<int>(m.ncload.size());
-    check_fields(m, 5, loads);
-    std::FILE* f = open_or_fail(name, "w");
+namespace {
+
+// The records of the renumbered layout, their fields checked by the caller.
+void renumbered_records(std::FILE* f, const Model& m, int loads) {
     print(f, "out.dat\n");
     print(f, "%10.5f%10.5f\n", m.dt, m.damp);
     print(f, "%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, 0, m.ndime, 0, m.nbe,
@@ -264,7 +264,22 @@ void routput(const Model& m, const std::string& name) {
     // The whole list: as read it ends at its terminating record, as renumbered
     // with the record beyond the model after the record of the last node.
     write_materials_restraints_loads(f, m, loads);
+}
+
+} // namespace
+
+void routput(const Model& m, const std::string& name) {
+    const int loads = static_cast<int>(m.ncload.size());
+    check_fields(m, 5, loads);
+    std::FILE* f = open_or_fail(name, "w");
+    renumbered_records(f, m, loads);
     close_written(f, name);
+}
+
+void write_renumbered(std::FILE* f, const Model& m) {
+    const int loads = static_cast<int>(m.ncload.size());
+    check_fields(m, 5, loads);
+    renumbered_records(f, m, loads);
 }
 
 void echo_head(std::FILE* out, const Model& m) {

@@ -67,6 +67,10 @@ std::string renumbered_name(const std::string& project);
 // A number too wide for its field is refused before the file is created.
 void routput(const Model& m, const std::string& name);
 
+// The records routput writes, to the open stream f, refused as routput
+// refuses them before the first record is written.
+void write_renumbered(std::FILE* f, const Model& m);
+
 // The console echo of a model file's head, written by the programs that
 // read one: the title as read and "%f %f \n" with dt and damp, as far as
 // the head was read (head_lines).
