@@ -4,6 +4,7 @@
 
 #include "geometry.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -27,7 +28,11 @@ bool candidates(const Mesh& m, const Base& s, bool limited, Candidates& list) {
     // Within the radius, a node is within it in x and in y; the factor keeps
     // the rounding of the distance on the far side of the test.
     const double reach = (s.delta + 1e-8) * (1 + 1e-9);
-    for (int i = 0; i < m.nsgt; ++i)
+    // the ends of far segments lie beyond the radius
+    const bool split = limited && s.split;
+    const int count_in = split ? m.nnear : m.nsgt;
+    for (int k = 0; k < count_in; ++k) {
+        const int i = split ? m.near_seg[k] : k;
         for (int j = 0; j < 2; ++j) {
             int n = m.seg[i][j];
             if (n == last) continue; // the same distance, later: it never wins
@@ -42,6 +47,7 @@ bool candidates(const Mesh& m, const Base& s, bool limited, Candidates& list) {
             dist[kept] = d;
             ++kept;
         }
+    }
     int count = 0;
     for (int pass = 0; pass < 10 && kept > 0; ++pass) {
         int best = 0;
@@ -73,6 +79,11 @@ bool on_segment(Point p, Point q1, Point q2) {
     return std::fabs(cross) <= 1e-9 * l2 && t > 1e-9 && t < 1 - 1e-9;
 }
 
+// p lies in the box core of the base's split.
+bool in_core(const Base& s, Point p) {
+    return s.split && p.x >= s.core[0] && p.x <= s.core[1] && p.y >= s.core[2] && p.y <= s.core[3];
+}
+
 // Makes local node bdn1+1 at p; returns its number.
 int new_node(Mesh& m, Point p) {
     m.cordx[2 * m.bdn1] = p.x;
@@ -90,61 +101,144 @@ void nearnode_ult(const Mesh& m, const Base& s, Candidates& list) {
     candidates(m, s, false, list);
 }
 
+void split_front(Mesh& m, Base& s) {
+    if (m.near_seg.size() < static_cast<std::size_t>(m.nsgt)) {
+        m.near_seg.resize(m.nsgt);
+        m.far_seg.resize(m.nsgt);
+    }
+    // The points of the tests: trial points on M p0, listed nodes within the
+    // radius of p0, the box of a new triangle, the clearance box widened by d0.
+    const double reach = (s.delta + 1e-8) * (1 + 1e-9);
+    const Point p0 = s.p[0];
+    const double c = 2 * reach;
+    double* core = s.core;
+    core[0] = std::min({s.A.x, s.B.x, p0.x}) - c;
+    core[1] = std::max({s.A.x, s.B.x, p0.x}) + c;
+    core[2] = std::min({s.A.y, s.B.y, p0.y}) - c;
+    core[3] = std::max({s.A.y, s.B.y, p0.y}) + c;
+    const Box region({core[0], core[2]}, {core[1], core[3]}, seglen(s.M, s.p[4]));
+    // A segment no longer than `longest` (|dx| + |dy|) beyond the region by
+    // the margin of the widest span it can make with any box in the region
+    // is clear of that box, and its ends lie beyond the radius of p0 where the
+    // core reaches beyond it in the rounding of the test.
+    const double longest = 4 * c;
+    const double span = (region.spans + longest) * (1 + 1e-9);
+    const double margin = 1e-3 * span * (1 + span);
+    const double x0 = region.x0 - margin, x1 = region.x1 + margin;
+    const double y0 = region.y0 - margin, y1 = region.y1 + margin;
+    const bool any_far = span < 1e6 && p0.x - core[0] > reach && core[1] - p0.x > reach &&
+                         p0.y - core[2] > reach && core[3] - p0.y > reach;
+    m.nnear = m.nfar = 0;
+    for (int i = 0; i < m.nsgt; ++i) {
+        const Point p = m.segx[i].p, q = m.segx[i].q;
+        const bool far = std::fabs(q.x - p.x) + std::fabs(q.y - p.y) <= longest &&
+                         (std::min(p.x, q.x) > x1 || std::max(p.x, q.x) < x0 ||
+                          std::min(p.y, q.y) > y1 || std::max(p.y, q.y) < y0);
+        if (far && any_far)
+            m.far_seg[m.nfar++] = i;
+        else
+            m.near_seg[m.nnear++] = i;
+    }
+    s.split = true;
+}
+
+namespace {
+
+// The clearance test of q against front segment i.
+bool too_close(const Mesh& m, const Base& s, Point q, double d0, const Box& around, int i) {
+    const Point p = m.segx[i].p, r = m.segx[i].q;
+    if (around.clear_of(p, r)) return false;
+    SegFlags f;
+    if (interseg(s.M, q, p, r, f) == 1) return true;
+    if (dirnode(p, r, q) != -1) return false;
+    // foot of the perpendicular from q: p + t (r - p)
+    double t =
+        dot(p.x, p.y, q.x, q.y, p.x, p.y, r.x, r.y) / dot(p.x, p.y, r.x, r.y, p.x, p.y, r.x, r.y);
+    if (std::fabs(t) <= 1e-10) t = 0;
+    if (std::fabs(t - 1) <= 1e-10) t = 1;
+    if (t < 0 || t > 1) return false;
+    Point foot{p.x + t * (r.x - p.x), p.y + t * (r.y - p.y)};
+    return seglen(q, foot) < d0;
+}
+
+// Segment q1 q2 (clear of the new sides' box) is nearly parallel to both
+// new sides A p and B p, as the classifier measures it.
+bool parallel_to_both(const Base& s, Point p, Point q1, Point q2) {
+    const double d1 = (p.x - s.A.x) * (q1.y - q2.y) - (q1.x - q2.x) * (p.y - s.A.y);
+    const double d2 = (p.x - s.B.x) * (q1.y - q2.y) - (q1.x - q2.x) * (p.y - s.B.y);
+    return std::fabs(d1) <= 0.0009 && std::fabs(d2) <= 0.0009;
+}
+
+// The conflict test of the triangle (A, B, p) against front segment i.
+bool conflicts(const Mesh& m, const Base& s, Point p, bool trial, const Box& sides, int i) {
+    const double tmax = trial ? 1.0 : 0.999;
+    const Point q1 = m.segx[i].p, q2 = m.segx[i].q;
+    // Clear of the new sides (so not the base), the segment is in their way
+    // only when nearly parallel to both, as the classifier measures it.
+    if (sides.clear_of(q1, q2)) return parallel_to_both(s, p, q1, q2);
+    const int n1 = m.seg[i][0], n2 = m.seg[i][1];
+    bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
+    SegFlags f1, f2;
+    int r1 = interseg(s.A, p, q1, q2, f1, tmax);
+    if (!base && r1 == 1) return true; // a new side crosses it: no need for the other
+    int r2 = interseg(s.B, p, q1, q2, f2, tmax);
+    if (!base) {
+        if (r1 == 1 || r2 == 1) return true; // a new side crosses it
+        if ((f1.oa == 0 && f2.oa == 1) || (f1.oa == 1 && f2.oa == 0))
+            return true;                           // through both its ends
+        if (f1.ob == 1 || f2.ob == 1) return true; // it lies along a new side
+        if (r1 == -1 && r2 == -1) return true;     // both sides parallel to it
+    } else if (r1 == -1 && r2 == -1) {
+        return true; // the apex lies on the line of the base
+    }
+    if (f1.oc == 1 && f2.oc == 1) return true; // both sides nearly parallel to it
+    return trial && on_segment(p, q1, q2);
+}
+
+} // namespace
+
 int pt_dist(const Mesh& m, const Base& s, Point q) {
     double d0 = seglen(s.M, s.p[4]);
     // A segment clear of M q by more than d0 neither crosses M q nor comes
-    // within d0 of q.
+    // within d0 of q; of a split front, the far segments are.
     const Box around(s.M, q, d0);
-    for (int i = 1; i < m.nsgt; ++i) {
-        const Point p = m.segx[i].p, r = m.segx[i].q;
-        if (around.clear_of(p, r)) continue;
-        SegFlags f;
-        if (interseg(s.M, q, p, r, f) == 1) return 1;
-        if (dirnode(p, r, q) != -1) continue;
-        // foot of the perpendicular from q: p + t (r - p)
-        double t = dot(p.x, p.y, q.x, q.y, p.x, p.y, r.x, r.y) /
-                   dot(p.x, p.y, r.x, r.y, p.x, p.y, r.x, r.y);
-        if (std::fabs(t) <= 1e-10) t = 0;
-        if (std::fabs(t - 1) <= 1e-10) t = 1;
-        if (t < 0 || t > 1) continue;
-        Point foot{p.x + t * (r.x - p.x), p.y + t * (r.y - p.y)};
-        if (seglen(q, foot) < d0) return 1;
+    if (in_core(s, q)) {
+        for (int k = 0; k < m.nnear; ++k) {
+            const int i = m.near_seg[k];
+            if (i != 0 && too_close(m, s, q, d0, around, i)) return 1;
+        }
+        return -1;
     }
+    for (int i = 1; i < m.nsgt; ++i)
+        if (too_close(m, s, q, d0, around, i)) return 1;
     return -1;
 }
 
+// Any segment in the way decides, so the segments are taken in any order:
+// of a split front, the far ones (clear of the new sides) by their directions
+// alone, then the near ones.
 int inter(const Mesh& m, const Base& s, Point p, bool trial) {
-    double tmax = trial ? 1.0 : 0.999;
     const Box sides(s.A, s.B, p);
-    for (int i = 0; i < m.nsgt; ++i) {
-        const Point q1 = m.segx[i].p, q2 = m.segx[i].q;
-        if (sides.clear_of(q1, q2)) {
-            // Clear of the new sides (so not the base), the segment is in
-            // their way only when nearly parallel to both, as the
-            // classifier measures it.
-            const double d1 = (p.x - s.A.x) * (q1.y - q2.y) - (q1.x - q2.x) * (p.y - s.A.y);
-            const double d2 = (p.x - s.B.x) * (q1.y - q2.y) - (q1.x - q2.x) * (p.y - s.B.y);
-            if (std::fabs(d1) <= 0.0009 && std::fabs(d2) <= 0.0009) return 1;
-            continue;
+    if (in_core(s, p)) {
+        // A segment nearly parallel to both new sides is short: with
+        // U1 = p - A, U2 = p - B, its W = (U1 x W U2 - U2 x W U1) / (U1 x U2),
+        // so |W| <= 0.0009 (|U1| + |U2|) / |U1 x U2| beyond rounding; twice
+        // that bound leaves the longer ones out.
+        const double ax = p.x - s.A.x, ay = p.y - s.A.y, bx = p.x - s.B.x, by = p.y - s.B.y;
+        const double n1 = std::fabs(ax) + std::fabs(ay), n2 = std::fabs(bx) + std::fabs(by);
+        const double area = std::fabs(ax * by - ay * bx) - 1e-9 * n1 * n2;
+        double bound = 2 * 0.0009 * (n1 + n2) / area;
+        const double longest = area > 0 ? bound * bound : HUGE_VAL;
+        for (int k = 0; k < m.nfar; ++k) {
+            const FrontSide& g = m.segx[m.far_seg[k]];
+            if (!(g.sq > longest) && parallel_to_both(s, p, g.p, g.q)) return 1;
         }
-        const int n1 = m.seg[i][0], n2 = m.seg[i][1];
-        bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
-        SegFlags f1, f2;
-        int r1 = interseg(s.A, p, q1, q2, f1, tmax);
-        if (!base && r1 == 1) return 1; // a new side crosses it: no need for the other
-        int r2 = interseg(s.B, p, q1, q2, f2, tmax);
-        if (!base) {
-            if (r1 == 1 || r2 == 1) return 1; // a new side crosses it
-            if ((f1.oa == 0 && f2.oa == 1) || (f1.oa == 1 && f2.oa == 0))
-                return 1;                           // through both its ends
-            if (f1.ob == 1 || f2.ob == 1) return 1; // it lies along a new side
-            if (r1 == -1 && r2 == -1) return 1;     // both sides parallel to it
-        } else if (r1 == -1 && r2 == -1) {
-            return 1; // the apex lies on the line of the base
-        }
-        if (f1.oc == 1 && f2.oc == 1) return 1; // both sides nearly parallel to it
-        if (trial && on_segment(p, q1, q2)) return 1;
+        for (int k = 0; k < m.nnear; ++k)
+            if (conflicts(m, s, p, trial, sides, m.near_seg[k])) return 1;
+        return -1;
     }
+    for (int i = 0; i < m.nsgt; ++i)
+        if (conflicts(m, s, p, trial, sides, i)) return 1;
     return -1;
 }
 
@@ -184,7 +278,9 @@ int selnode_drs(Mesh& m, const Base& s, const Candidates& list) {
     return -1;
 }
 
-int choose_apex(Mesh& m, const Base& s) {
+int choose_apex(Mesh& m, const Base& base) {
+    Base s = base;
+    split_front(m, s);
     Candidates list;
     bool empty = !nearnode(m, s, list);
     if (empty && pt_dist(m, s, s.p[4]) == 1) {

@@ -17,7 +17,17 @@ struct Base {
     Point A, B, M;    // end points and midpoint
     double delta = 0; // wanted distance from the apex to A and B
     Point p[5];       // trial points, p[0] the ideal point, then lower on the normal
+    // The front split about this base (split_front): a test about points of
+    // the box core (x0, x1, y0, y1) reads only the near segments in full.
+    bool split = false;
+    double core[4] = {};
 };
+
+// Splits the front about base s into the segments near it and those far from
+// it (m.near_seg, m.far_seg): a far segment lies clear of the box of every
+// conflict and clearance test about points of s.core, and no end of it is
+// within the radius of the candidate list. Sets s.core and s.split.
+void split_front(Mesh& m, Base& s);
 
 // Ten nearest front nodes to p0 (not a, not b), within delta + 1e-8 of p0;
 // returns false when none was found (the list is empty).
@@ -48,7 +58,8 @@ int selnode(Mesh& m, const Base& s, const Candidates& list, bool empty);
 int selnode_drs(Mesh& m, const Base& s, const Candidates& list);
 
 // The choice in its order: radius list, the clearance of p4, the first
-// choice, then the fallback with the unrestricted list. A new apex is local
+// choice, then the fallback with the unrestricted list, on the front split
+// about s. A new apex is local
 // node bdn1 (after the call). -1 when no apex is found.
 int choose_apex(Mesh& m, const Base& s);
 

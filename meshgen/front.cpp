@@ -16,6 +16,32 @@
 
 namespace meshgen {
 
+namespace {
+
+// Segment (p, q) joins p and q in either direction.
+bool joins(const std::array<int, 2>& sg, int p, int q) {
+    return (sg[0] == p && sg[1] == q) || (sg[0] == q && sg[1] == p);
+}
+
+// The shortest segment of the front as renum finds it, fed the squared
+// lengths in front order.
+struct Shortest {
+    double least = 1e33;
+    int first = 0;
+
+    void take(double square, int position) {
+        // longer than the shortest so far beyond any rounding of the root
+        if (square > least * least * (1 + 1e-12)) return;
+        double len = std::sqrt(square); // seglen(p, q)
+        if (len < least && std::fabs(len - least) > 1e-10) {
+            least = len;
+            first = position;
+        }
+    }
+};
+
+} // namespace
+
 FrontSide measure_side(const Mesh& m, int p, int q) {
     FrontSide g;
     g.p = local(m, p);
@@ -32,18 +58,9 @@ void measure_front(Mesh& m) {
 }
 
 void renum(Mesh& m) {
-    double least = 1e33;
-    int first = 0;
-    for (int i = 0; i < m.nsgt; ++i) {
-        const double square = m.segx[i].sq;
-        // longer than the shortest so far beyond any rounding of the root
-        if (square > least * least * (1 + 1e-12)) continue;
-        double len = std::sqrt(square); // seglen(p, q)
-        if (len < least && std::fabs(len - least) > 1e-10) {
-            least = len;
-            first = i;
-        }
-    }
+    Shortest shortest;
+    for (int i = 0; i < m.nsgt; ++i) shortest.take(m.segx[i].sq, i);
+    const int first = shortest.first;
     std::rotate(m.seg.begin(), m.seg.begin() + first, m.seg.begin() + m.nsgt);
     std::rotate(m.segx.begin(), m.segx.begin() + first, m.segx.begin() + m.nsgt);
 }
@@ -76,15 +93,6 @@ Base perpcord(const Mesh& m, int a, int b, double delta) {
     return s;
 }
 
-namespace {
-
-// Segment (p, q) joins p and q in either direction.
-bool joins(const std::array<int, 2>& sg, int p, int q) {
-    return (sg[0] == p && sg[1] == q) || (sg[0] == q && sg[1] == p);
-}
-
-} // namespace
-
 bool addsegment(Mesh& m, int p, int q) {
     for (int i = 0; i < m.nsgt; ++i)
         if (joins(m.seg[i], p, q)) return true;
@@ -94,10 +102,14 @@ bool addsegment(Mesh& m, int p, int q) {
     return true;
 }
 
-// One pass over the front: whether it joins a, e and e, b, and its segments
-// whose inner test point lies outside the triangle, in order, into bseg;
-// then the new sides, each unless joined before it, tested alike.
-bool prune(Mesh& m, int a, int b, int e) {
+namespace {
+
+// The front update of prune in one pass over the front: whether it joins
+// a, e and e, b, and which segments keep their inner test point outside the
+// triangle; then the new sides, each unless joined before it, tested alike.
+// The kept segments are written once into bseg, in front order, or with
+// rotate in the order that renum gives them.
+bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
     // area coordinates of the triangle (a, b, e), as areacord forms them:
     // l_k = (c_k + u_k x + v_k y) / d
     Point t0 = local(m, a), t1 = local(m, b), t2 = local(m, e);
@@ -121,16 +133,17 @@ bool prune(Mesh& m, int a, int b, int e) {
         }
         return true;
     };
+    if (m.kept.size() < static_cast<std::size_t>(m.nsgt) + 2) m.kept.resize(m.nsgt + 2);
     bool has_ae = false, has_eb = false;
+    Shortest shortest;
     int kept = 0;
     for (int i = 0; i < m.nsgt; ++i) {
         const std::array<int, 2> sg = m.seg[i];
         has_ae = has_ae || joins(sg, a, e);
         has_eb = has_eb || joins(sg, e, b);
         if (!inside(m.segx[i].in)) {
-            m.bseg[kept] = sg;
-            m.bsegx[kept] = m.segx[i];
-            ++kept;
+            shortest.take(m.segx[i].sq, kept);
+            m.kept[kept++] = i;
         }
     }
     // the front as the literal update leaves it when the new sides overflow it
@@ -141,21 +154,42 @@ bool prune(Mesh& m, int a, int b, int e) {
         m.seg[m.nsgt++] = {a, e};
         return false;
     }
+    // the new sides, at the positions nsgt and nsgt + 1 of kept
     const std::array<int, 2> sides[2] = {{a, e}, {e, b}};
     const bool joined[2] = {has_ae, has_eb};
+    FrontSide made[2];
     for (int k = 0; k < 2; ++k) {
         if (joined[k]) continue;
-        const std::array<int, 2> sg = sides[k];
-        const FrontSide g = measure_side(m, sg[0], sg[1]);
-        if (inside(g.in)) continue;
-        m.bseg[kept] = sg;
-        m.bsegx[kept] = g;
-        ++kept;
+        made[k] = measure_side(m, sides[k][0], sides[k][1]);
+        if (inside(made[k].in)) continue;
+        shortest.take(made[k].sq, kept);
+        m.kept[kept++] = m.nsgt + k;
+    }
+    const int first = rotate ? shortest.first : 0;
+    for (int j = 0; j < kept; ++j) {
+        const int i = m.kept[first + j < kept ? first + j : first + j - kept];
+        if (i < m.nsgt) {
+            m.bseg[j] = m.seg[i];
+            m.bsegx[j] = m.segx[i];
+        } else {
+            m.bseg[j] = sides[i - m.nsgt];
+            m.bsegx[j] = made[i - m.nsgt];
+        }
     }
     std::swap(m.seg, m.bseg);
     std::swap(m.segx, m.bsegx);
     m.nsgt = kept;
     return true;
+}
+
+} // namespace
+
+bool prune(Mesh& m, int a, int b, int e) {
+    return update_front(m, a, b, e, false);
+}
+
+bool prune_renum(Mesh& m, int a, int b, int e) {
+    return update_front(m, a, b, e, true);
 }
 
 FrontEnd advance(Mesh& m) {
@@ -182,9 +216,7 @@ FrontEnd advance(Mesh& m) {
         t[2] = e;
         t[3] = m.mats;
         ++m.en;
-        if (!prune(m, a, b, e)) return FrontEnd::front_full;
-        if (m.nsgt == 0) break;
-        renum(m);
+        if (!prune_renum(m, a, b, e)) return FrontEnd::front_full;
     }
     return FrontEnd::closed;
 }

@@ -57,6 +57,10 @@ Base perpcord(const Mesh& m, int a, int b, double delta);
 // Reads and keeps segx in step with seg.
 bool prune(Mesh& m, int a, int b, int e);
 
+// prune, then renum, with the kept segments moved once: the update of every
+// step of the front.
+bool prune_renum(Mesh& m, int a, int b, int e);
+
 // Appends segment (p, q) unless the front joins p and q in either
 // direction. False when the front is full.
 bool addsegment(Mesh& m, int p, int q);

@@ -128,6 +128,9 @@ struct Mesh {
     std::vector<FrontSide> segx;          // geometry of seg[0..nsgt): measure_front, then
                                           // every front update in step with seg
     std::vector<FrontSide> bsegx;         // staging copy of segx
+    std::vector<int> near_seg, far_seg;   // front positions about the step's base (split_front)
+    int nnear = 0, nfar = 0;              // entries of near_seg and far_seg
+    std::vector<int> kept;                // scratch of the front update: positions kept
     int nsgt = 0;                         // front segments
     int bsgt = 3;                         // element sides
     int bdn = 0;                          // local boundary nodes (after the side subdivision)
