@@ -8,7 +8,9 @@
 # of nodes with its fitted rate (drawn when gnuplot is installed). With a
 # target the run stops at the first cycle whose nita reaches it; with an
 # accuracy adapt sizes every element for it, with the recovery-based
-# estimate. All the arguments are checked before any file is touched.
+# estimate. A project given as its geometry file starts from the background
+# mesh that bgmesh makes of it. All the arguments are checked before any
+# file is touched.
 set -euo pipefail
 
 usage() {
@@ -19,11 +21,14 @@ usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] [--accuracy <per
   <project>  the project without extension: <project>.dat, the background
              mesh, and <project>.men, the wanted size at each of its nodes
              (or <project>.me, a size for each of its elements); a
-             <project>.bnd, when there is one, goes to every cycle
+             <project>.bnd, when there is one, goes to every cycle.
+             Or its geometry file <project>.geom: bgmesh writes the
+             project's .dat, .men and .bnd from it into the run folder
+             first, and the cycles start from those
   <cycles>   how many cycles to run
   <hmin>     the smallest element size adapt asks of each next mesh: one
              size, or a comma-separated list, one per cycle (the last repeats)
-  --bin      where meshgen, femsolve, adapt, psplot and vtkexport are
+  --bin      where meshgen, femsolve, adapt, psplot, vtkexport (and bgmesh) are
              (default: the build tree's or the installation's bin/, else PATH)
   --out      the folder of the run (default: <project name>-cycles here)
   --target   a nita in percent, above 0: the run stops after the first cycle
@@ -66,6 +71,9 @@ while [ $# -gt 0 ]; do
 done
 if [ $# -ne 3 ]; then usage >&2; exit 1; fi
 project=$1 cycles=$2 hmin_list=$3
+# a geometry file: the project is made from it
+geom=""
+case "$project" in *.geom) geom=$project; project=${project%.geom} ;; esac
 name=$(basename "$project")
 
 [ -n "$cycles" ] || refuse "<cycles> is empty"
@@ -115,18 +123,25 @@ else
     done
 fi
 program() { if [ -n "$bin" ]; then echo "$bin/$1"; else command -v "$1"; fi; }
-for p in meshgen femsolve adapt psplot vtkexport; do
+needed=(meshgen femsolve adapt psplot vtkexport)
+[ -z "$geom" ] || needed+=(bgmesh)
+for p in "${needed[@]}"; do
     if [ -z "$(program $p)" ] || [ ! -x "$(program $p)" ]; then
         refuse "cannot find the program $p (give --bin <dir>)"
     fi
 done
 
-[ -f "$project.dat" ] || refuse "cannot open $project.dat"
-sizes=""
-for ext in men me; do
-    if [ -f "$project.$ext" ]; then sizes=$ext; break; fi
-done
-[ -n "$sizes" ] || refuse "cannot open $project.men or $project.me"
+if [ -n "$geom" ]; then
+    [ -f "$geom" ] || refuse "cannot open $geom"
+    sizes=men
+else
+    [ -f "$project.dat" ] || refuse "cannot open $project.dat"
+    sizes=""
+    for ext in men me; do
+        if [ -f "$project.$ext" ]; then sizes=$ext; break; fi
+    done
+    [ -n "$sizes" ] || refuse "cannot open $project.men or $project.me"
+fi
 
 out=${out:-$name-cycles}
 if [ -e "$out" ] || [ -L "$out" ]; then
@@ -138,11 +153,30 @@ if [ -e "$out" ] || [ -L "$out" ]; then
     esac
 fi
 
+# The geometry file is the last argument checked: bgmesh makes the project
+# in a folder of its own, moved into the run folder once it is good.
+made=""
+if [ -n "$geom" ]; then
+    made=$(mktemp -d)
+    cp "$geom" "$made/$name.geom"
+    if ! (cd "$made" && "$(program bgmesh)" "$name" > bgmesh.log 2>&1 < /dev/null); then
+        line=$(tail -n 1 "$made/bgmesh.log")
+        rm -rf "$made"
+        refuse "bgmesh $name failed: $line"
+    fi
+fi
+
 # Every argument is good: the run may change files from here on.
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -rf "$out"/cycle[0-9]* "$out/table.txt" "$out/$name.pvd" "$out/convergence.txt" \
     "$out/convergence.png"
+if [ -n "$made" ]; then
+    mv "$made"/* "$out"/
+    rm -rf "$made"
+    project=$out/$name
+    echo "bgmesh: $(head -n 1 "$out/bgmesh.log")"
+fi
 have_gs=0
 command -v gs > /dev/null 2>&1 && have_gs=1
 have_gnuplot=0

@@ -9,7 +9,7 @@ namespace {
 
 using namespace testing_support;
 
-const char* const programs[] = {"meshgen", "femsolve", "adapt", "psplot", "vtkexport"};
+const char* const programs[] = {"meshgen", "femsolve", "adapt", "psplot", "vtkexport", "bgmesh"};
 
 TEST(Suite, HelpAndVersionOfEveryProgram) {
     TempDir dir;

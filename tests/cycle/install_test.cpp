@@ -1,4 +1,4 @@
-// cmake --install into a scratch prefix: the five programs and the cycle
+// cmake --install into a scratch prefix: the six programs and the cycle
 // runner (adaptive-cycles) in bin/, the examples with the runner in
 // share/planefem/, the manual in share/doc/planefem/; the installed runner
 // finds the installed programs from either place.
@@ -17,7 +17,7 @@ TEST(Install, ProgramsExamplesAndRunnerUnderThePrefix) {
     install.merge_stderr = true;
     RunResult installed = run(install);
     ASSERT_EQ(installed.status, 0) << installed;
-    for (const char* p : {"meshgen", "femsolve", "adapt", "psplot", "vtkexport"}) {
+    for (const char* p : {"meshgen", "femsolve", "adapt", "psplot", "vtkexport", "bgmesh"}) {
         fs::path exe = prefix / "bin" / p;
         EXPECT_TRUE(fs::exists(exe)) << exe;
         EXPECT_NE(fs::status(exe).permissions() & fs::perms::owner_exec, fs::perms::none) << exe;
@@ -26,7 +26,7 @@ TEST(Install, ProgramsExamplesAndRunnerUnderThePrefix) {
     for (const char* f :
          {"cycle.sh", "hole_peak.sh", "cantilever.dat", "cantilever.men", "hole.dat", "hole.men",
           "hole.bnd", "lshape.dat", "lshape.men", "lshape.bnd", "ring.dat", "ring.men", "ring.bnd",
-          "make_hole.py", "make_ring.py"})
+          "make_hole.py", "make_ring.py", "hole.geom", "ring.geom", "lshape.geom", "notched.geom"})
         EXPECT_TRUE(fs::exists(share / f)) << f;
 
     EXPECT_TRUE(fs::exists(prefix / "share" / "doc" / "planefem" / "manual.md"));
