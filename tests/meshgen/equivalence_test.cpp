@@ -3,6 +3,7 @@
 // exchange through the elements around each node, the candidate lists with
 // distances taken once and the front update, on many generated inputs with
 // ties and tolerance edges.
+#include "lattice.hpp"
 #include "literal.hpp"
 #include "quiet.hpp"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 using namespace meshgen;
+using meshgen_testing::in_step;
+using meshgen_testing::lattice_front;
 
 namespace {
 
@@ -215,29 +218,6 @@ TEST(MeshgenEquivalence, SegmentClassifierEqualsTheDividedForm) {
     EXPECT_GT(through, 1000);
 }
 
-// A local mesh of lattice points (ties in distance everywhere) and a front of
-// random segments between them.
-Mesh lattice_front(std::mt19937_64& rng, int nodes, int segments, double step) {
-    Mesh m;
-    m.cordx.resize(2 * iix);
-    m.seg.resize(max_front);
-    m.bseg.resize(max_front);
-    std::uniform_int_distribution<int> k(-6, 6);
-    for (int n = 0; n < nodes; ++n) {
-        m.cordx[2 * n] = k(rng) * step;
-        m.cordx[2 * n + 1] = k(rng) * step;
-    }
-    m.bdn1 = nodes;
-    std::uniform_int_distribution<int> node(1, nodes);
-    m.nsgt = segments;
-    for (auto& sg : m.seg) sg = {node(rng), node(rng)}; // also beyond nsgt, for an overflow
-    // most fronts are chains: each segment starts where the one before ends
-    if (rng() % 4 != 0)
-        for (int i = 1; i < max_front; ++i) m.seg[i][0] = m.seg[i - 1][1];
-    measure_front(m);
-    return m;
-}
-
 TEST(MeshgenEquivalence, CandidateListsEqualTheTenScansWithTiesAndTheRadiusEdge) {
     std::mt19937_64 rng(13);
     std::uniform_int_distribution<int> k(-4, 4);
@@ -280,6 +260,7 @@ TEST(MeshgenEquivalence, FrontUpdateEqualsTheAreaCoordinatesOfEverySegment) {
         ASSERT_EQ(fast.nsgt, plain.nsgt) << "trial " << trial;
         EXPECT_TRUE(std::equal(fast.seg.begin(), fast.seg.begin() + fast.nsgt, plain.seg.begin()))
             << "trial " << trial;
+        EXPECT_TRUE(in_step(fast)) << "trial " << trial;
     }
 }
 

@@ -183,6 +183,23 @@ inline bool prune(Mesh& m, int a, int b, int e) {
     return true;
 }
 
+// Rotation of the front to its shortest segment: every segment's length by
+// seglen; a segment replaces the shortest so far when shorter by more than
+// 1e-10.
+inline void renum(Mesh& m) {
+    double least = 1e33;
+    int first = 0;
+    for (int i = 0; i < m.nsgt; ++i) {
+        double len =
+            meshgen::seglen(meshgen::local(m, m.seg[i][0]), meshgen::local(m, m.seg[i][1]));
+        if (len < least && std::fabs(len - least) > 1e-10) {
+            least = len;
+            first = i;
+        }
+    }
+    std::rotate(m.seg.begin(), m.seg.begin() + first, m.seg.begin() + m.nsgt);
+}
+
 // Conflict test of the new sides A-p and B-p: every front segment through
 // the whole classifier.
 inline int inter(const Mesh& m, const meshgen::Base& s, Point p, bool trial) {
