@@ -246,31 +246,51 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
     size_screen(sc, nn, pk.first.data(), pk.list.data());
     int bound_start = nn;
     const int bound = width_bound(pk, sc, nn, best, mark, queue, bound_start);
-    // A patch of start nodes is screened when the first of them comes to its
-    // turn. The limit of a start then is at least that of its own turn, so a
-    // start found doomed would be abandoned at its turn too.
+    // A patch of start nodes is screened for the limits its starts have when
+    // the first of them comes to its turn. The limit of a start then is at
+    // least that of its own turn, so a start found doomed would be abandoned
+    // at its turn too. The limits that hold once a trial has reached the
+    // bound (all the patches' limits when none beats the initial width) are
+    // screened beforehand for all patches at once, on several cores; a patch
+    // whose turn comes under other limits is screened at its turn.
     Patches pt;
     make_patches(pk, nn, pt);
-    const std::size_t patches = pt.members_first.size() - 1;
-    std::vector<std::uint64_t> doomed(patches);
+    const int patches = static_cast<int>(pt.members_first.size()) - 1;
+    std::vector<std::uint64_t> doomed(patches), tighter(patches);
     std::vector<char> screened(patches);
-    // The width at which the trial from a start node (from 1) is abandoned.
-    auto limit = [&](int node) { return std::min(best, node <= bound_start ? bound + 1 : bound); };
+    // The width at which the trial from a start node (from 1) is abandoned,
+    // with `best_width` the best width so far.
+    auto limit = [&](int best_width, int node) {
+        return std::min(best_width, node <= bound_start ? bound + 1 : bound);
+    };
+    // The lanes of a patch whose limit is one less than that of node 1.
+    auto tighter_lanes = [&](int best_width, int patch) {
+        std::uint64_t lanes = 0;
+        for (int q = pt.members_first[patch]; q < pt.members_first[patch + 1]; ++q)
+            if (limit(best_width, pk.node[pt.members[q]] + 1) < limit(best_width, 1))
+                lanes |= std::uint64_t{1} << (q - pt.members_first[patch]);
+        return lanes;
+    };
+    const int bound_best = std::min(best, bound);
+    for (int c = 0; c < patches; ++c) tighter[c] = tighter_lanes(bound_best, c);
+    doomed_patches(sc, nn, pk.first.data(), pk.list.data(), pt.members.data(),
+                   pt.members_first.data(), patches, limit(bound_best, 1), tighter.data(),
+                   doomed.data());
     for (int start = 1; start <= nn; ++start) {
         const int s = pk.place[start - 1];
         const int patch = pt.patch[s];
         if (!screened[patch]) {
-            const int from = pt.members_first[patch], count = pt.members_first[patch + 1] - from;
-            const int* members = &pt.members[from];
-            const int widest = limit(1);
-            std::uint64_t tighter = 0; // the lanes whose limit is one less
-            for (int j = 0; j < count; ++j)
-                if (limit(pk.node[members[j]] + 1) < widest) tighter |= std::uint64_t{1} << j;
-            doomed[patch] = doomed_starts(sc, members, count, widest, tighter);
+            const std::uint64_t lanes = tighter_lanes(best, patch);
+            if (limit(best, 1) != limit(bound_best, 1) || lanes != tighter[patch]) {
+                const int from = pt.members_first[patch];
+                doomed[patch] =
+                    doomed_starts(sc, &pt.members[from], pt.members_first[patch + 1] - from,
+                                  limit(best, 1), lanes);
+            }
             screened[patch] = 1;
         }
         if (doomed[patch] >> pt.lane[s] & 1) continue;
-        const int width = walk(sc, nn, s, start, limit(start), mark, queue);
+        const int width = walk(sc, nn, s, start, limit(best, start), mark, queue);
         if (width >= 0) {
             best = width;
             for (int k = 1; k <= nn; ++k) jnt[pk.node[queue[k]]] = k;

@@ -119,6 +119,10 @@ std::vector<model::Model> renumbering_cases() {
         cases.push_back(random_mesh(rng, nx, ny, k % 3 != 0, k % 4 == 0 ? 0.2 : 0.0, k % 9 == 5));
     }
     cases.push_back(random_mesh(rng, 40, 30, true, 0.05));
+    // Patches enough for the screen on several cores: shuffled, and numbered
+    // along the long side.
+    cases.push_back(random_mesh(rng, 110, 60, true, 0.02));
+    cases.push_back(testing_support::grid_model(30, 150, 30.0, 150.0));
     // Several patches of 64 start nodes screened at once: long strips whose
     // best starts tie along the short sides, shuffled squares, two parts.
     cases.push_back(testing_support::grid_model(80, 3, 80.0, 3.0));
@@ -176,6 +180,35 @@ TEST(Equivalence, RenumberingGivesTheLiteralTablesOnEveryMesh) {
     EXPECT_GT(changed, 20); // most cases are renumbered, not left as given
 }
 
+namespace {
+
+// The neighbours of every node (from 0), each once.
+std::vector<std::vector<int>> adjacency(const model::Model& m) {
+    std::vector<std::vector<int>> adj(static_cast<std::size_t>(m.nn));
+    for (int e = 0; e < m.ne; ++e)
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b) {
+                int u = m.nod[4 * e + a] - 1, v = m.nod[4 * e + b] - 1;
+                if (u != v && std::find(adj[u].begin(), adj[u].end(), v) == adj[u].end())
+                    adj[u].push_back(v);
+            }
+    return adj;
+}
+
+// The lists packed as size_screen takes them: the neighbours of u are
+// list[first[u]] .. list[first[u+1]-1].
+void packed(const std::vector<std::vector<int>>& adj, std::vector<int>& first,
+            std::vector<int>& list) {
+    first.assign(1, 0);
+    list.clear();
+    for (const auto& a : adj) {
+        list.insert(list.end(), a.begin(), a.end());
+        first.push_back(static_cast<int>(list.size()));
+    }
+}
+
+} // namespace
+
 // The screen of trial start nodes against plain breadth-first searches: a
 // start is doomed exactly when one of its levels beyond the start holds at
 // least `best` nodes (or best - 1, lane by lane), whatever the lanes' mix of
@@ -194,19 +227,9 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
                          : k == 17 ? testing_support::grid_model(30, 1, 30.0, 1.0)
                                    : testing_support::grid_model(12, 9, 12.0, 9.0, -1.0, 3);
         const int nn = m.nn;
-        std::vector<std::vector<int>> adj(static_cast<std::size_t>(nn));
-        for (int e = 0; e < m.ne; ++e)
-            for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b) {
-                    int u = m.nod[4 * e + a] - 1, v = m.nod[4 * e + b] - 1;
-                    if (u != v && std::find(adj[u].begin(), adj[u].end(), v) == adj[u].end())
-                        adj[u].push_back(v);
-                }
-        std::vector<int> first{0}, list;
-        for (const auto& a : adj) {
-            list.insert(list.end(), a.begin(), a.end());
-            first.push_back(static_cast<int>(list.size()));
-        }
+        const std::vector<std::vector<int>> adj = adjacency(m);
+        std::vector<int> first, list;
+        packed(adj, first, list);
         std::vector<int> widest(static_cast<std::size_t>(nn)); // largest level of each start
         for (int s = 0; s < nn; ++s) {
             std::vector<int> dist(static_cast<std::size_t>(nn), -1), size(nn + 1);
@@ -248,6 +271,47 @@ TEST(Equivalence, ScreenFindsTheStartsWithALevelOfAtLeastTheWidth) {
         }
     }
     EXPECT_EQ(strides, (std::set<int>{0, 4, 6, 8, 10, 12, 14, 16}));
+}
+
+// The screen of many patches on several cores against the patches screened
+// one after the other with one set of work tables: the same lanes, for
+// limits that doom few, some and most of the starts, patches of every size.
+TEST(Equivalence, ScreenOfPatchesOnSeveralCoresGivesTheScreenOfEachPatch) {
+    std::mt19937 rng(13);
+    int with_doomed = 0, without = 0; // patches with doomed starts, and with none
+    for (const model::Model& m : {random_mesh(rng, 80, 50, true, 0.05),
+                                  testing_support::grid_model(100, 40, 10.0, 4.0, -1.0, 2)}) {
+        std::vector<int> first, list;
+        packed(adjacency(m), first, list);
+        std::vector<int> members(static_cast<std::size_t>(m.nn)), members_first{0};
+        std::iota(members.begin(), members.end(), 0);
+        std::shuffle(members.begin(), members.end(), rng);
+        std::uniform_int_distribution<int> size(1, 64);
+        while (members_first.back() < m.nn)
+            members_first.push_back(std::min(m.nn, members_first.back() + size(rng)));
+        const int patches = static_cast<int>(members_first.size()) - 1;
+        ASSERT_GT(patches, 100); // enough for several threads
+        std::vector<std::uint64_t> tighter(patches);
+        for (auto& t : tighter) t = rng() * 0x9e3779b97f4a7c15u;
+        for (int best : {100, 160}) {
+            femsolve::Screen sc, one;
+            femsolve::size_screen(sc, m.nn, first.data(), list.data());
+            femsolve::size_screen(one, m.nn, first.data(), list.data());
+            std::vector<std::uint64_t> doomed(patches);
+            femsolve::doomed_patches(sc, m.nn, first.data(), list.data(), members.data(),
+                                     members_first.data(), patches, best, tighter.data(),
+                                     doomed.data());
+            for (int c = 0; c < patches; ++c) {
+                const int from = members_first[c];
+                const std::uint64_t expected = femsolve::doomed_starts(
+                    one, &members[from], members_first[c + 1] - from, best, tighter[c]);
+                EXPECT_EQ(doomed[c], expected) << "patch " << c << " best " << best;
+                ++(expected != 0 ? with_doomed : without);
+            }
+        }
+    }
+    EXPECT_GT(with_doomed, 0);
+    EXPECT_GT(without, 0);
 }
 
 namespace {
