@@ -128,17 +128,21 @@ void split_front(Mesh& m, Base& s) {
     const double y0 = region.y0 - margin, y1 = region.y1 + margin;
     const bool any_far = span < 1e6 && p0.x - core[0] > reach && core[1] - p0.x > reach &&
                          p0.y - core[2] > reach && core[3] - p0.y > reach;
-    m.nnear = m.nfar = 0;
+    const FrontSide* segx = m.segx.data();
+    int* near = m.near_seg.data();
+    int* far = m.far_seg.data();
+    int nnear = 0, nfar = 0;
     for (int i = 0; i < m.nsgt; ++i) {
-        const Point p = m.segx[i].p, q = m.segx[i].q;
-        const bool far = std::fabs(q.x - p.x) + std::fabs(q.y - p.y) <= longest &&
-                         (std::min(p.x, q.x) > x1 || std::max(p.x, q.x) < x0 ||
-                          std::min(p.y, q.y) > y1 || std::max(p.y, q.y) < y0);
-        if (far && any_far)
-            m.far_seg[m.nfar++] = i;
+        const Point p = segx[i].p, q = segx[i].q;
+        if (any_far && std::fabs(q.x - p.x) + std::fabs(q.y - p.y) <= longest &&
+            (std::min(p.x, q.x) > x1 || std::max(p.x, q.x) < x0 || std::min(p.y, q.y) > y1 ||
+             std::max(p.y, q.y) < y0))
+            far[nfar++] = i;
         else
-            m.near_seg[m.nnear++] = i;
+            near[nnear++] = i;
     }
+    m.nnear = nnear;
+    m.nfar = nfar;
     s.split = true;
 }
 
@@ -169,13 +173,11 @@ bool parallel_to_both(const Base& s, Point p, Point q1, Point q2) {
     return std::fabs(d1) <= 0.0009 && std::fabs(d2) <= 0.0009;
 }
 
-// The conflict test of the triangle (A, B, p) against front segment i.
-bool conflicts(const Mesh& m, const Base& s, Point p, bool trial, const Box& sides, int i) {
+// The conflict test of the triangle (A, B, p) against front segment i
+// that is not clear of the new sides' box.
+bool crosses(const Mesh& m, const Base& s, Point p, bool trial, int i) {
     const double tmax = trial ? 1.0 : 0.999;
     const Point q1 = m.segx[i].p, q2 = m.segx[i].q;
-    // Clear of the new sides (so not the base), the segment is in their way
-    // only when nearly parallel to both, as the classifier measures it.
-    if (sides.clear_of(q1, q2)) return parallel_to_both(s, p, q1, q2);
     const int n1 = m.seg[i][0], n2 = m.seg[i][1];
     bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
     SegFlags f1, f2;
@@ -193,6 +195,15 @@ bool conflicts(const Mesh& m, const Base& s, Point p, bool trial, const Box& sid
     }
     if (f1.oc == 1 && f2.oc == 1) return true; // both sides nearly parallel to it
     return trial && on_segment(p, q1, q2);
+}
+
+// The conflict test of the triangle (A, B, p) against front segment i.
+inline bool conflicts(const Mesh& m, const Base& s, Point p, bool trial, const Box& sides, int i) {
+    const FrontSide& g = m.segx[i];
+    // Clear of the new sides (so not the base), the segment is in their way
+    // only when nearly parallel to both, as the classifier measures it.
+    if (sides.clear_of(g.p, g.q)) return parallel_to_both(s, p, g.p, g.q);
+    return crosses(m, s, p, trial, i);
 }
 
 } // namespace

@@ -134,16 +134,18 @@ bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
         return true;
     };
     if (m.kept.size() < static_cast<std::size_t>(m.nsgt) + 2) m.kept.resize(m.nsgt + 2);
+    const std::array<int, 2>* seg = m.seg.data();
+    const FrontSide* segx = m.segx.data();
+    int* keep = m.kept.data();
     bool has_ae = false, has_eb = false;
     Shortest shortest;
     int kept = 0;
     for (int i = 0; i < m.nsgt; ++i) {
-        const std::array<int, 2> sg = m.seg[i];
-        has_ae = has_ae || joins(sg, a, e);
-        has_eb = has_eb || joins(sg, e, b);
-        if (!inside(m.segx[i].in)) {
-            shortest.take(m.segx[i].sq, kept);
-            m.kept[kept++] = i;
+        has_ae |= joins(seg[i], a, e);
+        has_eb |= joins(seg[i], e, b);
+        if (!inside(segx[i].in)) {
+            shortest.take(segx[i].sq, kept);
+            keep[kept++] = i;
         }
     }
     // the front as the literal update leaves it when the new sides overflow it
@@ -166,16 +168,19 @@ bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
         m.kept[kept++] = m.nsgt + k;
     }
     const int first = rotate ? shortest.first : 0;
-    for (int j = 0; j < kept; ++j) {
-        const int i = m.kept[first + j < kept ? first + j : first + j - kept];
+    std::array<int, 2>* to = m.bseg.data();
+    FrontSide* tox = m.bsegx.data();
+    auto move = [&](int i) {
         if (i < m.nsgt) {
-            m.bseg[j] = m.seg[i];
-            m.bsegx[j] = m.segx[i];
+            *to++ = m.seg[i];
+            *tox++ = m.segx[i];
         } else {
-            m.bseg[j] = sides[i - m.nsgt];
-            m.bsegx[j] = made[i - m.nsgt];
+            *to++ = sides[i - m.nsgt];
+            *tox++ = made[i - m.nsgt];
         }
-    }
+    };
+    for (int j = first; j < kept; ++j) move(keep[j]);
+    for (int j = 0; j < first; ++j) move(keep[j]);
     std::swap(m.seg, m.bseg);
     std::swap(m.segx, m.bsegx);
     m.nsgt = kept;
