@@ -19,7 +19,7 @@ jobs=${2:-4}
 shift $(($# > 2 ? 2 : $#))
 all=(model_analysis model_mesh men me stress psplot_input psplot_error psplot_stress
   answers_meshgen answers_femsolve answers_adapt answers_psplot femsolve_run mesh_run
-  boundary_run)
+  boundary_run bgmesh_run)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -54,6 +54,7 @@ seed psplot_stress $(find "$data" -name '*.str' -o -name stress.dat)
 seed answers_psplot $(find "$data/psplot" -name answers.txt)
 seed mesh_run "$data/meshgen/patch/plate.men"
 seed boundary_run $(find "$data/meshgen/boundary" "$root/examples" -name '*.bnd')
+seed bgmesh_run $(find "$data/bgmesh" "$root/examples" -name '*.geom')
 seed femsolve_run $(find "$data" -name '*.dat' -size -8k | grep -v -e '/error.dat' -e '/stress.dat')
 answer answers_meshgen console 'plate\n1\n1\n'
 answer answers_meshgen arguments 'x\0plate\0001\0001'
