@@ -78,26 +78,30 @@ void clear_generated(Mesh& m) {
     m.cells.clear();
 }
 
-void stack(Mesh& m) {
-    int c[3];
-    for (int j = 0; j < 3; ++j) {
-        double x = m.cord_st[2 * j], y = m.cord_st[2 * j + 1];
-        int n = find_node(m, x, y);
-        if (n == 0) {
-            if (m.nn1 >= max_nodes)
-                model::fail("background element %d: the generated mesh needs more than %d nodes",
-                            m.ab.num, max_nodes);
-            m.cord.insert(m.cord.end(), {x, y, 0.0});
-            n = ++m.nn1;
-            m.cells[cell_key(cell_of(x), cell_of(y))].push_back(n);
-        }
-        c[j] = n;
-    }
+int append_node(Mesh& m, double x, double y) {
+    int n = find_node(m, x, y);
+    if (n != 0) return n;
+    if (m.nn1 >= max_nodes)
+        model::fail("background element %d: the generated mesh needs more than %d nodes", m.ab.num,
+                    max_nodes);
+    m.cord.insert(m.cord.end(), {x, y, 0.0});
+    n = ++m.nn1;
+    m.cells[cell_key(cell_of(x), cell_of(y))].push_back(n);
+    return n;
+}
+
+void append_element(Mesh& m, const int corners[3], int mat) {
     if (m.ne1 >= max_elems)
         model::fail("background element %d: the generated mesh needs more than %d elements",
                     m.ab.num, max_elems);
-    m.nod.insert(m.nod.end(), {c[0], c[1], c[2], m.nod_st[3]});
+    m.nod.insert(m.nod.end(), {corners[0], corners[1], corners[2], mat});
     ++m.ne1;
+}
+
+void stack(Mesh& m) {
+    int c[3];
+    for (int j = 0; j < 3; ++j) c[j] = append_node(m, m.cord_st[2 * j], m.cord_st[2 * j + 1]);
+    append_element(m, c, m.nod_st[3]);
 }
 
 } // namespace meshgen

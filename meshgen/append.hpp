@@ -17,6 +17,15 @@ double merge_tolerance(double h);
 // max_nodes or max_elems, naming background element ab.num.
 void stack(Mesh& m);
 
+// The corner of stack: the first generated node within tol_st of (x, y) in
+// x and in y, else new node nn1+1 there. A later call for the same point
+// gives the same node (nodes are only added, with higher numbers).
+int append_node(Mesh& m, double x, double y);
+
+// The element of stack: corners (generated nodes) and material as element
+// ne1+1.
+void append_element(Mesh& m, const int corners[3], int mat);
+
 // Forgets the generated mesh: nn1 = ne1 = 0 and empty cord, nod and node cells.
 void clear_generated(Mesh& m);
 

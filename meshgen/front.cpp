@@ -307,15 +307,21 @@ void trian(Mesh& m, int /*e*/) {
         }
         ++m.retries;
     }
+    // the triangles as stack appends them, each local node's generated node
+    // found at its first corner and taken again at the others
+    std::vector<int>& generated = m.generated;
+    generated.assign(m.bdn1 + 1, 0);
     for (int k = 0; k < m.en; ++k) {
         const int* t = &m.nodx[4 * k];
+        int c[3];
         for (int j = 0; j < 3; ++j) {
-            Point p = model_point(m, bd, t[j]);
-            m.cord_st[2 * j] = p.x;
-            m.cord_st[2 * j + 1] = p.y;
+            if (generated[t[j]] == 0) {
+                Point p = model_point(m, bd, t[j]);
+                generated[t[j]] = append_node(m, p.x, p.y);
+            }
+            c[j] = generated[t[j]];
         }
-        m.nod_st[3] = t[3];
-        stack(m);
+        append_element(m, c, t[3]);
     }
     std::fprintf(m.out, "Coarse BG mesh elem no.%d resulted in --> nn = %d and ne = %d\n", m.ab.num,
                  m.bdn1, m.en);
