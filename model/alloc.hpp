@@ -5,10 +5,13 @@
 
 #include "error.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <sys/mman.h>
@@ -38,6 +41,35 @@ inline void advise_huge_pages(void* data, std::size_t bytes) {
     if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+// Writes a zero into every page of [data, data + bytes), a share of the pages
+// on each of several threads: the kernel then provides and clears the pages
+// of a large table on as many cores, a fraction of the time that the first
+// touch of one thread takes. A thread that cannot be had leaves its share to
+// the caller.
+inline void touch_pages(void* data, std::size_t bytes) {
+    constexpr unsigned most_threads = 8;
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    volatile unsigned char* const begin = static_cast<unsigned char*>(data);
+    auto touch = [=](std::size_t from, std::size_t to) {
+        for (std::size_t at = from; at < to; at += page) begin[at] = 0;
+    };
+    const std::size_t shares = std::clamp(std::thread::hardware_concurrency(), 1u, most_threads);
+    std::vector<std::thread> threads;
+    std::size_t done = 0; // bytes whose pages the threads touch
+    for (std::size_t k = 1; k < shares; ++k) {
+        const std::size_t from = bytes * (k - 1) / shares / page * page;
+        const std::size_t to = bytes * k / shares / page * page;
+        try {
+            threads.emplace_back(touch, from, to);
+        } catch (const std::system_error&) {
+            break;
+        }
+        done = to;
+    }
+    touch(done, bytes);
+    for (std::thread& t : threads) t.join();
+}
+
 // Sets v to n zero-filled entries or fails with " out of core for <name>"; a
 // table larger than the machine's memory (the band of a badly numbered mesh)
 // is refused before it is asked for, naming the memory it needs.
@@ -52,6 +84,7 @@ template <class T> void alloc_array(std::vector<T>& v, long long n, const char* 
             std::vector<T> fresh;
             fresh.reserve(count);
             advise_huge_pages(fresh.data(), count * sizeof(T));
+            touch_pages(fresh.data(), count * sizeof(T));
             fresh.resize(count);
             v.swap(fresh);
         } else {
