@@ -90,6 +90,11 @@ double minang(const Point p[3], const Point q[3]) {
 
 void interdiag(Mesh& m) {
     Around around(static_cast<std::size_t>(m.nn) + 1);
+    // each row sized once for its elements and a few the exchanges add
+    std::vector<int> count(around.size());
+    for (int e = 0; e < m.ne; ++e)
+        for (int j = 0; j < 3; ++j) ++count[m.nod[4 * e + j]];
+    for (std::size_t n = 0; n < around.size(); ++n) around[n].reserve(count[n] + 2);
     for (int e = 0; e < m.ne; ++e)
         for (int j = 0; j < 3; ++j) {
             auto& row = around[m.nod[4 * e + j]];

@@ -141,8 +141,10 @@ bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
     Shortest shortest;
     int kept = 0;
     for (int i = 0; i < m.nsgt; ++i) {
-        has_ae |= joins(seg[i], a, e);
-        has_eb |= joins(seg[i], e, b);
+        if (seg[i][0] == e || seg[i][1] == e) { // a segment joining e
+            has_ae |= joins(seg[i], a, e);
+            has_eb |= joins(seg[i], e, b);
+        }
         if (!inside(segx[i].in)) {
             shortest.take(segx[i].sq, kept);
             keep[kept++] = i;
