@@ -25,13 +25,18 @@ double corner_angle(const Mesh& m, int e, int n) {
 
 // Neighbours of node n into list (msm with elimcom): the corners of its
 // elements in table and corner order, n and repeats left out, so that each
-// node stands where it first occurs. The list's storage is reused.
-void neighbours(const Mesh& m, int n, std::vector<int>& list) {
+// node stands where it first occurs. The list's storage is reused; seen
+// (per node, from 1) holds n at the nodes listed for n.
+void neighbours(const Mesh& m, int n, std::vector<int>& list, std::vector<int>& seen) {
     list.clear();
+    if (seen.size() < static_cast<std::size_t>(m.nn) + 1) seen.resize(m.nn + 1);
     for (int e : m.sort.row(n))
         for (int j = 0; j < 3; ++j) {
             int c = m.nod[4 * (e - 1) + j];
-            if (c != n && std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+            if (static_cast<std::size_t>(c) >= seen.size()) seen.resize(c + 1);
+            if (c == n || seen[c] == n) continue;
+            seen[c] = n;
+            list.push_back(c);
         }
 }
 
@@ -67,17 +72,17 @@ bool check_bound(const Mesh& m, int n) {
 }
 
 std::vector<int> msm(const Mesh& m, int n) {
-    std::vector<int> list;
-    neighbours(m, n, list);
+    std::vector<int> list, seen;
+    neighbours(m, n, list, seen);
     return list;
 }
 
 void smooth1(Mesh& m) {
-    std::vector<int> list;
+    std::vector<int> list, seen;
     for (int n = 1; n <= m.nn; ++n) {
         if (!m.held.empty() && m.held[n - 1]) continue; // carries a restraint or a load
         if (m.sort.row(n).empty() || !check_bound(m, n)) continue;
-        neighbours(m, n, list);
+        neighbours(m, n, list, seen);
         if (list.empty()) continue;
         Point p = avgcom(m, list);
         if (!keeps_orientation(m, n, p)) continue;
