@@ -141,6 +141,16 @@ bool inside(const Polygon& poly, Point p) {
     return CGAL::bounded_side_2(v.begin(), v.end(), p2(p), K()) == CGAL::ON_BOUNDED_SIDE;
 }
 
+} // namespace
+
+bool inside_structure(const std::vector<Polygon>& polys, Point p) {
+    bool in = inside(polys[0], p);
+    for (std::size_t c = 1; c < polys.size() && in; ++c) in = !inside(polys[c], p);
+    return in;
+}
+
+namespace {
+
 std::string chain_name(const Geometry& g, int c) {
     return c == 0 ? std::string("the outline")
                   : "the hole of line " + std::to_string(g.chains[c].line);
@@ -193,9 +203,7 @@ void check_outline(Geometry& g) {
             q.at = s;
             continue;
         }
-        bool in = inside(polys[0], q.p);
-        for (std::size_t c = 1; c < polys.size() && in; ++c) in = !inside(polys[c], q.p);
-        if (!in)
+        if (!inside_structure(polys, q.p))
             model::fail("%s, line %d: the point %s (%g, %g) lies outside the structure",
                         g.file.c_str(), q.line, q.name.c_str(), q.p.x, q.p.y);
     }

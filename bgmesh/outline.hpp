@@ -39,6 +39,9 @@ constexpr double fine_step = 0.0349065850398865915; // 2 degrees
 // onto it (they become corners of the boundary).
 void check_outline(Geometry& g);
 
+// Whether p lies inside the first polygon and outside all the others.
+bool inside_structure(const std::vector<Polygon>& polys, Point p);
+
 // Whether the polygons cross or touch anywhere but at the common corner of
 // consecutive sides; the two sides found, as (polygon, corner) pairs.
 bool polygons_cross(const std::vector<Polygon>& polys, int found[4]);

@@ -35,7 +35,8 @@ constexpr double steps[] = {0.261799387799290, 0.130899693899645, 0.065449846949
                             fine_step}; // 15, 7.5, 3.75 and 2 degrees
 
 // The chords of the boundary: arcs in chords of the largest angle of
-// `steps` at which no two chords cross.
+// `steps` at which no two chords cross and every named point inside the
+// structure lies inside the chords (not between a chord and its arc).
 Boundary chords(const Geometry& g) {
     for (double step : steps) {
         Boundary b = split_boundary(g, step);
@@ -49,7 +50,10 @@ Boundary chords(const Geometry& g) {
             polys.push_back(p);
         }
         int found[4];
-        if (!polygons_cross(polys, found)) return b;
+        bool points_in = true;
+        for (const NamedPoint& q : g.points)
+            if (q.piece < 0 && !inside_structure(polys, q.p)) points_in = false;
+        if (points_in && !polygons_cross(polys, found)) return b;
     }
     model::fail("%s: the chords of the arcs cross other pieces: the pieces come too close",
                 g.file.c_str());

@@ -16,6 +16,7 @@
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <queue>
@@ -169,6 +170,12 @@ Background triangulate(const Geometry& g, const Boundary& b) {
             m.elements.push_back(v->info().node);
         }
     }
+    for (std::size_t k = 0; k < g.points.size(); ++k)
+        if (g.points[k].piece < 0 && std::none_of(nodes.begin(), nodes.end(), [&](Vertex v) {
+                return v->info().point == int(k);
+            }))
+            model::fail("%s, line %d: the point %s is no node of the background mesh",
+                        g.file.c_str(), g.points[k].line, g.points[k].name.c_str());
     for (Vertex v : nodes) {
         const VertexInfo& i = v->info();
         m.nodes.push_back({v->point().x(), v->point().y()});

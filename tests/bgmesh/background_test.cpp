@@ -47,6 +47,7 @@ const Case cases[] = {
     {"points", data_dir("bgmesh"), 2.5, -0.75},
     {"clockwise", data_dir("bgmesh"), 0, 0},
     {"gap", data_dir("bgmesh"), 0, -4},
+    {"bulge", data_dir("bgmesh"), 0, -1},
 };
 
 bgmesh::Geometry geometry(const fs::path& file) {
