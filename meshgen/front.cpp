@@ -159,30 +159,32 @@ bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
         return false;
     }
     // the new sides, at the positions nsgt and nsgt + 1 of kept
+    // a new side kept goes after the front's last segment
     const std::array<int, 2> sides[2] = {{a, e}, {e, b}};
     const bool joined[2] = {has_ae, has_eb};
-    FrontSide made[2];
+    int slot = m.nsgt;
     for (int k = 0; k < 2; ++k) {
         if (joined[k]) continue;
-        made[k] = measure_side(m, sides[k][0], sides[k][1]);
-        if (inside(made[k].in)) continue;
-        shortest.take(made[k].sq, kept);
-        m.kept[kept++] = m.nsgt + k;
+        const FrontSide g = measure_side(m, sides[k][0], sides[k][1]);
+        if (inside(g.in)) continue;
+        shortest.take(g.sq, kept);
+        m.seg[slot] = sides[k];
+        m.segx[slot] = g;
+        keep[kept++] = slot++;
     }
     const int first = rotate ? shortest.first : 0;
+    const std::array<int, 2>* from = m.seg.data();
+    const FrontSide* fromx = m.segx.data();
     std::array<int, 2>* to = m.bseg.data();
     FrontSide* tox = m.bsegx.data();
-    auto move = [&](int i) {
-        if (i < m.nsgt) {
-            *to++ = m.seg[i];
-            *tox++ = m.segx[i];
-        } else {
-            *to++ = sides[i - m.nsgt];
-            *tox++ = made[i - m.nsgt];
-        }
-    };
-    for (int j = first; j < kept; ++j) move(keep[j]);
-    for (int j = 0; j < first; ++j) move(keep[j]);
+    for (int j = first; j < kept; ++j) {
+        *to++ = from[keep[j]];
+        *tox++ = fromx[keep[j]];
+    }
+    for (int j = 0; j < first; ++j) {
+        *to++ = from[keep[j]];
+        *tox++ = fromx[keep[j]];
+    }
     std::swap(m.seg, m.bseg);
     std::swap(m.segx, m.bsegx);
     m.nsgt = kept;
