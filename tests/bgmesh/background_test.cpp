@@ -48,6 +48,7 @@ const Case cases[] = {
     {"clockwise", data_dir("bgmesh"), 0, 0},
     {"gap", data_dir("bgmesh"), 0, -4},
     {"bulge", data_dir("bgmesh"), 0, -1},
+    {"segment", data_dir("bgmesh"), 0, -2},
 };
 
 bgmesh::Geometry geometry(const fs::path& file) {
@@ -156,8 +157,13 @@ TEST_P(Background, FitsTheGeometryWithItsRestraintsAndLoads) {
         total += twice / 2;
         least = std::min({least, angle(a, b, d), angle(b, d, a), angle(d, a, b)});
     }
-    // The chords of arcs of at most 15 degrees cut off less than 1 % of their sectors.
-    EXPECT_NEAR(total, area(g), 0.01 * area(g));
+    // Chords of at most 15 degrees (theta) cut off of each arc's sector
+    // r^2 / 2 |span| (1 - sin(theta) / theta), less than r^2 / 2 |span| theta^2 / 6.
+    double cut = 1e-9 * area(g);
+    for (const bgmesh::Piece& q : g.pieces)
+        if (q.shape == bgmesh::Shape::arc)
+            cut += q.r * q.r / 2 * std::fabs(q.span) * std::pow(15 * M_PI / 180, 2) / 6;
+    EXPECT_NEAR(total, area(g), cut);
     EXPECT_GE(least, least_angle);
 
     for (auto [a, b] : boundary_sides(m))
