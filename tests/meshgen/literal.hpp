@@ -4,6 +4,7 @@
 #pragma once
 
 #include "meshgen/apex.hpp"
+#include "meshgen/curved.hpp"
 #include "meshgen/exchange.hpp"
 #include "meshgen/front.hpp"
 #include "meshgen/geometry.hpp"
@@ -251,6 +252,86 @@ inline int pt_dist(const Mesh& m, const meshgen::Base& s, Point q) {
         if (meshgen::seglen(q, foot) < d0) return 1;
     }
     return -1;
+}
+
+// Apex choice of one step in the order of choose_apex, every test by the
+// literal scans above: radius list, clearance of p4, first choice with the
+// factor 1.5, fallback with the unrestricted list.
+inline int choose_apex(Mesh& m, const meshgen::Base& s) {
+    using meshgen::seglen;
+    auto new_node = [&](Point p) {
+        m.cordx[2 * m.bdn1] = p.x;
+        m.cordx[2 * m.bdn1 + 1] = p.y;
+        return ++m.bdn1;
+    };
+    auto valid = [&](int n) {
+        Point q = meshgen::local(m, n);
+        return meshgen::dirnode(s.A, s.B, q) == -1 && literal::inter(m, s, q, false) == -1;
+    };
+    meshgen::Candidates list;
+    bool empty = !literal::candidates(m, s, true, list);
+    if (empty && literal::pt_dist(m, s, s.p[4]) == 1) {
+        literal::candidates(m, s, false, list);
+        empty = false;
+    }
+    int first_valid = 0;
+    for (int n : list) {
+        if (empty || n == 0) break;
+        if (!valid(n)) continue;
+        if (first_valid == 0) first_valid = n;
+        Point q = meshgen::local(m, n);
+        if (seglen(s.A, q) < 1.5 * s.delta && seglen(s.B, q) < 1.5 * s.delta) return n;
+    }
+    int k = 0;
+    while (k < 5 && literal::inter(m, s, s.p[k], true) != -1) ++k;
+    if (k < 5) {
+        int tight = literal::pt_dist(m, s, s.p[k]);
+        while (tight == 1 && k <= 2) {
+            ++k;
+            if (k <= 2) tight = literal::pt_dist(m, s, s.p[k]);
+        }
+        if (tight == 1 && first_valid != 0) return first_valid;
+        if (!(tight == 1 && m.strict)) return new_node(s.p[k]);
+    }
+    literal::candidates(m, s, false, list);
+    for (int n : list) {
+        if (n == 0) break;
+        if (valid(n)) return n;
+    }
+    for (int j = 0; j < 5; ++j)
+        if (literal::inter(m, s, s.p[j], true) == -1) return new_node(s.p[j]);
+    return -1;
+}
+
+// One advance of the front from the boundary state, as meshgen::advance,
+// with the literal apex choice, front update and rotation.
+inline meshgen::FrontEnd advance(Mesh& m) {
+    using meshgen::FrontEnd;
+    m.en = 0;
+    literal::renum(m);
+    while (m.nsgt > 0) {
+        int a = m.seg[0][0], b = m.seg[0][1];
+        Point A = meshgen::local(m, a), B = meshgen::local(m, b);
+        Point M{(A.x + B.x) / 2, (A.y + B.y) / 2};
+        double delta = meshgen::seldel(meshgen::search_elbg1(m, M), meshgen::seglen(A, B));
+        meshgen::Base s = meshgen::perpcord(m, a, b, delta);
+        int nodes = m.bdn1;
+        int e = literal::choose_apex(m, s);
+        if (m.bdn1 > meshgen::iix - 1 || m.en > meshgen::jjx - 1) return FrontEnd::memory;
+        if (e < 0) return FrontEnd::no_apex;
+        if (m.bdn1 > nodes && !meshgen::inside_element(m, meshgen::local(m, e)))
+            return FrontEnd::left;
+        int* t = &m.nodx[4 * m.en];
+        t[0] = a;
+        t[1] = b;
+        t[2] = e;
+        t[3] = m.mats;
+        ++m.en;
+        if (!literal::prune(m, a, b, e)) return FrontEnd::front_full;
+        if (m.nsgt == 0) break;
+        literal::renum(m);
+    }
+    return FrontEnd::closed;
 }
 
 } // namespace literal
