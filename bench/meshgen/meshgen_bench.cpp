@@ -5,11 +5,13 @@
 // size (argument: the size in units of 1e-4). Counters give the mesh size
 // and quality: the smallest angle and the share of triangles whose smallest
 // angle is below 30 degrees. The steps whose literal form scans the whole
-// mesh (the appender's merge, the node-element table, the neighbour search
-// of the diagonal exchange) are timed in both forms on the same mesh.
+// mesh or front (the advancing front of every element, the appender's
+// merge, the node-element table, the neighbour search of the diagonal
+// exchange) are timed in both forms on the same mesh.
 #include "meshgen/append.hpp"
 #include "meshgen/background.hpp"
 #include "meshgen/exchange.hpp"
+#include "meshgen/front.hpp"
 #include "meshgen/geometry.hpp"
 #include "meshgen/sides.hpp"
 #include "meshgen/smoothing.hpp"
@@ -21,7 +23,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 using namespace meshgen;
 
@@ -170,6 +174,67 @@ void BM_SearchNodeForm(benchmark::State& state) {
     state.counters["elements"] = m.ne;
 }
 
+// The boundary state of each background element of the plate, in the frame
+// scaled to its size (where the front of every element closes): the local
+// nodes of its sides and its initial front.
+struct ElementFront {
+    Element ab;
+    std::vector<double> cordx;
+    std::vector<std::array<int, 2>> seg;
+    double hhix[3];
+};
+
+std::vector<ElementFront> element_fronts(double h) {
+    const Mesh bg = background(h);
+    std::vector<ElementFront> fronts;
+    for (int e = 0; e < bg.ne; ++e) {
+        Mesh w;
+        for (int j = 0; j < 3; ++j) {
+            Point v = nodecord(bg, bg.nod[4 * e + j]);
+            w.ab.v[j] = {v.x / h, v.y / h};
+            w.ab.h[j] = 1;
+        }
+        reset_local(w);
+        for (int j = 0; j < 3; ++j) fprop(w, j + 1, (j + 1) % 3 + 1);
+        ElementFront f;
+        f.ab = w.ab;
+        f.cordx.assign(w.cordx.begin(), w.cordx.begin() + 2 * w.bdn1);
+        f.seg.assign(w.seg.begin(), w.seg.begin() + w.nsgt);
+        std::copy(w.hhix, w.hhix + 3, f.hhix);
+        fronts.push_back(f);
+    }
+    return fronts;
+}
+
+// Every element's front advanced from its boundary state; the triangles
+// counted.
+template <FrontEnd (*advance_front)(Mesh&)> void BM_FrontForm(benchmark::State& state) {
+    const std::vector<ElementFront> fronts = element_fronts(state.range(0) * 1e-4);
+    Mesh m;
+    reset_local(m);
+    long triangles = 0;
+    for (auto _ : state) {
+        triangles = 0;
+        for (const ElementFront& f : fronts) {
+            m.ab = f.ab;
+            std::copy(f.cordx.begin(), f.cordx.end(), m.cordx.begin());
+            std::copy(f.seg.begin(), f.seg.end(), m.seg.begin());
+            m.nsgt = static_cast<int>(f.seg.size());
+            m.bdn = m.bdn1 = static_cast<int>(f.cordx.size() / 2);
+            std::copy(f.hhix, f.hhix + 3, m.hhix);
+            if (advance_front(m) != FrontEnd::closed) state.SkipWithError("a front failed");
+            triangles += m.en;
+        }
+    }
+    state.counters["elements"] = static_cast<double>(triangles);
+}
+
+void BM_Front(benchmark::State& s) {
+    BM_FrontForm<meshgen::advance>(s);
+}
+void BM_FrontLiteral(benchmark::State& s) {
+    BM_FrontForm<literal::advance>(s);
+}
 void BM_Stack(benchmark::State& s) {
     BM_StackForm<meshgen::stack>(s);
 }
@@ -194,6 +259,8 @@ void BM_SearchNodeLiteral(benchmark::State& s) {
 BENCHMARK(BM_Meshing) MESHGEN_SIZES;
 BENCHMARK(BM_PostProcessing) MESHGEN_SIZES;
 BENCHMARK(BM_Transfer) MESHGEN_SIZES;
+BENCHMARK(BM_Front) MESHGEN_SIZES;
+BENCHMARK(BM_FrontLiteral) MESHGEN_SIZES->Iterations(1);
 BENCHMARK(BM_Stack) MESHGEN_SIZES;
 BENCHMARK(BM_StackLiteral) MESHGEN_SIZES->Iterations(1);
 BENCHMARK(BM_Interdiag) MESHGEN_SIZES;
