@@ -7,6 +7,7 @@
 // largest element error at the re-entrant corner.
 #include "support/files.hpp"
 #include "support/model_text.hpp"
+#include "support/results_text.hpp"
 #include "support/run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -63,44 +64,14 @@ void expect_falling(const std::vector<double>& nita, std::size_t count) {
         EXPECT_LT(nita[k], nita[k - 1]) << "cycle " << k + 1;
 }
 
-// The averaged stresses of a .gst line at (x, y): sigma_x first.
-double gst_sigma_x(const fs::path& file, double x, double y) {
-    std::istringstream in(read_file(file));
-    std::string line;
-    while (std::getline(in, line)) {
-        double px, py, sx;
-        if (std::sscanf(line.c_str(), "%lf %lf %lf", &px, &py, &sx) == 3 &&
-            std::fabs(px - x) <= written && std::fabs(py - y) <= written)
-            return sx;
-    }
-    ADD_FAILURE() << "no node at (" << x << ", " << y << ") in " << file;
-    return 0;
-}
-
 TEST(GeometryExamples, ThePlateWithAHoleReachesTheReferenceStressAtTheHole) {
     TempDir dir;
     std::vector<double> nita =
         cycles(dir, "hole", {"0.025", "0.015", "0.01", "0.006", "0.004", "0.003"});
     expect_falling(nita, 6);
-    const double sigma = gst_sigma_x(dir / "cycle6" / "holeo.gst", 0, 1);
+    const double sigma = nodal_sigma_x(dir / "cycle6" / "holeo.gst", 0, 1, written);
     EXPECT_NEAR(sigma, 3.086, 0.01 * 3.086);
     std::printf("sigma_x at (0, 1) after six cycles: %.4f\n", sigma);
-}
-
-// The node displacements of a femsolve listing.
-std::map<int, std::pair<double, double>> displacements(const fs::path& listing) {
-    std::istringstream in(read_file(listing));
-    std::map<int, std::pair<double, double>> d;
-    std::string line;
-    while (std::getline(in, line) && line.find("Node   x-def") == std::string::npos) {
-    }
-    while (std::getline(in, line)) {
-        int n;
-        double dx, dy;
-        if (std::sscanf(line.c_str(), "%d %lf %lf", &n, &dx, &dy) != 3) break;
-        d[n] = {dx, dy};
-    }
-    return d;
 }
 
 TEST(GeometryExamples, TheRingReachesTheClosedFormAtItsInnerRadius) {
@@ -113,7 +84,7 @@ TEST(GeometryExamples, TheRingReachesTheClosedFormAtItsInnerRadius) {
     constexpr double exact = lame / young * ((1 - nu) * a + (1 + nu) * b * b / a);
     // The listing numbers the nodes as in the model file femsolve wrote.
     ModelText m = read_model_text(dir / "cycle3" / "ring_.dat");
-    auto d = displacements(dir / "cycle3" / "ringo.fem");
+    auto d = listing_displacements(dir / "cycle3" / "ringo.fem");
     int count = 0;
     double worst = 0;
     for (const auto& [n, q] : m.nodes) {

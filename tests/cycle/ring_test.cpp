@@ -5,6 +5,7 @@
 // is that of the closed form within what this mesh reaches.
 #include "support/files.hpp"
 #include "support/model_text.hpp"
+#include "support/results_text.hpp"
 #include "support/run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -32,22 +33,6 @@ constexpr double inner_exact =
 constexpr double inner_tolerance = 0.005;
 // Coordinates are written with 5 decimals.
 constexpr double written = 1e-5;
-
-// The node displacements of a femsolve listing.
-std::map<int, std::pair<double, double>> displacements(const fs::path& listing) {
-    std::istringstream in(read_file(listing));
-    std::map<int, std::pair<double, double>> d;
-    std::string line;
-    while (std::getline(in, line) && line.find("Node   x-def") == std::string::npos) {
-    }
-    while (std::getline(in, line)) {
-        int n;
-        double dx, dy;
-        if (std::sscanf(line.c_str(), "%d %lf %lf", &n, &dx, &dy) != 3) break;
-        d[n] = {dx, dy};
-    }
-    return d;
-}
 
 double radius(const std::pair<double, double>& p) {
     return std::hypot(p.first, p.second);
@@ -105,7 +90,7 @@ TEST_F(Ring, TheLoadsAreTheResultantOfThePressureOnTheQuarterArc) {
 TEST_F(Ring, TheInnerRadialDisplacementIsTheClosedForm) {
     // The listing numbers the nodes as in the model file femsolve wrote.
     ModelText m = read_model_text(*dir / "ring_.dat");
-    auto d = displacements(*dir / "ringo.fem");
+    auto d = listing_displacements(*dir / "ringo.fem");
     int count = 0;
     double worst = 0;
     for (const auto& [n, p] : m.nodes) {

@@ -4,6 +4,7 @@
 // the boundary file whole, at the loaded edge only.
 #include "support/files.hpp"
 #include "support/model_text.hpp"
+#include "support/results_text.hpp"
 #include "support/run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -87,16 +88,7 @@ std::vector<double> stresses(const fs::path& cycle) {
 
 // The averaged sigma_x at the node at (0, radius) of holeo.gst.
 double peak(const fs::path& cycle, double radius) {
-    std::istringstream in(read_file(cycle / "holeo.gst"));
-    std::string line;
-    while (std::getline(in, line)) {
-        double x, y, sx;
-        if (std::sscanf(line.c_str(), "%lf %lf %lf", &x, &y, &sx) == 3 && std::fabs(x) < 1e-9 &&
-            std::fabs(y - radius) < 1e-3 * radius)
-            return sx;
-    }
-    ADD_FAILURE() << "no node at (0, " << radius << ") in " << cycle;
-    return 0;
+    return nodal_sigma_x(cycle / "holeo.gst", 0, radius, 1e-3 * radius);
 }
 
 TEST(Units, ThePlateInMetresIsThePlateInCentimetres) {
