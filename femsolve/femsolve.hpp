@@ -123,12 +123,13 @@ std::uint64_t doomed_starts(Screen& sc, const int* starts, int count, int best,
                             std::uint64_t tighter = 0);
 
 // screen_patches.cpp: doomed[c] = doomed_starts(sc, members + members_first[c],
-// members_first[c+1] - members_first[c], best, tighter[c]) for every patch c
-// of `patches`, on several cores: the calling thread with sc, the others
-// with work tables of their own sized as size_screen sizes sc from first/list.
+// members_first[c+1] - members_first[c], best, tighter[c]) for each patch c
+// of which[0 .. count-1], on several cores: the calling thread with sc, the
+// others with work tables of their own sized as size_screen sizes sc from
+// first/list.
 void doomed_patches(Screen& sc, int nn, const int* first, const int* list, const int* members,
-                    const int* members_first, int patches, int best, const std::uint64_t* tighter,
-                    std::uint64_t* doomed);
+                    const int* members_first, const int* which, int count, int best,
+                    const std::uint64_t* tighter, std::uint64_t* doomed);
 
 // cg.cpp
 void jcclib(Fem& fem);

@@ -249,10 +249,12 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
     // A patch of start nodes is screened for the limits its starts have when
     // the first of them comes to its turn. The limit of a start then is at
     // least that of its own turn, so a start found doomed would be abandoned
-    // at its turn too. The limits that hold once a trial has reached the
-    // bound (all the patches' limits when none beats the initial width) are
-    // screened beforehand for all patches at once, on several cores; a patch
-    // whose turn comes under other limits is screened at its turn.
+    // at its turn too. The patches are screened beforehand, all at once on
+    // several cores, for the limits that hold once a trial has reached the
+    // bound (those of the first turn when none beats the initial width); when
+    // a turn comes under other limits (a trial narrower than the bound), the
+    // patches whose turn has not come are screened again for them, a few
+    // times at most, then each patch at its turn.
     Patches pt;
     make_patches(pk, nn, pt);
     const int patches = static_cast<int>(pt.members_first.size()) - 1;
@@ -271,21 +273,38 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
                 lanes |= std::uint64_t{1} << (q - pt.members_first[patch]);
         return lanes;
     };
-    const int bound_best = std::min(best, bound);
-    for (int c = 0; c < patches; ++c) tighter[c] = tighter_lanes(bound_best, c);
-    doomed_patches(sc, nn, pk.first.data(), pk.list.data(), pt.members.data(),
-                   pt.members_first.data(), patches, limit(bound_best, 1), tighter.data(),
-                   doomed.data());
+    int screened_best = std::min(best, bound); // the best width the screens were made for
+    int rescreens = 4;                         // screens of all patches left to make
+    std::vector<int> waiting;                  // patches whose turn has not come
+    auto screen_waiting = [&] {
+        waiting.clear();
+        for (int c = 0; c < patches; ++c)
+            if (!screened[c]) {
+                waiting.push_back(c);
+                tighter[c] = tighter_lanes(screened_best, c);
+            }
+        doomed_patches(sc, nn, pk.first.data(), pk.list.data(), pt.members.data(),
+                       pt.members_first.data(), waiting.data(), static_cast<int>(waiting.size()),
+                       limit(screened_best, 1), tighter.data(), doomed.data());
+    };
+    screen_waiting();
     for (int start = 1; start <= nn; ++start) {
         const int s = pk.place[start - 1];
         const int patch = pt.patch[s];
         if (!screened[patch]) {
-            const std::uint64_t lanes = tighter_lanes(best, patch);
-            if (limit(best, 1) != limit(bound_best, 1) || lanes != tighter[patch]) {
-                const int from = pt.members_first[patch];
-                doomed[patch] =
-                    doomed_starts(sc, &pt.members[from], pt.members_first[patch + 1] - from,
-                                  limit(best, 1), lanes);
+            std::uint64_t lanes = tighter_lanes(best, patch);
+            if (limit(best, 1) != limit(screened_best, 1) || lanes != tighter[patch]) {
+                if (rescreens > 0) {
+                    --rescreens;
+                    screened_best = best;
+                    screen_waiting();
+                    lanes = tighter[patch];
+                } else {
+                    const int from = pt.members_first[patch];
+                    doomed[patch] =
+                        doomed_starts(sc, &pt.members[from], pt.members_first[patch + 1] - from,
+                                      limit(best, 1), lanes);
+                }
             }
             screened[patch] = 1;
         }

@@ -297,11 +297,19 @@ TEST(Equivalence, ScreenOfPatchesOnSeveralCoresGivesTheScreenOfEachPatch) {
             femsolve::Screen sc, one;
             femsolve::size_screen(sc, m.nn, first.data(), list.data());
             femsolve::size_screen(one, m.nn, first.data(), list.data());
-            std::vector<std::uint64_t> doomed(patches);
-            femsolve::doomed_patches(sc, m.nn, first.data(), list.data(), members.data(),
-                                     members_first.data(), patches, best, tighter.data(),
-                                     doomed.data());
+            // Every patch but every fifth: those keep what they held.
+            std::vector<std::uint64_t> doomed(patches, 5);
+            std::vector<int> which;
+            for (int c = 0; c < patches; ++c)
+                if (c % 5 != 2) which.push_back(c);
+            femsolve::doomed_patches(
+                sc, m.nn, first.data(), list.data(), members.data(), members_first.data(),
+                which.data(), static_cast<int>(which.size()), best, tighter.data(), doomed.data());
             for (int c = 0; c < patches; ++c) {
+                if (c % 5 == 2) {
+                    EXPECT_EQ(doomed[c], 5u);
+                    continue;
+                }
                 const int from = members_first[c];
                 const std::uint64_t expected = femsolve::doomed_starts(
                     one, &members[from], members_first[c + 1] - from, best, tighter[c]);
