@@ -251,10 +251,12 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
     // least that of its own turn, so a start found doomed would be abandoned
     // at its turn too. The patches are screened beforehand, all at once on
     // several cores, for the limits that hold once a trial has reached the
-    // bound (those of the first turn when none beats the initial width); when
-    // a turn comes under other limits (a trial narrower than the bound), the
-    // patches whose turn has not come are screened again for them, a few
-    // times at most, then each patch at its turn.
+    // bound (those of the first turn when none beats the initial width). A
+    // patch whose turn comes under other limits is screened at its turn; once
+    // a trial has come out narrower than the width screened for, which no
+    // later turn undoes, or after many patches screened at their turn, the
+    // patches whose turn has not come are screened again, all at once, for
+    // the limits of that turn (a few times at most).
     Patches pt;
     make_patches(pk, nn, pt);
     const int patches = static_cast<int>(pt.members_first.size()) - 1;
@@ -275,7 +277,11 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
     };
     int screened_best = std::min(best, bound); // the best width the screens were made for
     int rescreens = 4;                         // screens of all patches left to make
-    std::vector<int> waiting;                  // patches whose turn has not come
+    // Patches screened at their turn since the last screen of all, and as many
+    // as a screen of all waits for when no trial has come out narrower.
+    int alone = 0;
+    constexpr int patches_alone = 32;
+    std::vector<int> waiting; // patches whose turn has not come
     auto screen_waiting = [&] {
         waiting.clear();
         for (int c = 0; c < patches; ++c)
@@ -294,8 +300,9 @@ int trials(const Neighbours& nb, int nn, int best, std::vector<int>& jnt) {
         if (!screened[patch]) {
             std::uint64_t lanes = tighter_lanes(best, patch);
             if (limit(best, 1) != limit(screened_best, 1) || lanes != tighter[patch]) {
-                if (rescreens > 0) {
+                if (rescreens > 0 && (best < screened_best || ++alone > patches_alone)) {
                     --rescreens;
+                    alone = 0;
                     screened_best = best;
                     screen_waiting();
                     lanes = tighter[patch];
