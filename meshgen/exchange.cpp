@@ -79,12 +79,28 @@ void calcang(const Point t[3], double ang[3]) {
     }
 }
 
+// The smallest of the six angles as calcang takes them, with the arccos taken
+// only of the cosines within 1e-9 of the largest: arccos falls by at least
+// 1e-9 over that step, far beyond its rounding, so a cosine further below
+// gives a larger angle, which the smallest never is. A cosine that is not a
+// number gives no angle.
 double minang(const Point p[3], const Point q[3]) {
-    double least = 1e10, a[3];
-    calcang(p, a);
-    for (double v : a) least = std::min(least, v);
-    calcang(q, a);
-    for (double v : a) least = std::min(least, v);
+    const Point* t[2] = {p, q};
+    double r[6];
+    double largest = -HUGE_VAL;
+    for (int i = 0; i < 6; ++i) {
+        const Point* u = t[i / 3];
+        const int j = i % 3;
+        const Point& c = u[j];
+        const Point& a = u[(j + 1) % 3];
+        const Point& b = u[(j + 2) % 3];
+        r[i] = std::clamp(
+            dot(c.x, c.y, a.x, a.y, c.x, c.y, b.x, b.y) / (seglen(c, a) * seglen(c, b)), -1.0, 1.0);
+        if (r[i] > largest) largest = r[i];
+    }
+    double least = 1e10;
+    for (double v : r)
+        if (v >= largest - 1e-9) least = std::min(least, std::acos(v));
     return least;
 }
 

@@ -107,8 +107,9 @@ namespace {
 // The front update of prune in one pass over the front: whether it joins
 // a, e and e, b, and which segments keep their inner test point outside the
 // triangle; then the new sides, each unless joined before it, tested alike.
-// The kept segments are written once into bseg, in front order, or with
-// rotate in the order that renum gives them.
+// The kept segments are written into bseg in front order as they are found;
+// with rotate, they come back into seg in the order that renum gives them
+// (two block copies), else bseg becomes the front.
 bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
     // area coordinates of the triangle (a, b, e), as areacord forms them:
     // l_k = (c_k + u_k x + v_k y) / d
@@ -122,7 +123,15 @@ bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
     // the closed triangle when all three are in [0, 1]
     // |l| >= 2 follows from the numerator alone when d is a finite number != 0
     const bool bound = d != 0 && std::isfinite(d);
+    // l_k = num / d rounds below -1e-10 when num lies beyond -2e-10 d (on
+    // the side opposite to d's sign): the point is then outside, and no
+    // quotient need be taken
+    const double sign = d < 0 ? -1.0 : 1.0;
+    const double below = -2e-10 * std::fabs(d);
     auto inside = [&](Point p) {
+        if (bound)
+            for (int k = 0; k < 3; ++k)
+                if (sign * (c[k] + u[k] * p.x + v[k] * p.y) < below) return false;
         for (int k = 0; k < 3; ++k) {
             double num = c[k] + u[k] * p.x + v[k] * p.y;
             if (bound && std::fabs(num) >= 2 * std::fabs(d)) return false;
@@ -133,10 +142,11 @@ bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
         }
         return true;
     };
-    if (m.kept.size() < static_cast<std::size_t>(m.nsgt) + 2) m.kept.resize(m.nsgt + 2);
     const std::array<int, 2>* seg = m.seg.data();
     const FrontSide* segx = m.segx.data();
-    int* keep = m.kept.data();
+    // the kept segments go to bseg in front order, the new sides after them
+    std::array<int, 2>* to = m.bseg.data();
+    FrontSide* tox = m.bsegx.data();
     bool has_ae = false, has_eb = false;
     Shortest shortest;
     int kept = 0;
@@ -147,7 +157,9 @@ bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
         }
         if (!inside(segx[i].in)) {
             shortest.take(segx[i].sq, kept);
-            keep[kept++] = i;
+            to[kept] = seg[i];
+            tox[kept] = segx[i];
+            ++kept;
         }
     }
     // the front as the literal update leaves it when the new sides overflow it
@@ -158,36 +170,30 @@ bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
         m.seg[m.nsgt++] = {a, e};
         return false;
     }
-    // the new sides, at the positions nsgt and nsgt + 1 of kept
     // a new side kept goes after the front's last segment
     const std::array<int, 2> sides[2] = {{a, e}, {e, b}};
     const bool joined[2] = {has_ae, has_eb};
-    int slot = m.nsgt;
     for (int k = 0; k < 2; ++k) {
         if (joined[k]) continue;
         const FrontSide g = measure_side(m, sides[k][0], sides[k][1]);
         if (inside(g.in)) continue;
         shortest.take(g.sq, kept);
-        m.seg[slot] = sides[k];
-        m.segx[slot] = g;
-        keep[kept++] = slot++;
+        to[kept] = sides[k];
+        tox[kept] = g;
+        ++kept;
     }
-    const int first = rotate ? shortest.first : 0;
-    const std::array<int, 2>* from = m.seg.data();
-    const FrontSide* fromx = m.segx.data();
-    std::array<int, 2>* to = m.bseg.data();
-    FrontSide* tox = m.bsegx.data();
-    for (int j = first; j < kept; ++j) {
-        *to++ = from[keep[j]];
-        *tox++ = fromx[keep[j]];
-    }
-    for (int j = 0; j < first; ++j) {
-        *to++ = from[keep[j]];
-        *tox++ = fromx[keep[j]];
-    }
-    std::swap(m.seg, m.bseg);
-    std::swap(m.segx, m.bsegx);
     m.nsgt = kept;
+    const int first = rotate ? shortest.first : 0;
+    if (first == 0) {
+        std::swap(m.seg, m.bseg);
+        std::swap(m.segx, m.bsegx);
+        return true;
+    }
+    // the rotation: bseg[first..kept) then bseg[0..first)
+    std::copy(to + first, to + kept, m.seg.data());
+    std::copy(to, to + first, m.seg.data() + (kept - first));
+    std::copy(tox + first, tox + kept, m.segx.data());
+    std::copy(tox, tox + first, m.segx.data() + (kept - first));
     return true;
 }
 

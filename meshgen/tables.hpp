@@ -130,7 +130,6 @@ struct Mesh {
     std::vector<FrontSide> bsegx;         // staging copy of segx
     std::vector<int> near_seg, far_seg;   // front positions about the step's base (split_front)
     int nnear = 0, nfar = 0;              // entries of near_seg and far_seg
-    std::vector<int> kept;                // scratch of the front update: positions kept
     std::vector<int> generated;           // per local node k at k: its generated node, 0 before
     int nsgt = 0;                         // front segments
     int bsgt = 3;                         // element sides
