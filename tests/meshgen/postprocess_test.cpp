@@ -1,11 +1,12 @@
 // Post-processing: the diagonal exchange's convexity and strict-gain rules,
-// and smoothing's interior test, centroid move and orientation guard.
+// its smallest angle, and smoothing's interior test, centroid move and orientation guard.
 #include "meshgen/exchange.hpp"
 #include "meshgen/geometry.hpp"
 #include "meshgen/smoothing.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -39,6 +40,44 @@ TEST(MeshgenDiagonalExchange, FlatPairIsFlippedAndKeepsMaterials) {
     EXPECT_EQ(element(m, 1), (std::array<int, 4>{3, 1, 4, 2})); // (2,1) (0,0) (2,-1)
     Point c[3] = {{2, -1}, {4, 0}, {2, 1}}, d[3] = {{2, 1}, {0, 0}, {2, -1}};
     EXPECT_NEAR(minang(c, d) * 180 / M_PI, 53.130, 1e-3);
+}
+
+// The least of the six arccosines of calcang, from a start of 1e10.
+double least_of_calcang(const Point p[3], const Point q[3]) {
+    double least = 1e10, a[3];
+    for (const Point* t : {p, q}) {
+        calcang(t, a);
+        for (double v : a) least = std::min(least, v);
+    }
+    return least;
+}
+
+TEST(MeshgenDiagonalExchange, SmallestAngleIsTheLeastOfAllSixArccosines) {
+    // equal and nearly equal angles (cosines a rounding apart), slivers near
+    // 0 and 180 degrees, a side of zero length (cosines not numbers), and
+    // points of random pairs
+    std::vector<std::array<Point, 6>> pairs = {
+        {{{0, 0}, {1, 0}, {0.5, std::sqrt(3.0) / 2}, {1, 0}, {0, 0}, {0.5, -std::sqrt(3.0) / 2}}},
+        {{{0, 0}, {1, 0}, {0.5, 0.5000000001}, {1, 0}, {0, 0}, {0.5, -0.5}}},
+        {{{0, 0}, {1, 0}, {0.5, 1e-9}, {0, 0}, {1e-12, 1}, {-1e-12, 2}}},
+        {{{0, 0}, {0, 0}, {1, 1}, {0, 0}, {1, 0}, {0, 1}}},
+        {{{0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {1, 1}}},
+        {{{0.1, 0.2}, {0.1 + 1e-15, 0.2}, {0.1, 0.2 + 1e-15}, {3, 4}, {5, 6}, {7, 8.000001}}},
+    };
+    unsigned state = 12345;
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<double>(state >> 8) / (1u << 24);
+    };
+    for (int k = 0; k < 2000; ++k) {
+        std::array<Point, 6> t;
+        for (Point& p : t) p = {next(), next()};
+        if (k % 2) t[2] = {(t[0].x + t[1].x) / 2 + 1e-9 * next(), (t[0].y + t[1].y) / 2};
+        pairs.push_back(t);
+    }
+    for (const auto& t : pairs)
+        EXPECT_EQ(minang(t.data(), t.data() + 3), least_of_calcang(t.data(), t.data() + 3))
+            << t[0].x << " " << t[0].y << " " << t[2].x << " " << t[2].y;
 }
 
 TEST(MeshgenDiagonalExchange, EqualAnglesAndNonConvexQuadrilateralsStay) {
