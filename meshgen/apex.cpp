@@ -259,9 +259,13 @@ int selnode(Mesh& m, const Base& s, const Candidates& list, bool empty) {
         for (int n : list) {
             if (n == 0) break;
             Point q = local(m, n);
+            const bool near =
+                seglen(s.A, q) < factor * s.delta && seglen(s.B, q) < factor * s.delta;
+            // once a valid node is known, a node too far is passed over untested
+            if (!near && first_valid != 0) continue;
             if (dirnode(s.A, s.B, q) != -1 || inter(m, s, q, false) != -1) continue;
             if (first_valid == 0) first_valid = n;
-            if (seglen(s.A, q) < factor * s.delta && seglen(s.B, q) < factor * s.delta) return n;
+            if (near) return n;
         }
     }
     int k = 0;
