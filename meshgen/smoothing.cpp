@@ -63,12 +63,64 @@ bool keeps_orientation(const Mesh& m, int n, Point p) {
     return true;
 }
 
-} // namespace
+// The elements at n close around it once: each element (n, a, b) in corner
+// order is counterclockwise with its angle at n clear of 0 and 180 degrees
+// (sin > 1e-6, far beyond the rounding of the cross product), every
+// neighbour starts one wedge a -> b and ends one (so the wedges chain into
+// cycles), and the ray from n in +x lies in exactly one half-open wedge
+// [a, b). The wedges then turn through 360 degrees exactly, and the computed
+// corner angles, each within 1e-6 degrees of its own, sum to 360 far within
+// 3. starts and ends (per node, from 1) hold n at the nodes met for n.
+bool closes_once(const Mesh& m, int n, std::vector<int>& starts, std::vector<int>& ends) {
+    const Point o = nodecord(m, n);
+    int crossings = 0;
+    for (int e : m.sort.row(n)) {
+        const int* c = &m.nod[4 * (e - 1)];
+        const int k = c[0] == n ? 0 : c[1] == n ? 1 : 2;
+        const int a = c[(k + 1) % 3], b = c[(k + 2) % 3];
+        if (c[k] != n || a == n || b == n) return false;
+        if (static_cast<std::size_t>(std::max(a, b)) >= starts.size()) return false;
+        if (starts[a] == n || ends[b] == n) return false; // a second wedge from a or to b
+        starts[a] = n;
+        ends[b] = n;
+        const Point pa = nodecord(m, a), pb = nodecord(m, b);
+        const double ax = pa.x - o.x, ay = pa.y - o.y, bx = pb.x - o.x, by = pb.y - o.y;
+        const double cross = ax * by - bx * ay;
+        if (!(cross > 0 && cross * cross > 1e-12 * (ax * ax + ay * ay) * (bx * bx + by * by)))
+            return false;
+        // the signs of the differences are exact: +x lies in [a, b) when a
+        // is not above n and b is above it
+        crossings += ay <= 0 && by > 0;
+    }
+    if (crossings != 1) return false;
+    // as many wedges start as end, each at a different node: every node that
+    // ends one starts one too
+    for (int e : m.sort.row(n)) {
+        const int* c = &m.nod[4 * (e - 1)];
+        const int k = c[0] == n ? 0 : c[1] == n ? 1 : 2;
+        if (starts[c[(k + 2) % 3]] != n) return false;
+    }
+    return true;
+}
 
-bool check_bound(const Mesh& m, int n) {
+// check_bound with the marks of closes_once; a fan that closes once needs
+// no angles.
+bool interior(const Mesh& m, int n, std::vector<int>& starts, std::vector<int>& ends) {
+    if (starts.size() < static_cast<std::size_t>(m.nn) + 1) {
+        starts.assign(m.nn + 1, 0);
+        ends.assign(m.nn + 1, 0);
+    }
+    if (closes_once(m, n, starts, ends)) return true;
     double sum = 0;
     for (int e : m.sort.row(n)) sum += corner_angle(m, e - 1, n);
     return std::fabs(sum - 360) <= 3;
+}
+
+} // namespace
+
+bool check_bound(const Mesh& m, int n) {
+    std::vector<int> starts, ends;
+    return interior(m, n, starts, ends);
 }
 
 std::vector<int> msm(const Mesh& m, int n) {
@@ -78,10 +130,10 @@ std::vector<int> msm(const Mesh& m, int n) {
 }
 
 void smooth1(Mesh& m) {
-    std::vector<int> list, seen;
+    std::vector<int> list, seen, starts, ends;
     for (int n = 1; n <= m.nn; ++n) {
         if (!m.held.empty() && m.held[n - 1]) continue; // carries a restraint or a load
-        if (m.sort.row(n).empty() || !check_bound(m, n)) continue;
+        if (m.sort.row(n).empty() || !interior(m, n, starts, ends)) continue;
         neighbours(m, n, list, seen);
         if (list.empty()) continue;
         Point p = avgcom(m, list);

@@ -135,6 +135,78 @@ TEST(MeshgenSmoothing, InteriorTestHasAThreeDegreeMargin) {
     }
 }
 
+// The sum of the corner angles at node n, in degrees, as the interior test
+// takes them.
+double angle_sum(const Mesh& m, int n) {
+    double sum = 0;
+    for (int e : m.sort.row(n)) {
+        const int* c = &m.nod[4 * (e - 1)];
+        int k = 0;
+        while (c[k] != n) ++k;
+        Point t[3] = {nodecord(m, c[k]), nodecord(m, c[(k + 1) % 3]), nodecord(m, c[(k + 2) % 3])};
+        double a[3];
+        calcang(t, a);
+        sum += a[0] * 57.29577951;
+    }
+    return sum;
+}
+
+// A fan about node 1 at the origin: triangles (1, j, j + 1) over rim nodes at
+// the given angles (degrees, radius 1 but for `inward`), the last joined to
+// the first when `closed`.
+Mesh fan(const std::vector<double>& angles, bool closed, double inward = 1) {
+    std::vector<Point> nodes = {{0, 0}};
+    for (std::size_t j = 0; j < angles.size(); ++j) {
+        double r = j == 1 ? inward : 1, a = angles[j] * M_PI / 180;
+        nodes.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    const int rim = static_cast<int>(angles.size());
+    std::vector<std::array<int, 3>> elems;
+    for (int j = 0; j < rim - 1 + closed; ++j) elems.push_back({1, j + 2, (j + 1) % rim + 2});
+    return mesh_of(nodes, elems);
+}
+
+TEST(MeshgenSmoothing, InteriorTestAgreesWithTheAngleSumOnFansOfEveryKind) {
+    struct Case {
+        const char* what;
+        Mesh m;
+        bool interior;
+    };
+    const double tiny = 1e-7; // degrees
+    Case cases[] = {
+        {"closed hexagon", fan({0, 60, 120, 180, 240, 300}, true), true},
+        {"closed, a rim node on the +x ray", fan({0, 90, 180, 270}, true), true},
+        {"closed, rotated off the axes", fan({10, 100, 190, 280}, true), true},
+        {"closed, uneven", fan({-30, 5, 40, 170, 175, 260}, true), true},
+        {"open half fan", fan({0, 60, 120, 180}, false), false},
+        {"open fan of 359.5 degrees", fan({0, 60, 120, 180, 240, 300, 359.5}, false), true},
+        {"winds twice", fan({0, 144, 288, 72, 216}, true), false},
+        {"a sliver at 180 degrees", fan({0, 90, 180 - tiny, 360 - tiny}, true), true},
+        {"a corner of almost 0", fan({0, tiny, 120, 240}, true), true},
+        {"a folded triangle", fan({0, 100, 50, 200, 300}, true), false},
+        {"a rim node pulled in", fan({0, 90, 180, 270}, true, 0.01), true},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(check_bound(c.m, 1), std::fabs(angle_sum(c.m, 1) - 360) <= 3) << c.what;
+        EXPECT_EQ(check_bound(c.m, 1), c.interior) << c.what;
+    }
+    // random closed fans of 3 to 12 triangles about a displaced centre
+    unsigned state = 7;
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<double>(state >> 8) / (1u << 24);
+    };
+    for (int k = 0; k < 500; ++k) {
+        int count = 3 + k % 10;
+        std::vector<double> angles;
+        for (int j = 0; j < count; ++j) angles.push_back((j + 0.8 * next()) * 360.0 / count);
+        Mesh m = fan(angles, true);
+        m.cord[0] = 0.3 * (next() - 0.5);
+        m.cord[1] = 0.3 * (next() - 0.5);
+        EXPECT_EQ(check_bound(m, 1), std::fabs(angle_sum(m, 1) - 360) <= 3) << k;
+    }
+}
+
 TEST(MeshgenSmoothing, AMoveThatWouldInvertATriangleIsNotMade) {
     // node 5 inside the quadrilateral 1-2-3-4, whose reflex corner at node 3
     // puts the mean of the neighbours outside triangle (5, 3, 4)
