@@ -23,21 +23,35 @@ double corner_angle(const Mesh& m, int e, int n) {
     return std::acos(std::clamp(v, -1.0, 1.0)) * degrees;
 }
 
+// Marks of neighbours: one per node number that nod holds and per node 1..nn,
+// 0 at first.
+std::vector<int> marks(const Mesh& m) {
+    int top = m.nn;
+    for (int e = 0; e < m.ne; ++e)
+        for (int j = 0; j < 3; ++j) top = std::max(top, m.nod[4 * e + j]);
+    return std::vector<int>(static_cast<std::size_t>(top) + 1, 0);
+}
+
 // Neighbours of node n into list (msm with elimcom): the corners of its
 // elements in table and corner order, n and repeats left out, so that each
 // node stands where it first occurs. The list's storage is reused; seen
-// (per node, from 1) holds n at the nodes listed for n.
+// (from marks) holds n at the nodes listed for n.
 void neighbours(const Mesh& m, int n, std::vector<int>& list, std::vector<int>& seen) {
-    list.clear();
-    if (seen.size() < static_cast<std::size_t>(m.nn) + 1) seen.resize(m.nn + 1);
-    for (int e : m.sort.row(n))
+    const auto row = m.sort.row(n);
+    list.resize(3 * row.size());
+    int* out = list.data();
+    int* mark = seen.data();
+    int count = 0;
+    for (int e : row) {
+        const int* c = &m.nod[4 * (e - 1)];
         for (int j = 0; j < 3; ++j) {
-            int c = m.nod[4 * (e - 1) + j];
-            if (static_cast<std::size_t>(c) >= seen.size()) seen.resize(c + 1);
-            if (c == n || seen[c] == n) continue;
-            seen[c] = n;
-            list.push_back(c);
+            const int v = c[j];
+            if (v == n || mark[v] == n) continue;
+            mark[v] = n;
+            out[count++] = v;
         }
+    }
+    list.resize(count);
 }
 
 // Mean position of the listed nodes as they stand (avgcom).
@@ -124,13 +138,14 @@ bool check_bound(const Mesh& m, int n) {
 }
 
 std::vector<int> msm(const Mesh& m, int n) {
-    std::vector<int> list, seen;
+    std::vector<int> list, seen = marks(m);
     neighbours(m, n, list, seen);
     return list;
 }
 
 void smooth1(Mesh& m) {
-    std::vector<int> list, seen, starts, ends;
+    std::vector<int> list, starts, ends;
+    std::vector<int> seen = marks(m);
     for (int n = 1; n <= m.nn; ++n) {
         if (!m.held.empty() && m.held[n - 1]) continue; // carries a restraint or a load
         if (m.sort.row(n).empty() || !interior(m, n, starts, ends)) continue;
