@@ -84,7 +84,7 @@ bool keeps_orientation(const Mesh& m, int n, Point p) {
 // cycles), and the ray from n in +x lies in exactly one half-open wedge
 // [a, b). The wedges then turn through 360 degrees exactly, and the computed
 // corner angles, each within 1e-6 degrees of its own, sum to 360 far within
-// 3. starts and ends (per node, from 1) hold n at the nodes met for n.
+// 3. starts and ends (from marks) hold n at the nodes met for n.
 bool closes_once(const Mesh& m, int n, std::vector<int>& starts, std::vector<int>& ends) {
     const Point o = nodecord(m, n);
     int crossings = 0;
@@ -93,7 +93,6 @@ bool closes_once(const Mesh& m, int n, std::vector<int>& starts, std::vector<int
         const int k = c[0] == n ? 0 : c[1] == n ? 1 : 2;
         const int a = c[(k + 1) % 3], b = c[(k + 2) % 3];
         if (c[k] != n || a == n || b == n) return false;
-        if (static_cast<std::size_t>(std::max(a, b)) >= starts.size()) return false;
         if (starts[a] == n || ends[b] == n) return false; // a second wedge from a or to b
         starts[a] = n;
         ends[b] = n;
@@ -120,10 +119,6 @@ bool closes_once(const Mesh& m, int n, std::vector<int>& starts, std::vector<int
 // check_bound with the marks of closes_once; a fan that closes once needs
 // no angles.
 bool interior(const Mesh& m, int n, std::vector<int>& starts, std::vector<int>& ends) {
-    if (starts.size() < static_cast<std::size_t>(m.nn) + 1) {
-        starts.assign(m.nn + 1, 0);
-        ends.assign(m.nn + 1, 0);
-    }
     if (closes_once(m, n, starts, ends)) return true;
     double sum = 0;
     for (int e : m.sort.row(n)) sum += corner_angle(m, e - 1, n);
@@ -133,7 +128,7 @@ bool interior(const Mesh& m, int n, std::vector<int>& starts, std::vector<int>& 
 } // namespace
 
 bool check_bound(const Mesh& m, int n) {
-    std::vector<int> starts, ends;
+    std::vector<int> starts = marks(m), ends = marks(m);
     return interior(m, n, starts, ends);
 }
 
@@ -144,8 +139,8 @@ std::vector<int> msm(const Mesh& m, int n) {
 }
 
 void smooth1(Mesh& m) {
-    std::vector<int> list, starts, ends;
-    std::vector<int> seen = marks(m);
+    std::vector<int> list;
+    std::vector<int> seen = marks(m), starts = seen, ends = seen;
     for (int n = 1; n <= m.nn; ++n) {
         if (!m.held.empty() && m.held[n - 1]) continue; // carries a restraint or a load
         if (m.sort.row(n).empty() || !interior(m, n, starts, ends)) continue;
