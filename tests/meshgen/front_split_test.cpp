@@ -61,9 +61,11 @@ TEST(MeshgenFrontSplit, ConflictClearanceAndCandidatesEqualTheScanOfEverySegment
             case 0:
                 p = s.p[rng() % 5];
                 break;
-            case 1:
-                p = local(m, lit[rng() % 10] > 0 ? lit[rng() % 10] : 1);
+            case 1: {
+                const int listed = lit[rng() % 10];
+                p = local(m, listed > 0 ? listed : 1);
                 break;
+            }
             case 2:
                 p = local(m, 1 + static_cast<int>(rng() % nodes));
                 break;
