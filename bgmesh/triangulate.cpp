@@ -6,6 +6,7 @@
 #include "sizes.hpp"
 
 #include "model/error.hpp"
+#include "model/write.hpp"
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Delaunay_mesh_face_base_2.h>
@@ -127,9 +128,66 @@ double angle_at(const K::Point_2& p, const K::Point_2& q, const K::Point_2& r) {
     return std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) * 180 / std::numbers::pi;
 }
 
+// The last decimal place of the model file's coordinates for this boundary.
+double written_resolution(const Boundary& b) {
+    double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (const std::vector<BoundaryPoint>& chain : b)
+        for (const BoundaryPoint& q : chain) {
+            lo[0] = std::min(lo[0], q.p.x), hi[0] = std::max(hi[0], q.p.x);
+            lo[1] = std::min(lo[1], q.p.y), hi[1] = std::max(hi[1], q.p.y);
+        }
+    const double extent = std::max(hi[0] - lo[0], hi[1] - lo[1]);
+    return std::pow(10.0, -model::coordinate_decimals(extent));
+}
+
+// Refuses a boundary with a feature or a size that the model file's
+// coordinates cannot hold: a triangle of the unrefined triangulation whose
+// height is within a few last decimals (pieces that come that close, or a
+// piece that short), or a size of that order. Refining such a triangulation
+// with rounded constructions would place points on the wrong side of the
+// boundary's chords.
+void check_scale(const Geometry& g, const CDT& t, double resolution) {
+    const double least = 10 * resolution;
+    double h = g.size;
+    for (const LocalSize& s : g.sizes) h = std::min(h, s.h);
+    if (h < least)
+        model::fail("%s: the size %g is too small for the %d decimals of the model file's "
+                    "coordinates: give sizes of %g or more",
+                    g.file.c_str(), h, int(std::lround(-std::log10(resolution))), least);
+    for (Face f : t.finite_face_handles()) {
+        if (!f->is_in_domain()) continue;
+        // the height over the longest side, from the corner opposite it
+        int far = 0;
+        double longest = 0;
+        for (int i = 0; i < 3; ++i) {
+            const double l = CGAL::to_double(CGAL::squared_distance(
+                f->vertex(CDT::ccw(i))->point(), f->vertex(CDT::cw(i))->point()));
+            if (l > longest) longest = l, far = i;
+        }
+        const K::Point_2& p = f->vertex(far)->point();
+        const double height =
+            2 *
+            std::fabs(CGAL::to_double(
+                CGAL::area(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point()))) /
+            std::sqrt(longest);
+        if (!(height >= least))
+            model::fail("%s: the pieces near (%g, %g) come closer than the %d decimals of the "
+                        "model file's coordinates can tell apart",
+                        g.file.c_str(), p.x(), p.y(), int(std::lround(-std::log10(resolution))));
+    }
+}
+
+[[noreturn]] void beyond_capacity(const Geometry& g) {
+    model::fail("%s: the sizes ask for a background mesh of more than %d nodes: give larger sizes",
+                g.file.c_str(), max_nodes);
+}
+
 } // namespace
 
 Background triangulate(const Geometry& g, const Boundary& b) {
+    std::size_t points = 0;
+    for (const std::vector<BoundaryPoint>& chain : b) points += chain.size();
+    if (points > std::size_t(max_nodes)) beyond_capacity(g); // before the triangulation's time
     CDT t;
     std::vector<std::vector<Vertex>> at(b.size());
     for (std::size_t c = 0; c < b.size(); ++c) {
@@ -146,15 +204,13 @@ Background triangulate(const Geometry& g, const Boundary& b) {
         if (g.points[k].piece < 0)
             t.insert({g.points[k].p.x, g.points[k].p.y})->info().point = int(k);
     mark_domain(t);
+    check_scale(g, t, written_resolution(b));
 
     CGAL::Delaunay_mesher_2<CDT, SizedCriteria> mesher(t, SizedCriteria(g));
     mesher.init(true);
     while (!mesher.is_refinement_done()) {
         mesher.step_by_step_refine_mesh();
-        if (int(t.number_of_vertices()) > max_nodes)
-            model::fail("%s: the sizes ask for a background mesh of more than %d nodes: give "
-                        "larger sizes",
-                        g.file.c_str(), max_nodes);
+        if (int(t.number_of_vertices()) > max_nodes) beyond_capacity(g);
     }
 
     Background m;

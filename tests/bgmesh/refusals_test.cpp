@@ -101,6 +101,14 @@ const Refusal refusals[] = {
     {"empty_file", nullptr, "", "p.geom: the file has no outline"},
     {"sizes_beyond_capacity", "size 0.5\n", "size 0.001\n",
      "p.geom: the sizes ask for a background mesh of more than 50000 nodes: give larger sizes"},
+    {"size_below_the_written_decimals", "size 0.5\n", "size 1e-7\n",
+     "p.geom: the size 1e-07 is too small for the 5 decimals of the model file's coordinates: "
+     "give sizes of 0.0001 or more"},
+    {"slit_below_the_written_decimals", "size 0.5\n",
+     "size 0.5\nhole\nstart 0.2 0.5\nline s1 0.8 0.5\nline s2 0.8 0.5000001\n"
+     "line s3 0.2 0.5000001\nline s4 0.2 0.5\n",
+     "p.geom: the pieces near (0.8, 0.5) come closer than the 5 decimals of the model file's "
+     "coordinates can tell apart"},
 };
 
 class BgmeshRefused : public ::testing::TestWithParam<Refusal> {};
