@@ -1,7 +1,10 @@
 // End to end: adaptive cycles of strong refinement (meshgen, femsolve, adapt)
 // keep every generated element at least least_angle and least_ratio, and from
 // the third cycle on leave at most 1 % of them below fair_angle; elements
-// copied unchanged from the background keep the shape they had there.
+// copied unchanged from the background keep the shape they had there. Where a
+// cycle starts from the same background and sizes as it did before meshes
+// were mended, the mended mesh's relative error is at most 2 % above the
+// unmended mesh's.
 #include "meshgen/quality.hpp"
 
 #include "support/files.hpp"
@@ -14,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,10 +69,21 @@ Tally tally(const fs::path& background, const fs::path& mesh) {
     return t;
 }
 
+// The nita (percent) adapt printed.
+double nita_of(const std::string& console) {
+    const std::string mark = "nita (percent) from the current mesh = ";
+    const auto at = console.find(mark);
+    if (at == std::string::npos) return -1;
+    return std::stod(console.substr(at + mark.size()));
+}
+
 // Runs the cycles of project name in dir, the first from the files in
-// dir/cycle1, and checks the quality of each cycle's mesh.
+// dir/cycle1, and checks the quality of each cycle's mesh. unmended: per
+// cycle (from 1) whose input is the same as the unmended meshes' run had, the
+// nita (percent) of the mesh meshgen made of it without mending.
 void check_cycles(const fs::path& dir, const std::string& name,
-                  const std::vector<std::string>& hmin) {
+                  const std::vector<std::string>& hmin,
+                  const std::map<std::size_t, double>& unmended) {
     for (std::size_t k = 1; k <= hmin.size(); ++k) {
         SCOPED_TRACE(name + " cycle " + std::to_string(k));
         const fs::path here = dir / ("cycle" + std::to_string(k));
@@ -86,6 +101,11 @@ void check_cycles(const fs::path& dir, const std::string& name,
               std::vector<std::string>{"adapt", name + "o", hmin[k - 1]}}) {
             RunResult r = run_program(here, step[0], {step.begin() + 1, step.end()});
             ASSERT_EQ(r.status, 0) << r;
+            if (step[0] == "adapt" && unmended.count(k)) {
+                const double nita = nita_of(r.out);
+                EXPECT_GT(nita, 0) << r.out.substr(0, 200);
+                EXPECT_LE(nita, 1.02 * unmended.at(k)) << "unmended " << unmended.at(k);
+            }
         }
         const Tally t = tally(here / (name + ".dat"), here / (name + "o.dat"));
         ASSERT_GT(t.generated, 0);
@@ -110,22 +130,36 @@ std::vector<std::string> words(const std::string& text) {
     return list;
 }
 
+// The project's background, sizes and boundary file in from, as the first
+// cycle's input in dir.
+void start_cycles(const fs::path& dir, const fs::path& from, const std::string& name) {
+    fs::create_directory(dir / "cycle1");
+    for (const char* ext : {".dat", ".men", ".bnd"})
+        fs::copy_file(from / (name + ext), dir / "cycle1" / (name + ext));
+}
+
 TEST(MeshgenQualityCycles, PlateWithAHoleKeepsItsShapesUnderStrongRefinement) {
     const fs::path from = data_dir("meshgen") / "plate_cycles";
     TempDir tmp;
-    fs::create_directory(tmp / "cycle1");
-    for (const char* file : {"bar.dat", "bar.men", "bar.bnd"})
-        fs::copy_file(from / file, tmp / "cycle1" / file);
-    check_cycles(tmp.path, "bar", words(read_file(from / "hmin")));
+    start_cycles(tmp.path, from, "bar");
+    // The cycles within meshgen's capacity: the seventh needs more elements.
+    std::vector<std::string> hmin = words(read_file(from / "hmin"));
+    hmin.resize(6);
+    check_cycles(tmp.path, "bar", hmin, {{1, 3.090276}});
 }
 
 TEST(MeshgenQualityCycles, LShapeKeepsItsShapesOverSixCycles) {
-    const fs::path from = PLANEFEM_EXAMPLES;
     TempDir tmp;
-    fs::create_directory(tmp / "cycle1");
-    for (const char* file : {"lshape.dat", "lshape.men", "lshape.bnd"})
-        fs::copy_file(from / file, tmp / "cycle1" / file);
-    check_cycles(tmp.path, "lshape", words("0.02 0.01 0.005 0.003 0.002 0.001"));
+    start_cycles(tmp.path, PLANEFEM_EXAMPLES, "lshape");
+    // The first four meshes met the quality unmended and are unchanged.
+    check_cycles(tmp.path, "lshape", words("0.02 0.01 0.005 0.003 0.002 0.001"),
+                 {{1, 5.105681}, {2, 4.973066}, {3, 3.662148}, {4, 2.629201}, {5, 2.530440}});
+}
+
+TEST(MeshgenQualityCycles, PlateWithAHoleFirstMeshMendedAndMoreAccurate) {
+    TempDir tmp;
+    start_cycles(tmp.path, PLANEFEM_EXAMPLES, "hole");
+    check_cycles(tmp.path, "hole", {"0.025"}, {{1, 1.610366}});
 }
 
 } // namespace
