@@ -13,20 +13,22 @@ namespace meshgen {
 
 namespace {
 
-// The generated mesh with the elements around each node, kept up to date as
-// sides are flipped, and what may be changed.
+// The generated mesh with the elements around each node and which elements
+// are poor, both kept up to date as sides are flipped and nodes moved, and
+// what may be changed.
 struct Work {
     Mesh& m;
     std::vector<std::vector<int>> around; // per node (from 1): elements (from 0), ascending
     std::vector<char> copied;             // per element: copied unchanged, never changed
     std::vector<char> fixed;              // per node (from 1): never moved
+    std::vector<char> poor;               // per element: below fair_angle or least_ratio
 
     Point at(int n) const { return nodecord(m, n); }
     const int* corners(int e) const { return &m.nod[4 * e]; }
     double angle(int e) const { return element_shape(m, e).angle; }
-    bool poor(int e) const {
+    void rate(int e) {
         const Shape s = element_shape(m, e);
-        return s.angle < fair_angle || s.ratio < least_ratio;
+        poor[e] = s.angle < fair_angle || s.ratio < least_ratio;
     }
 };
 
@@ -94,18 +96,20 @@ bool flip(Work& w, int e, int j) {
         add_to(w.around[ne_[k]], e);
         add_to(w.around[nf_[k]], f);
     }
+    w.rate(e);
+    w.rate(f);
     return true;
 }
 
-// Smallest angle of the elements around n with n at p; 0 when one of them
-// turns clockwise.
-double ring_angle(const Work& w, int n, Point p) {
-    double least = 180;
+// Sine of the smallest angle of the elements around n with n at p; 0 when
+// one of them turns clockwise.
+double ring_sine(const Work& w, int n, Point p) {
+    double least = 1;
     for (int e : w.around[n]) {
         const int* c = w.corners(e);
         Point t[3];
         for (int k = 0; k < 3; ++k) t[k] = c[k] == n ? p : w.at(c[k]);
-        least = std::min(least, shape(t[0], t[1], t[2]).angle);
+        least = std::min(least, smallest_sine(t[0], t[1], t[2]));
     }
     return least;
 }
@@ -117,7 +121,7 @@ bool move(Work& w, int n) {
     Mesh& m = w.m;
     if (w.fixed[n]) return false;
     Point best = w.at(n);
-    const double start = ring_angle(w, n, best);
+    const double start = ring_sine(w, n, best);
     double value = start;
     double sx = 0, sy = 0, shortest = 1e300;
     int count = 0;
@@ -132,7 +136,7 @@ bool move(Work& w, int n) {
             shortest = std::min(shortest, seglen(p, best));
         }
     const Point centre{sx / count, sy / count};
-    const double at_centre = ring_angle(w, n, centre);
+    const double at_centre = ring_sine(w, n, centre);
     if (at_centre > value) {
         best = centre;
         value = at_centre;
@@ -144,7 +148,7 @@ bool move(Work& w, int n) {
         bool better = false;
         for (int k = 0; k < 8; ++k) {
             const Point p{best.x + step * dx[k], best.y + step * dy[k]};
-            const double v = ring_angle(w, n, p);
+            const double v = ring_sine(w, n, p);
             if (v > value) {
                 best = p;
                 value = v;
@@ -156,6 +160,7 @@ bool move(Work& w, int n) {
     if (!(value > start)) return false;
     m.cord[3 * (n - 1)] = best.x;
     m.cord[3 * (n - 1) + 1] = best.y;
+    for (int e : w.around[n]) w.rate(e);
     return true;
 }
 
@@ -167,16 +172,18 @@ int mend(Mesh& m) {
     Work w{m,
            std::vector<std::vector<int>>(static_cast<std::size_t>(m.nn) + 1),
            std::move(copied),
-           {}};
+           {},
+           std::vector<char>(static_cast<std::size_t>(m.ne), 0)};
     for (int e = 0; e < m.ne; ++e)
         for (int k = 0; k < 3; ++k) w.around[m.nod[4 * e + k]].push_back(e);
     for (auto& row : w.around) row.erase(std::unique(row.begin(), row.end()), row.end());
     mark_fixed(w);
+    for (int e = 0; e < m.ne; ++e) w.rate(e);
     int changes = 0;
     for (int round = 0; round < max_rounds; ++round) {
         int made = 0;
         for (int e = 0; e < m.ne; ++e) {
-            if (w.copied[e] || !w.poor(e)) continue;
+            if (w.copied[e] || !w.poor[e]) continue;
             for (int j = 0; j < 3; ++j)
                 if (flip(w, e, j)) {
                     ++made;
@@ -185,7 +192,7 @@ int mend(Mesh& m) {
         }
         std::vector<int> nodes;
         for (int e = 0; e < m.ne; ++e)
-            if (!w.copied[e] && w.poor(e))
+            if (!w.copied[e] && w.poor[e])
                 nodes.insert(nodes.end(), w.corners(e), w.corners(e) + 3);
         std::sort(nodes.begin(), nodes.end());
         nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());

@@ -8,18 +8,39 @@
 
 namespace meshgen {
 
-Shape shape(Point a, Point b, Point c) {
-    const double la = seglen(b, c), lb = seglen(c, a), lc = seglen(a, b);
-    const double twice_area = area2(a, b, c);
-    if (!(twice_area > 0) || !(la > 0 && lb > 0 && lc > 0)) return {};
+namespace {
+
+// The sides and twice the area of a triangle, and whether it has a shape
+// (counterclockwise, no side of zero length).
+struct Sides {
+    double la, lb, lc, twice_area;
+    bool proper() const { return twice_area > 0 && la > 0 && lb > 0 && lc > 0; }
     // the smallest angle lies opposite the shortest side: sin = 2 area / (product of the others)
-    const double shortest = std::min({la, lb, lc});
-    const double others = la * lb * lc / shortest;
-    const double angle = std::asin(std::min(1.0, twice_area / others)) * 180 / M_PI;
+    double sine() const {
+        const double others = la * lb * lc / std::min({la, lb, lc});
+        return std::min(1.0, twice_area / others);
+    }
+};
+
+Sides sides(Point a, Point b, Point c) {
+    return {seglen(b, c), seglen(c, a), seglen(a, b), area2(a, b, c)};
+}
+
+} // namespace
+
+Shape shape(Point a, Point b, Point c) {
+    const Sides t = sides(a, b, c);
+    if (!t.proper()) return {};
+    const double angle = std::asin(t.sine()) * 180 / M_PI;
     // r = area / s, R = la lb lc / (4 area): 2r/R = 8 area^2 / (s la lb lc)
-    const double s = (la + lb + lc) / 2;
-    const double ratio = 2 * twice_area * twice_area / (s * la * lb * lc);
+    const double s = (t.la + t.lb + t.lc) / 2;
+    const double ratio = 2 * t.twice_area * t.twice_area / (s * t.la * t.lb * t.lc);
     return {angle, ratio};
+}
+
+double smallest_sine(Point a, Point b, Point c) {
+    const Sides t = sides(a, b, c);
+    return t.proper() ? t.sine() : 0;
 }
 
 Shape element_shape(const Mesh& m, int e) {

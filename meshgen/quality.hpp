@@ -27,6 +27,11 @@ struct Shape {
 };
 Shape shape(Point a, Point b, Point c);
 
+// The sine of the smallest corner angle, 0 where shape gives 0: it orders
+// triangles as their smallest angle does (that angle is at most 60 degrees),
+// without the arcsine.
+double smallest_sine(Point a, Point b, Point c);
+
 // Shape of element e (index from 0) of nod.
 Shape element_shape(const Mesh& m, int e);
 
