@@ -10,10 +10,11 @@ namespace bgmesh {
 
 namespace {
 
-// Both ends lie on the circle of an arc piece, to what meshgen takes as on it.
-bool ends_on_a_circle(const Geometry& g, Point a, Point b) {
-    for (const Piece& q : g.pieces) {
-        if (q.shape != Shape::arc) continue;
+// Both ends lie on the circle of one of the arc pieces, to what meshgen
+// takes as on it.
+bool ends_on_a_circle(const std::vector<const Piece*>& arcs, Point a, Point b) {
+    for (const Piece* arc : arcs) {
+        const Piece& q = *arc;
         double tol = 1e-4 * q.r;
         if (std::fabs(std::hypot(a.x - q.c.x, a.y - q.c.y) - q.r) <= tol &&
             std::fabs(std::hypot(b.x - q.c.x, b.y - q.c.y) - q.r) <= tol)
@@ -31,6 +32,13 @@ int boundary_fix(const Geometry& g, const BoundaryPoint& b) {
 }
 
 Boundary split_boundary(const Geometry& g, double step) {
+    // the arcs, and the named points on each piece in the order they are given
+    std::vector<const Piece*> arcs;
+    for (const Piece& q : g.pieces)
+        if (q.shape == Shape::arc) arcs.push_back(&q);
+    std::vector<std::vector<int>> points_on(g.pieces.size());
+    for (std::size_t n = 0; n < g.points.size(); ++n)
+        if (g.points[n].piece >= 0) points_on[std::size_t(g.points[n].piece)].push_back(int(n));
     Boundary out;
     for (const Chain& c : g.chains) {
         // the corners: each piece's start, and the named points on it
@@ -40,8 +48,7 @@ Boundary split_boundary(const Geometry& g, double step) {
             int k = c.pieces[j];
             int before = c.pieces[(j + c.pieces.size() - 1) % c.pieces.size()];
             std::vector<std::pair<double, int>> on;
-            for (std::size_t n = 0; n < g.points.size(); ++n)
-                if (g.points[n].piece == k) on.push_back({g.points[n].at, int(n)});
+            for (int n : points_on[std::size_t(k)]) on.push_back({g.points[n].at, n});
             std::sort(on.begin(), on.end());
             if (on.empty() || on[0].first > 0) on.insert(on.begin(), {0.0, -1});
             for (std::size_t i = 0; i < on.size(); ++i) {
@@ -70,7 +77,7 @@ Boundary split_boundary(const Geometry& g, double step) {
             if (q.shape == Shape::arc)
                 n = std::max(1, int(std::ceil(std::fabs(q.span) * (s1 - s0) / step)));
             if (n == 1 && ((boundary_fix(g, a) & boundary_fix(g, b)) != q.fix ||
-                           (q.shape == Shape::line && ends_on_a_circle(g, a.p, b.p))))
+                           (q.shape == Shape::line && ends_on_a_circle(arcs, a.p, b.p))))
                 n = 2;
             chain.push_back(a);
             for (int j = 1; j < n; ++j) {
