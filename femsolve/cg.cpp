@@ -1,5 +1,6 @@
 // Jacobi-preconditioned conjugate gradients on the upper band storage.
 #include "femsolve.hpp"
+#include "band_row.hpp"
 #include "isa.hpp"
 
 #include <cmath>
@@ -15,6 +16,7 @@ struct CgWork {
     std::vector<double> p;    // search direction
     std::vector<double> Ap;   // K p
     std::vector<double> s;    // preconditioned residual Minv r
+    BandRows rows;            // the band's nonzero terms, for K p
     double rho = 0;           // r . s of the last step
 };
 
@@ -54,17 +56,6 @@ void calc_p_from_s(double c, const std::vector<double>& s, std::vector<double>& 
 } // namespace
 
 namespace {
-
-// y_m of the band product for one row, every term tested against the ends.
-FEMSOLVE_INLINE double band_row_product(const double* ok, long long n, long long a, const double* x,
-                                        long long m) {
-    double acc = ok[m * a] * x[m];
-    for (long long d = 1; d < a; ++d) {
-        if (m + d < n) acc += ok[m * a + d] * x[m + d];
-        if (m - d >= 0) acc += ok[(m - d) * a + d] * x[m - d];
-    }
-    return acc;
-}
 
 // y = K x from the upper band. Each y_m is summed in the order of the
 // offset-by-offset product: the diagonal term, then for d = 1, 2, ... the
@@ -153,7 +144,7 @@ CgEnd cg_iterations(const double* ok, int n, int a, double* r, double load_norm,
     const std::size_t size = static_cast<std::size_t>(n);
     if (w.rho == 0.0 || !std::isfinite(w.rho)) return {0, true};
     for (int k = 1; k <= 2 * n; ++k) {
-        mat_vec_mult_modified(ok, n, a, w.p.data(), w.Ap.data());
+        band_rows_product(w.rows, ok, n, a, w.p.data(), w.Ap.data());
         double pap = dotp(w.p.data(), w.Ap.data(), size);
         if (pap == 0.0 || !std::isfinite(pap)) return {k - 1, true};
         double alpha = w.rho / pap;
@@ -182,6 +173,7 @@ void jcclib(Fem& fem) {
     alloc_array(w.p, n, "p");
     alloc_array(w.Ap, n, "Ap");
     alloc_array(w.s, n, "s");
+    w.rows = band_rows(fem.ok.data(), n, a);
     double* r = fem.f.data();
     double load_norm = std::sqrt(dotp(r, r, static_cast<std::size_t>(n)));
     initialize(fem.ok.data(), a, r, w);

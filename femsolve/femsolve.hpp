@@ -135,6 +135,24 @@ void doomed_patches(Screen& sc, int nn, const int* first, const int* list, const
 void jcclib(Fem& fem);
 void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y);
 
+// band_rows.cpp: the nonzero terms off the diagonal of each row of the
+// n x a band ok, in the order mat_vec_mult_modified adds them to the row's
+// sum. Fails as alloc_array does.
+struct BandRows {
+    std::vector<std::size_t> first; // n + 1: row m's terms are first[m] .. first[m+1]-1
+    std::vector<int> col;           // the column of each term
+    std::vector<double> val;        // its entry of K
+};
+BandRows band_rows(const double* ok, int n, int a);
+
+// y = K x over the rows' terms, bit for bit the y of mat_vec_mult_modified
+// for a finite x: a row whose sum comes to -0 is summed again over its band
+// row, whose zero terms decide the sign of that zero. Where x is not
+// finite a row may be infinite here and not a number there (a zero entry
+// times an infinite x_j).
+void band_rows_product(const BandRows& rows, const double* ok, int n, int a, const double* x,
+                       double* y);
+
 // analysis.cpp: the arrays of the analysis (nn2, ok, f, s, principal, and
 // ste when not yet allocated), zero-filled, for the semi-band width in nsb;
 // the band and load vector assembled into them with the restraints applied

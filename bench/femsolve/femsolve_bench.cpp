@@ -91,16 +91,25 @@ void BM_GaussElPlain(benchmark::State& state) {
     gauss_bench(state, true);
 }
 
-// One product y = K x of the assembled band, by mat_vec_mult_modified or
-// offset by offset; terms are the n (2 nsb - 1) products summed.
-void product_bench(benchmark::State& state, bool plain) {
+enum class Product { band, plain, rows };
+
+// One product y = K x of the assembled band, by mat_vec_mult_modified,
+// offset by offset, or over the band's nonzero terms as conjugate gradients
+// make it; terms are the n (2 nsb - 1) products of the band summed.
+void product_bench(benchmark::State& state, Product how) {
     Fem fem = prepared(static_cast<int>(state.range(0)));
     femsolve::assemble(fem);
     std::vector<double> x(fem.nn2), y(fem.nn2);
     for (std::size_t i = 0; i < x.size(); ++i) x[i] = 1.0 / (1.0 + static_cast<double>(i % 17));
+    const femsolve::BandRows rows = how == Product::rows
+                                        ? femsolve::band_rows(fem.ok.data(), fem.nn2, fem.nsb)
+                                        : femsolve::BandRows{};
     for (auto _ : state) {
-        if (plain)
+        if (how == Product::plain)
             literal::band_product(fem.ok.data(), fem.nn2, fem.nsb, x.data(), y.data());
+        else if (how == Product::rows)
+            femsolve::band_rows_product(rows, fem.ok.data(), fem.nn2, fem.nsb, x.data(),
+                                        y.data());
         else
             femsolve::mat_vec_mult_modified(fem.ok.data(), fem.nn2, fem.nsb, x.data(), y.data());
         benchmark::DoNotOptimize(y.data());
@@ -112,10 +121,13 @@ void product_bench(benchmark::State& state, bool plain) {
 }
 
 void BM_BandProduct(benchmark::State& state) {
-    product_bench(state, false);
+    product_bench(state, Product::band);
 }
 void BM_BandProductPlain(benchmark::State& state) {
-    product_bench(state, true);
+    product_bench(state, Product::plain);
+}
+void BM_BandRowsProduct(benchmark::State& state) {
+    product_bench(state, Product::rows);
 }
 
 void BM_Jcclib(benchmark::State& state) {
@@ -175,8 +187,8 @@ BENCHMARK(BM_GaussEl)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_GaussElPlain)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BandProduct)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BandProductPlain)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-// Thousands of iterations at the largest size: the two smaller ones only.
-BENCHMARK(BM_Jcclib)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BandRowsProduct)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Jcclib)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Setup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SetupNumbered)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SetupNumberedPlain)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);

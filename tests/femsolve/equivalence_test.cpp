@@ -422,6 +422,38 @@ TEST_P(Kernels, BandProductGivesTheLiteralSumsOnRandomAndAssembledBands) {
     }
 }
 
+// The product over the band's nonzero terms, which conjugate gradients use,
+// against the literal band product: on random bands with exact zeros (and
+// signed zeros in the integer bands) and on assembled meshes; x dense, x
+// zero but for a few entries as in the first iterations (most rows sum to
+// zero, some to -0), and x with signed zeros of its own.
+TEST(Equivalence, BandRowsProductGivesTheBandProductBitForBit) {
+    std::mt19937 rng(8);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    auto check = [&](const std::vector<double>& ok, long long n, long long a) {
+        const femsolve::BandRows rows = femsolve::band_rows(ok.data(), int(n), int(a));
+        for (int kind = 0; kind < 3; ++kind) {
+            std::vector<double> x(n), y(n), ref(n);
+            for (double& v : x) {
+                v = value(rng);
+                if (kind == 1 && rng() % 8 != 0) v = 0.0;
+                if (kind == 2 && rng() % 3 == 0) v = rng() % 2 ? 0.0 : -0.0;
+            }
+            femsolve::band_rows_product(rows, ok.data(), int(n), int(a), x.data(), y.data());
+            literal::band_product(ok.data(), n, a, x.data(), ref.data());
+            EXPECT_EQ(bits(y), bits(ref)) << "n " << n << " a " << a << " x kind " << kind;
+        }
+    };
+    for (long long n : {1, 2, 3, 5, 8, 11, 64, 301})
+        for (long long a : {1, 2, 3, 4, 7, 8, 33, 400})
+            for (bool integers : {false, true}) check(random_band(rng, n, a, integers), n, a);
+    for (int k = 0; k < 6; ++k) {
+        model::Model m = random_mesh(rng, 5 + 4 * k, 3 + k, k % 2 == 1, 0.0);
+        Fem fem = assembled(m);
+        check(fem.ok, fem.nn2, fem.nsb);
+    }
+}
+
 namespace {
 
 // The listing (its time line masked), the stress file and the renumbered
