@@ -1,6 +1,6 @@
 // Jacobi-preconditioned conjugate gradients on the upper band storage.
-#include "femsolve.hpp"
 #include "band_row.hpp"
+#include "femsolve.hpp"
 #include "isa.hpp"
 
 #include <cmath>

@@ -108,8 +108,7 @@ void product_bench(benchmark::State& state, Product how) {
         if (how == Product::plain)
             literal::band_product(fem.ok.data(), fem.nn2, fem.nsb, x.data(), y.data());
         else if (how == Product::rows)
-            femsolve::band_rows_product(rows, fem.ok.data(), fem.nn2, fem.nsb, x.data(),
-                                        y.data());
+            femsolve::band_rows_product(rows, fem.ok.data(), fem.nn2, fem.nsb, x.data(), y.data());
         else
             femsolve::mat_vec_mult_modified(fem.ok.data(), fem.nn2, fem.nsb, x.data(), y.data());
         benchmark::DoNotOptimize(y.data());
