@@ -3,6 +3,7 @@
 // plain and strict, each step's apex chosen and the front updated by the
 // scans of every segment; the local triangles, the new nodes and how the
 // advance ended are the same.
+#include "initial_front.hpp"
 #include "literal.hpp"
 #include "quiet.hpp"
 
@@ -23,15 +24,7 @@ namespace {
 Mesh prepared(Point p0, Point p1, Point p2, const double h[3]) {
     Mesh m;
     m.out = meshgen_testing::quiet_console();
-    m.ab.v[0] = p0;
-    m.ab.v[1] = p1;
-    m.ab.v[2] = p2;
-    for (int j = 0; j < 3; ++j) m.ab.h[j] = h[j];
-    reset_local(m);
-    fprop(m, 1, 2);
-    fprop(m, 2, 3);
-    fprop(m, 3, 1);
-    m.bdn = m.bdn1;
+    meshgen_testing::initial_front(m, p0, p1, p2, h);
     return m;
 }
 

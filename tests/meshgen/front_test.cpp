@@ -1,6 +1,7 @@
 // The advancing front on one background element: the equilateral element
 // step by step, its training record, the base's trial points, the rotation
 // rule, and the retry in a scaled frame where the front fails in model units.
+#include "initial_front.hpp"
 #include "meshgen/apex.hpp"
 #include "meshgen/front.hpp"
 #include "meshgen/geometry.hpp"
@@ -57,14 +58,8 @@ std::string read_all(std::FILE* f) {
 
 TEST(MeshgenEquilateral, SideNodesAndInitialFront) {
     Mesh m = one_element({0, 0}, {1, 0}, {0.5, s34}, {0.5, 0.5, 0.5});
-    m.ab.v[0] = {0, 0};
-    m.ab.v[1] = {1, 0};
-    m.ab.v[2] = {0.5, s34};
-    m.ab.h[0] = m.ab.h[1] = m.ab.h[2] = 0.5;
-    reset_local(m);
-    fprop(m, 1, 2);
-    fprop(m, 2, 3);
-    fprop(m, 3, 1);
+    const double h[3] = {0.5, 0.5, 0.5};
+    meshgen_testing::initial_front(m, {0, 0}, {1, 0}, {0.5, s34}, h);
     ASSERT_EQ(m.bdn1, 6);
     EXPECT_NEAR(local(m, 4).x, 0.5, 1e-15);
     EXPECT_NEAR(local(m, 5).x, 0.75, 1e-15);
@@ -77,15 +72,8 @@ TEST(MeshgenEquilateral, SideNodesAndInitialFront) {
 
 TEST(MeshgenEquilateral, FirstStepTakesTheOppositeSideNode) {
     Mesh m = one_element({0, 0}, {1, 0}, {0.5, s34}, {0.5, 0.5, 0.5});
-    m.ab.v[0] = {0, 0};
-    m.ab.v[1] = {1, 0};
-    m.ab.v[2] = {0.5, s34};
-    m.ab.h[0] = m.ab.h[1] = m.ab.h[2] = 0.5;
-    reset_local(m);
-    fprop(m, 1, 2);
-    fprop(m, 2, 3);
-    fprop(m, 3, 1);
-    m.bdn = m.bdn1;
+    const double h[3] = {0.5, 0.5, 0.5};
+    meshgen_testing::initial_front(m, {0, 0}, {1, 0}, {0.5, s34}, h);
     measure_front(m);
     renum(m);
     ASSERT_EQ(m.seg[0][0], 1);
@@ -230,15 +218,7 @@ TEST(MeshgenRetry, SmallElementMeshesInAScaledFrame) {
     Point p0{0, 0}, p1{0.01, 0}, p2{0.01, 0.01};
     std::array<double, 3> h = {0.0005, 0.002, 0.002};
     Mesh literal = one_element(p0, p1, p2, h);
-    literal.ab.v[0] = p0;
-    literal.ab.v[1] = p1;
-    literal.ab.v[2] = p2;
-    for (int j = 0; j < 3; ++j) literal.ab.h[j] = h[j];
-    reset_local(literal);
-    fprop(literal, 1, 2);
-    fprop(literal, 2, 3);
-    fprop(literal, 3, 1);
-    literal.bdn = literal.bdn1;
+    meshgen_testing::initial_front(literal, p0, p1, p2, h.data());
     std::vector<double> sides(literal.cordx.begin(), literal.cordx.begin() + 2 * literal.bdn);
     EXPECT_NE(advance(literal), FrontEnd::closed);
 
