@@ -16,7 +16,7 @@
 // smaller than hmin keeps its size.
 #include "adapt.hpp"
 
-#include "model/alloc.hpp"
+#include "common/alloc.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ constexpr double remesh = 0.5; // the largest new size of an element refined, of
 // size file to hold fails naming its element.
 void accuracy_sizes(Adapt& a) {
     const double smallest_size = size_digits(a);
-    model::alloc_array(a.he, a.m.ne, "he");
+    common::alloc_array(a.he, a.m.ne, "he");
     for (int i = 0; i < a.m.ne; ++i) {
         const double r = a.err_norm[i] > 0 ? std::sqrt(a.err_norm[i]) : 0.0; // ||e||i
         const double h =
@@ -47,8 +47,8 @@ void accuracy_sizes(Adapt& a) {
     for (int i = 0; i < a.m.ne; ++i) {
         const double h = std::min(a.hi[i], std::max(a.he[i], a.hmin));
         if (h < smallest_size)
-            model::fail("element %d: the new size %g is below %g, the smallest that %s can hold",
-                        i + 1, h, smallest_size, file_name(a, ".me").c_str());
+            common::fail("element %d: the new size %g is below %g, the smallest that %s can hold",
+                         i + 1, h, smallest_size, file_name(a, ".me").c_str());
         if (h < a.hi[i]) ++a.refined;
         a.hi[i] = h;
         a.sized = i + 1;

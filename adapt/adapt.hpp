@@ -3,7 +3,7 @@
 // put what was filled into the report, the result files and the console.
 #pragma once
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "model/model.hpp"
 #include "model/node_elements.hpp"
 
@@ -79,7 +79,7 @@ struct Adapt {
 template <class Fill, class Write> void fill_then_write(Fill&& fill, Write&& write) {
     try {
         fill();
-    } catch (const model::Error&) {
+    } catch (const common::Error&) {
         write();
         throw;
     }

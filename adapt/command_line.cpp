@@ -2,9 +2,9 @@
 // nothing (the run then asks); hmin asked on the console.
 #include "adapt.hpp"
 
-#include "model/console.hpp"
-#include "model/error.hpp"
-#include "model/lines.hpp"
+#include "common/console.hpp"
+#include "common/error.hpp"
+#include "common/lines.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -45,12 +45,12 @@ void options(Adapt& a, int argc, const char* const* argv) {
             a.recovery = true;
         } else if (option == "--accuracy" && a.accuracy == 0) {
             if (i + 1 == argc)
-                model::fail("--accuracy needs the relative error wanted, in percent");
+                common::fail("--accuracy needs the relative error wanted, in percent");
             if (!parse_accuracy(argv[++i], a.accuracy))
-                model::fail("--accuracy must be a percent above 0 and below 100, not \"%s\"",
-                            argv[i]);
+                common::fail("--accuracy must be a percent above 0 and below 100, not \"%s\"",
+                             argv[i]);
         } else {
-            model::fail("unknown or repeated option \"%s\" (see adapt --help)", argv[i]);
+            common::fail("unknown or repeated option \"%s\" (see adapt --help)", argv[i]);
         }
     }
 }
@@ -67,7 +67,7 @@ void command_line(Adapt& a, int argc, const char* const* argv) {
     if (argc != 3 && !with_options) return;
     a.buf_s = argv[1];
     if (!parse_hmin(argv[2], a.hmin))
-        model::fail("hmin must be a number greater than 0, not \"%s\"", argv[2]);
+        common::fail("hmin must be a number greater than 0, not \"%s\"", argv[2]);
     if (with_options) options(a, argc, argv);
     a.hmin_def = 1;
 }
@@ -77,11 +77,11 @@ void command_line(Adapt& a, int argc, const char* const* argv) {
 // carriage returns before it. An answer without a size above 0 is refused.
 void ask_hmin(Adapt& a) {
     std::string answer =
-        model::ask_line(a.in, a.out, "Enter your own hmin \n", model::max_record, false);
+        common::ask_line(a.in, a.out, "Enter your own hmin \n", common::max_record, false);
     answer.resize(std::strlen(answer.c_str()));
     while (!answer.empty() && answer.back() == '\r') answer.pop_back();
     if (!parse_hmin(answer, a.hmin))
-        model::fail("hmin must be a number greater than 0, not \"%s\"", answer.c_str());
+        common::fail("hmin must be a number greater than 0, not \"%s\"", answer.c_str());
 }
 
 } // namespace adapt

@@ -1,14 +1,14 @@
 // The console lines of the estimation, from the estimator's tables.
 #include "adapt.hpp"
 
-#include "model/format.hpp"
-#include "model/rows.hpp"
+#include "common/format.hpp"
+#include "common/rows.hpp"
 
 namespace adapt {
 
 // The element stresses read: sx, sy, sxy a line.
 void echo_stresses(const Adapt& a) {
-    model::write_rows(a.out, a.ste_read, [&](model::Table& echo, long long e) {
+    common::write_rows(a.out, a.ste_read, [&](common::Table& echo, long long e) {
         const double* s = &a.ste[nstc * e];
         echo.print("%12.5e %12.5e %12.5e\n", s[0], s[1], s[2]);
     });
@@ -16,35 +16,35 @@ void echo_stresses(const Adapt& a) {
 
 // The elements whose material's D has no inverse.
 void pr_singular(const Adapt& a) {
-    for (int e : a.singular) model::print(a.out, "inversion stopped at element no = %d \n", e);
+    for (int e : a.singular) common::print(a.out, "inversion stopped at element no = %d \n", e);
 }
 
 // The relative error of the mesh, in percent.
 void pr_nita(const Adapt& a) {
-    model::print(a.out, "\n nita (percent) from the current mesh = %f\n", 100 * a.nita);
+    common::print(a.out, "\n nita (percent) from the current mesh = %f\n", 100 * a.nita);
 }
 
 void pr_he_bounds(const Adapt& a) {
-    model::print(a.out, " he_min = %f  he_max = %f\n", a.he_min, a.he_max);
+    common::print(a.out, " he_min = %f  he_max = %f\n", a.he_min, a.he_max);
 }
 
 void pr_magnification(const Adapt& a) {
-    model::print(a.out, "Magnification = %5.1f (hmin = %5.1f)\n", a.mag, a.hmin);
+    common::print(a.out, "Magnification = %5.1f (hmin = %5.1f)\n", a.mag, a.hmin);
 }
 
 // The accuracy asked, the permissible error of an element, the elements
 // refined and the smallest predicted size.
 void pr_accuracy(const Adapt& a) {
-    model::print(a.out, " accuracy %f %%: em = %e, %d of %d elements refined, he_min = %f\n",
-                 100 * a.accuracy, a.em, a.refined, a.m.ne, a.he_min);
+    common::print(a.out, " accuracy %f %%: em = %e, %d of %d elements refined, he_min = %f\n",
+                  100 * a.accuracy, a.em, a.refined, a.m.ne, a.he_min);
 }
 
 // Where the three results are.
 void closing_lines(const Adapt& a) {
     const char* p = a.buf_s.c_str();
-    model::print(a.out, "*** Element errors are stored in %s.err ***\n", p);
-    model::print(a.out, "*** Mesh parameters are in %s.me \n", p);
-    model::print(a.out, "*** Adaptivity results are in %s.adp\n", p);
+    common::print(a.out, "*** Element errors are stored in %s.err ***\n", p);
+    common::print(a.out, "*** Mesh parameters are in %s.me \n", p);
+    common::print(a.out, "*** Adaptivity results are in %s.adp\n", p);
 }
 
 } // namespace adapt

@@ -2,7 +2,7 @@
 // report, the result files and the console get what it filled.
 #include "adapt.hpp"
 
-#include "model/alloc.hpp"
+#include "common/alloc.hpp"
 
 namespace adapt {
 
@@ -29,12 +29,12 @@ void estm(Adapt& a) {
     } else {
         smooth_elements(a);
     }
-    model::release(a.steAN);
-    model::release(a.ste);
+    common::release(a.steAN);
+    common::release(a.ste);
     pr_avg_ste(a);
     pr_avg_err(a);
     if (!a.recovery) energy_disp_norm(a);
-    model::release(a.avg_ste);
+    common::release(a.avg_ste);
     pr_norms(a);
     pr_singular(a);
     energy_norm_g(a);

@@ -1,8 +1,8 @@
 // Reading the model file and allocating the estimator's arrays.
 #include "adapt.hpp"
 
-#include "model/alloc.hpp"
-#include "model/error.hpp"
+#include "common/alloc.hpp"
+#include "common/error.hpp"
 #include "model/read.hpp"
 #include "model/write.hpp"
 
@@ -18,26 +18,26 @@ void rinput(Adapt& a) {
     model::read_echoed_head(file.in, a.m, a.out);
     model::read_body(file.in, a.m, false);
     if (a.m.ne == 0)
-        model::fail("%s.dat has no elements: there is no error to estimate", a.buf_s.c_str());
+        common::fail("%s.dat has no elements: there is no error to estimate", a.buf_s.c_str());
 }
 
 // The node-element table: one row start per node, and room for three
 // entries an element.
 void alloc_sort(Adapt& a) {
-    model::alloc_array(a.sort.start, a.m.nn + 1LL, "sort");
-    model::alloc_array(a.sort.elems, 3LL * a.m.ne, "sort");
+    common::alloc_array(a.sort.start, a.m.nn + 1LL, "sort");
+    common::alloc_array(a.sort.elems, 3LL * a.m.ne, "sort");
 }
 
 // The per-element and per-node arrays, zero-filled, in the run's order.
 void allocate(Adapt& a) {
     long long nn = a.m.nn, ne = a.m.ne;
-    model::alloc_array(a.ste, nstc * ne, "ste");
-    model::alloc_array(a.steAN, nstc * nn, "steAN");
-    model::alloc_array(a.avg_ste, nstc * ne, "avg_ste");
-    model::alloc_array(a.avg_err, nstc * ne, "avg_err");
-    model::alloc_array(a.err_norm, ne, "err_norm");
-    model::alloc_array(a.disp_norm, ne, "disp_norm");
-    model::alloc_array(a.hi, ne, "hi");
+    common::alloc_array(a.ste, nstc * ne, "ste");
+    common::alloc_array(a.steAN, nstc * nn, "steAN");
+    common::alloc_array(a.avg_ste, nstc * ne, "avg_ste");
+    common::alloc_array(a.avg_err, nstc * ne, "avg_err");
+    common::alloc_array(a.err_norm, ne, "err_norm");
+    common::alloc_array(a.disp_norm, ne, "disp_norm");
+    common::alloc_array(a.hi, ne, "hi");
 }
 
 } // namespace adapt

@@ -3,7 +3,7 @@
 // hmin.
 #include "adapt.hpp"
 
-#include "model/alloc.hpp"
+#include "common/alloc.hpp"
 #include "model/write.hpp"
 
 #include <cmath>
@@ -39,7 +39,7 @@ void max_he(std::span<const double> values, double& max, int& index) {
 // element's error would be the permissible one, where that is finite; an
 // element without error, or whose quotient is not finite, keeps 0.
 void predict_sizes(Adapt& a) {
-    model::alloc_array(a.he, a.m.ne, "he");
+    common::alloc_array(a.he, a.m.ne, "he");
     for (int i = 0; i < a.m.ne; ++i)
         if (a.err_norm[i] > 0) {
             const double h = a.hi[i] / a.exi[i];
@@ -84,11 +84,11 @@ void scale_sizes(Adapt& a) {
     for (int i = 0; i < a.m.ne; ++i) {
         const double h = a.mag * a.he[i];
         if (!(std::isfinite(h) && h > 0))
-            model::fail("element %d: the new size %g (hmin %g times %g) is not a finite size > 0",
-                        i + 1, h, a.hmin, a.he[i] / a.he_min);
+            common::fail("element %d: the new size %g (hmin %g times %g) is not a finite size > 0",
+                         i + 1, h, a.hmin, a.he[i] / a.he_min);
         if (h < smallest_size)
-            model::fail("element %d: the new size %g is below %g, the smallest that %s can hold",
-                        i + 1, h, smallest_size, file_name(a, ".me").c_str());
+            common::fail("element %d: the new size %g is below %g, the smallest that %s can hold",
+                         i + 1, h, smallest_size, file_name(a, ".me").c_str());
         a.hi[i] = h;
         a.sized = i + 1;
     }

@@ -3,8 +3,8 @@
 // sums, and the relative errors of the mesh and of each element.
 #include "adapt.hpp"
 
-#include "model/alloc.hpp"
-#include "model/material.hpp"
+#include "common/alloc.hpp"
+#include "element/material.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +63,7 @@ double energy(const double* c, const double* x) {
 // Writes d1, c1 and c1_inverted for material 1.
 void form_d1(Adapt& a) {
     const model::Material& mt = a.m.amat[0];
-    model::form_D(mt.nu, mt.e, a.d1.data());
+    element::form_D(mt.nu, mt.e, a.d1.data());
     a.c1 = a.d1;
     a.c1_inverted = inv(3, a.c1.data()) == -1;
 }
@@ -72,7 +72,7 @@ void form_d1(Adapt& a) {
 // D itself when D has no inverse: false then.
 bool element_compliance(const Adapt& a, int e, double c[9]) {
     const model::Material& mt = a.m.amat[a.m.nod[4 * e + 3] - 1];
-    model::form_D(mt.nu, mt.e, c);
+    element::form_D(mt.nu, mt.e, c);
     return inv(3, c) == -1;
 }
 
@@ -125,12 +125,12 @@ void u_norm_g(Adapt& a) {
 // no error to report and no size to write: they fail naming the stress file.
 void error_ratios(Adapt& a) {
     const int ne = a.m.ne;
-    model::alloc_array(a.exi, ne, "exi");
-    model::alloc_array(a.nita_i, ne, "nita_i");
+    common::alloc_array(a.exi, ne, "exi");
+    common::alloc_array(a.nita_i, ne, "nita_i");
     if (!std::isfinite(a.eg) || !std::isfinite(a.ug))
-        model::fail("%s: the energy of the stresses is not a finite number (||e||g**2 = %g, "
-                    "||u||g**2 = %g): the stresses are too large for the arithmetic",
-                    file_name(a, ".str").c_str(), a.eg, a.ug);
+        common::fail("%s: the energy of the stresses is not a finite number (||e||g**2 = %g, "
+                     "||u||g**2 = %g): the stresses are too large for the arithmetic",
+                     file_name(a, ".str").c_str(), a.eg, a.ug);
 
     // The permissible error: 5 % of the rms element norm, or the accuracy asked.
     const double permitted = a.accuracy > 0 ? a.accuracy : target;

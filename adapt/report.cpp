@@ -2,16 +2,16 @@
 // the long tables formatted on several cores.
 #include "adapt.hpp"
 
-#include "model/format.hpp"
-#include "model/rows.hpp"
+#include "common/format.hpp"
+#include "common/rows.hpp"
 
 namespace adapt {
 
 // The nodal averages: node, mean |sx|, |sy|, |sxy|.
 void pr_steAN(const Adapt& a) {
-    model::print(a.fp2, "\n\nThe average nodal  stresses steAN\n");
-    model::print(a.fp2, "Node   Avg.Sx       Avg.Sy     Avg.Sxy \n");
-    model::write_rows(a.fp2, a.m.nn, [&](model::Table& report, long long i) {
+    common::print(a.fp2, "\n\nThe average nodal  stresses steAN\n");
+    common::print(a.fp2, "Node   Avg.Sx       Avg.Sy     Avg.Sxy \n");
+    common::write_rows(a.fp2, a.m.nn, [&](common::Table& report, long long i) {
         const double* s = &a.steAN[nstc * i];
         report.print("%3d %12.5e %12.5e %12.5e \n", static_cast<int>(i + 1), s[0], s[1], s[2]);
     });
@@ -21,8 +21,8 @@ namespace {
 
 // One element table: heading, then element number and three values.
 void pr_elements(std::FILE* f, const char* heading, const std::vector<double>& v, int ne) {
-    model::print(f, "%s", heading);
-    model::write_rows(f, ne, [&](model::Table& table, long long e) {
+    common::print(f, "%s", heading);
+    common::write_rows(f, ne, [&](common::Table& table, long long e) {
         const double* s = &v[nstc * e];
         table.print("%5d   %12.5e   %12.5e   %12.5e \n", static_cast<int>(e + 1), s[0], s[1], s[2]);
     });
@@ -42,10 +42,10 @@ void pr_avg_err(const Adapt& a) {
 
 // A 3 x 3 matrix under the heading " D Matrix ", a row a line.
 void pr_D(std::FILE* f, const double* d) {
-    model::print(f, "\n \n D Matrix \n");
+    common::print(f, "\n \n D Matrix \n");
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) model::print(f, "%12.5e   ", d[3 * i + j]);
-        model::print(f, "\n");
+        for (int j = 0; j < 3; ++j) common::print(f, "%12.5e   ", d[3 * i + j]);
+        common::print(f, "\n");
     }
 }
 
@@ -56,9 +56,9 @@ void pr_norms(const Adapt& a) {
     if (a.c1_inverted)
         pr_D(a.fp2, a.c1.data());
     else
-        model::print(a.fp2, " inversion stopped \n");
-    model::print(a.fp2, "\n \n elem   ||e||**2       ||u||**2 \n");
-    model::write_rows(a.fp2, a.m.ne, [&](model::Table& report, long long e) {
+        common::print(a.fp2, " inversion stopped \n");
+    common::print(a.fp2, "\n \n elem   ||e||**2       ||u||**2 \n");
+    common::write_rows(a.fp2, a.m.ne, [&](common::Table& report, long long e) {
         report.print("%5d   %12.5e   %12.5e \n", static_cast<int>(e + 1), a.err_norm[e],
                      a.disp_norm[e]);
     });
@@ -67,13 +67,13 @@ void pr_norms(const Adapt& a) {
 // The global norms, nita and em; then element, ||e||i^2, ||u||i^2, exi, the
 // current size and nita_i.
 void pr_errors(const Adapt& a) {
-    model::print(a.fp2, "\n \n ||e||g**2 = %12.5e \n ||u||g**2 = %12.5e\n", a.eg, a.ug);
-    model::print(a.fp2, " nita = %f \n", a.nita);
-    model::print(a.fp2, " em = %f \n", a.em);
+    common::print(a.fp2, "\n \n ||e||g**2 = %12.5e \n ||u||g**2 = %12.5e\n", a.eg, a.ug);
+    common::print(a.fp2, " nita = %f \n", a.nita);
+    common::print(a.fp2, " em = %f \n", a.em);
     std::fputs("\n \n elem   ||e||i**2      ||u||i**2          exi            hi_bg          "
                "nita_i % \n",
                a.fp2);
-    model::write_rows(a.fp2, a.m.ne, [&](model::Table& report, long long i) {
+    common::write_rows(a.fp2, a.m.ne, [&](common::Table& report, long long i) {
         report.print("%5d   %12.5e   %12.5e   %12.5e   %12.5e   %4.1f \n", static_cast<int>(i + 1),
                      a.err_norm[i], a.disp_norm[i], a.exi[i], a.hi[i], a.nita_i[i]);
     });
@@ -82,11 +82,11 @@ void pr_errors(const Adapt& a) {
 // he_min and its element, hmin and the magnification; then element,
 // predicted size he and new size hi, for the elements sized.
 void pr_sizes(const Adapt& a) {
-    model::print(a.fp2, "\n he_min = %f el.no = %d\n", a.he_min, a.imin);
-    model::print(a.fp2, "\n user defined hmin = %f\n", a.hmin);
-    model::print(a.fp2, "\n magnification factor mag (hmin/he_min) = %f \n", a.mag);
-    model::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
-    model::write_rows(a.fp2, a.sized, [&](model::Table& report, long long i) {
+    common::print(a.fp2, "\n he_min = %f el.no = %d\n", a.he_min, a.imin);
+    common::print(a.fp2, "\n user defined hmin = %f\n", a.hmin);
+    common::print(a.fp2, "\n magnification factor mag (hmin/he_min) = %f \n", a.mag);
+    common::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
+    common::write_rows(a.fp2, a.sized, [&](common::Table& report, long long i) {
         report.print(" %5d   %12.5e   %12.5e \n", static_cast<int>(i + 1), a.he[i], a.hi[i]);
     });
 }
@@ -99,12 +99,12 @@ namespace adapt {
 // lower bound and the elements refined; then element, predicted size he and
 // new size hi, for the elements sized.
 void pr_accuracy_sizes(const Adapt& a) {
-    model::print(a.fp2, "\n accuracy = %f %% em = %e\n", 100 * a.accuracy, a.em);
-    model::print(a.fp2, "\n he_min = %f el.no = %d\n", a.he_min, a.imin);
-    model::print(a.fp2, "\n user defined hmin (lower bound) = %f\n", a.hmin);
-    model::print(a.fp2, "\n elements refined = %d of %d\n", a.refined, a.m.ne);
-    model::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
-    model::write_rows(a.fp2, a.sized, [&](model::Table& report, long long i) {
+    common::print(a.fp2, "\n accuracy = %f %% em = %e\n", 100 * a.accuracy, a.em);
+    common::print(a.fp2, "\n he_min = %f el.no = %d\n", a.he_min, a.imin);
+    common::print(a.fp2, "\n user defined hmin (lower bound) = %f\n", a.hmin);
+    common::print(a.fp2, "\n elements refined = %d of %d\n", a.refined, a.m.ne);
+    common::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
+    common::write_rows(a.fp2, a.sized, [&](common::Table& report, long long i) {
         report.print(" %5d   %12.5e   %12.5e \n", static_cast<int>(i + 1), a.he[i], a.hi[i]);
     });
 }

@@ -2,8 +2,9 @@
 // <project>.gst, <project>.err and <project>.me.
 #include "adapt.hpp"
 
-#include "model/format.hpp"
-#include "model/rows.hpp"
+#include "common/files.hpp"
+#include "common/format.hpp"
+#include "common/rows.hpp"
 #include "model/write.hpp"
 
 #include <charconv>
@@ -13,18 +14,18 @@ namespace adapt {
 // <project>.gst, a line a node: x, y, mean |sx|, |sy|, |sxy|.
 void write_gst(const Adapt& a) {
     std::string gst = file_name(a, ".gst");
-    std::FILE* f = model::open_or_fail(gst, "w");
-    model::write_rows(f, a.m.nn, [&](model::Table& nodal, long long n) {
+    std::FILE* f = common::open_or_fail(gst, "w");
+    common::write_rows(f, a.m.nn, [&](common::Table& nodal, long long n) {
         const double* s = &a.steAN[nstc * n];
         nodal.print("%12.5f %12.5f %12.5e %12.5e %12.5e \n", a.m.cord[2 * n], a.m.cord[2 * n + 1],
                     s[0], s[1], s[2]);
     });
-    model::close_written(f, gst);
+    common::close_written(f, gst);
 }
 
 // <project>.err, a line an element: nita_i, its error in percent.
 void write_err(const Adapt& a) {
-    model::write_rows(a.fp4, a.m.ne, [&](model::Table& errors, long long i) {
+    common::write_rows(a.fp4, a.m.ne, [&](common::Table& errors, long long i) {
         errors.print("%12.5f \n", a.nita_i[i]);
     });
 }
@@ -32,12 +33,12 @@ void write_err(const Adapt& a) {
 // <project>.me, a line an element sized: element and new size.
 void write_me(const Adapt& a) {
     if (a.size_decimals == 6) {
-        model::write_rows(a.fp6, a.sized, [&](model::Table& sizes, long long i) {
+        common::write_rows(a.fp6, a.sized, [&](common::Table& sizes, long long i) {
             sizes.print(" %d   %f \n", static_cast<int>(i + 1), a.hi[i]);
         });
         return;
     }
-    model::write_rows(a.fp6, a.sized, [&](model::Table& sizes, long long i) {
+    common::write_rows(a.fp6, a.sized, [&](common::Table& sizes, long long i) {
         char text[720]; // 309 digits, the point and at most 336 decimals
         auto r = std::to_chars(text, text + sizeof text - 1, a.hi[i], std::chars_format::fixed,
                                a.size_decimals);

@@ -3,8 +3,8 @@
 
 #include "adapt.hpp"
 
-#include "model/error.hpp"
-#include "model/program.hpp"
+#include "common/error.hpp"
+#include "common/program.hpp"
 
 namespace adapt {
 
@@ -30,7 +30,7 @@ const char* const usage =
 } // namespace
 
 int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
-    if (model::usage_or_version(argc, argv, out, "adapt", usage)) return 0;
+    if (common::usage_or_version(argc, argv, out, "adapt", usage)) return 0;
     Adapt a;
     a.in = in;
     a.out = out;
@@ -48,10 +48,10 @@ int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
         err(a);                      // 11. averaging, norms, new sizes, written
         closing_lines(a);            // 12. where the results are
         close_files(a);              // 13. every file closed, the written ones checked
-    } catch (const model::Error& e) {
-        return model::report(out, e);
+    } catch (const common::Error& e) {
+        return common::report(out, e);
     }
-    return model::finish(out);
+    return common::finish(out);
 }
 
 } // namespace adapt

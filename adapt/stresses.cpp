@@ -1,7 +1,7 @@
 // The element stresses of the analysis, and the elements around each node.
 #include "adapt.hpp"
 
-#include "model/lines.hpp"
+#include "common/lines.hpp"
 
 namespace adapt {
 
@@ -10,11 +10,11 @@ namespace adapt {
 // elements read. A file that ends early, or a line with fewer than three
 // numbers, fails naming the file and line.
 void read_stresses(Adapt& a) {
-    model::LineReader in(a.fp3, file_name(a, ".str"));
+    common::LineReader in(a.fp3, file_name(a, ".str"));
     double v[5];
     a.ste_read = 0;
     for (int e = 1; e <= a.m.ne; ++e) {
-        model::read_record(in, {"stress record", e}, "rrrRR", v);
+        common::read_record(in, {"stress record", e}, "rrrRR", v);
         double* s = &a.ste[nstc * (e - 1)];
         s[0] = v[0];
         s[1] = v[1];

@@ -4,7 +4,7 @@
 #include "outline.hpp"
 #include "sizes.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <cmath>
 
@@ -33,21 +33,21 @@ void check_loads(const Geometry& g) {
                     ? piece_distance(q, n.p, s) <= on_tolerance
                     : std::fabs(std::hypot(n.p.x - q.c.x, n.p.y - q.c.y) - q.r) <= on_tolerance;
             if (on)
-                model::fail("%s, line %d: the force at %s acts on the loaded piece %s (line %d), "
-                            "whose loads meshgen computes anew on every mesh: put the force at "
-                            "a point off it",
-                            g.file.c_str(), n.force_line, n.name.c_str(), q.name.c_str(),
-                            q.load_line);
+                common::fail("%s, line %d: the force at %s acts on the loaded piece %s (line %d), "
+                             "whose loads meshgen computes anew on every mesh: put the force at "
+                             "a point off it",
+                             g.file.c_str(), n.force_line, n.name.c_str(), q.name.c_str(),
+                             q.load_line);
         }
     }
     for (const Piece& p : g.pieces) {
         if (!p.loaded || p.shape != Shape::arc) continue;
         for (const Piece& q : g.pieces)
             if (q.shape == Shape::arc && same_circle(p, q) && (!q.loaded || q.p != p.p))
-                model::fail("%s, line %d: the pressure on %s loads its whole circle, and %s "
-                            "(line %d) on the same circle has %s",
-                            g.file.c_str(), p.load_line, p.name.c_str(), q.name.c_str(), q.line,
-                            q.loaded ? "another pressure" : "none");
+                common::fail("%s, line %d: the pressure on %s loads its whole circle, and %s "
+                             "(line %d) on the same circle has %s",
+                             g.file.c_str(), p.load_line, p.name.c_str(), q.name.c_str(), q.line,
+                             q.loaded ? "another pressure" : "none");
     }
 }
 

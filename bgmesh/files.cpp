@@ -3,8 +3,9 @@
 
 #include "conditions.hpp"
 
-#include "model/error.hpp"
-#include "model/format.hpp"
+#include "common/error.hpp"
+#include "common/files.hpp"
+#include "common/format.hpp"
 #include "model/write.hpp"
 
 #include <charconv>
@@ -20,7 +21,7 @@ namespace {
 std::string number(double v) {
     if (v == 0) return "0"; // -0 too
     std::string s;
-    model::print_to(s, "%.12g", v);
+    common::print_to(s, "%.12g", v);
     return s;
 }
 
@@ -70,9 +71,9 @@ void check_written(const Geometry& g, const model::Model& mm) {
         auto y = [&](int i) { return w[2 * (c[i] - 1) + 1]; };
         double area = (x(1) - x(0)) * (y(2) - y(0)) - (x(2) - x(0)) * (y(1) - y(0));
         if (!(area > 0))
-            model::fail("%s: the sizes near (%g, %g) are too small for the %d decimals of the "
-                        "model file's coordinates: give larger sizes",
-                        g.file.c_str(), x(0), y(0), decimals);
+            common::fail("%s: the sizes near (%g, %g) are too small for the %d decimals of the "
+                         "model file's coordinates: give larger sizes",
+                         g.file.c_str(), x(0), y(0), decimals);
     }
 }
 
@@ -118,25 +119,25 @@ void write_project(const model::Model& mm, const Background& m, const std::strin
     const std::string names[3] = {project + ".dat", project + ".men", project + ".bnd"};
     int opened = 0;
     try {
-        std::FILE* f = model::open_or_fail(names[0], "w");
+        std::FILE* f = common::open_or_fail(names[0], "w");
         ++opened;
         model::write_mesh_head(f, mm.title, mm.dt, mm.damp);
         model::write_mesh_body(f, mm);
-        model::close_written(f, names[0]);
-        f = model::open_or_fail(names[1], "w");
+        common::close_written(f, names[0]);
+        f = common::open_or_fail(names[1], "w");
         ++opened;
         for (std::size_t n = 0; n < m.h.size(); ++n) { // node, size
             if (m.h[n] >= 0.01 && m.h[n] < 1e7)
-                model::print(f, "%5d %10.5f\n", int(n + 1), m.h[n]);
+                common::print(f, "%5d %10.5f\n", int(n + 1), m.h[n]);
             else
-                model::print(f, "%5d %12.5e\n", int(n + 1), m.h[n]);
+                common::print(f, "%5d %12.5e\n", int(n + 1), m.h[n]);
         }
-        model::close_written(f, names[1]);
-        f = model::open_or_fail(names[2], "w");
+        common::close_written(f, names[1]);
+        f = common::open_or_fail(names[2], "w");
         ++opened;
         std::fputs(bnd.c_str(), f);
-        model::close_written(f, names[2]);
-    } catch (const model::Error&) {
+        common::close_written(f, names[2]);
+    } catch (const common::Error&) {
         for (int k = 0; k < opened; ++k) std::remove(names[k].c_str());
         throw;
     }

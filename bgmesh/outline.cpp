@@ -2,7 +2,7 @@
 // decided by exact predicates on the polygons of the pieces.
 #include "outline.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_2_algorithms.h>
@@ -170,17 +170,17 @@ void check_outline(Geometry& g) {
             later.chain == earlier.chain
                 ? chain_name(g, later.chain) + " crosses itself"
                 : chain_name(g, later.chain) + " crosses " + chain_name(g, earlier.chain);
-        model::fail("%s, line %d: %s: %s meets %s (line %d)", g.file.c_str(), later.line,
-                    what.c_str(), later.name.c_str(), earlier.name.c_str(), earlier.line);
+        common::fail("%s, line %d: %s: %s meets %s (line %d)", g.file.c_str(), later.line,
+                     what.c_str(), later.name.c_str(), earlier.name.c_str(), earlier.line);
     }
     for (std::size_t c = 1; c < polys.size(); ++c) {
         const Chain& h = g.chains[c];
         if (!inside(polys[0], h.start))
-            model::fail("%s, line %d: the hole lies outside the outline", g.file.c_str(), h.line);
+            common::fail("%s, line %d: the hole lies outside the outline", g.file.c_str(), h.line);
         for (std::size_t d = 1; d < polys.size(); ++d)
             if (d != c && inside(polys[d], h.start))
-                model::fail("%s, line %d: the hole lies inside %s", g.file.c_str(), h.line,
-                            chain_name(g, int(d)).c_str());
+                common::fail("%s, line %d: the hole lies inside %s", g.file.c_str(), h.line,
+                             chain_name(g, int(d)).c_str());
     }
     const double near = on_piece * outline_extent(g);
     for (NamedPoint& q : g.points) {
@@ -204,8 +204,8 @@ void check_outline(Geometry& g) {
             continue;
         }
         if (!inside_structure(polys, q.p))
-            model::fail("%s, line %d: the point %s (%g, %g) lies outside the structure",
-                        g.file.c_str(), q.line, q.name.c_str(), q.p.x, q.p.y);
+            common::fail("%s, line %d: the point %s (%g, %g) lies outside the structure",
+                         g.file.c_str(), q.line, q.name.c_str(), q.p.x, q.p.y);
     }
 }
 

@@ -3,8 +3,8 @@
 // loads and sizes refer to are resolved once the whole file is read.
 #include "read.hpp"
 
-#include "model/error.hpp"
-#include "model/lines.hpp"
+#include "common/error.hpp"
+#include "common/lines.hpp"
 
 #include <cmath>
 #include <map>
@@ -28,12 +28,12 @@ struct Reader {
 
     // "<file>, line <n>: <message>"; "<file>: <message>" for a file without records.
     [[noreturn]] void fail(int line, const std::string& message) const {
-        if (line == 0) model::fail("%s: %s", g.file.c_str(), message.c_str());
-        model::fail("%s, line %d: %s", g.file.c_str(), line, message.c_str());
+        if (line == 0) common::fail("%s: %s", g.file.c_str(), message.c_str());
+        common::fail("%s, line %d: %s", g.file.c_str(), line, message.c_str());
     }
     double number(const Record& r, std::size_t k) const {
         double v = 0;
-        if (!model::parse_real(r.words[k], v))
+        if (!common::parse_real(r.words[k], v))
             fail(r.line, "\"" + r.words[k] + "\" is not a finite number");
         return v;
     }
@@ -52,9 +52,9 @@ constexpr double radius_tolerance = 1e-6;
 Point coordinate(const Reader& rd, const Record& r, std::size_t k) {
     Point p{rd.number(r, k), rd.number(r, k + 1)};
     if (std::fabs(p.x) > largest_coordinate || std::fabs(p.y) > largest_coordinate)
-        rd.fail(r.line, model::format("the point (%g, %g) lies beyond the coordinates' range "
-                                      "of +-%g",
-                                      p.x, p.y, largest_coordinate));
+        rd.fail(r.line, common::format("the point (%g, %g) lies beyond the coordinates' range "
+                                       "of +-%g",
+                                       p.x, p.y, largest_coordinate));
     return p;
 }
 
@@ -96,9 +96,9 @@ void add_piece(Reader& rd, const Record& r, std::map<std::string, int>& names) {
         if (!(p.r > 0)) rd.fail(r.line, "the arc " + p.name + " starts at its centre");
         double rb = std::hypot(p.b.x - p.c.x, p.b.y - p.c.y);
         if (!(std::fabs(rb - p.r) <= radius_tolerance * p.r))
-            rd.fail(r.line, model::format("the arc %s ends at %.9g from its centre, not at its "
-                                          "radius %.9g (the distance of its start)",
-                                          p.name.c_str(), rb, p.r));
+            rd.fail(r.line, common::format("the arc %s ends at %.9g from its centre, not at its "
+                                           "radius %.9g (the distance of its start)",
+                                           p.name.c_str(), rb, p.r));
         p.from = std::atan2(p.a.y - p.c.y, p.a.x - p.c.x);
         double to = std::atan2(p.b.y - p.c.y, p.b.x - p.c.x);
         constexpr double turn = 2 * std::numbers::pi;
@@ -128,9 +128,9 @@ void close_chain(const Reader& rd, int line) {
     const Piece& last = g.pieces[c.pieces.back()];
     if (last.b.x != c.start.x || last.b.y != c.start.y)
         rd.fail(last.line,
-                model::format("%s does not close: its last piece %s ends at (%g, %g), "
-                              "not at its start (%g, %g)",
-                              what, last.name.c_str(), last.b.x, last.b.y, c.start.x, c.start.y));
+                common::format("%s does not close: its last piece %s ends at (%g, %g), "
+                               "not at its start (%g, %g)",
+                               what, last.name.c_str(), last.b.x, last.b.y, c.start.x, c.start.y));
 }
 
 int find(const std::map<std::string, int>& index, const std::string& name) {
@@ -220,7 +220,7 @@ Geometry read_geometry(std::FILE* in, const std::string& name) {
     char buf[4096];
     std::size_t got;
     while ((got = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, got);
-    if (std::ferror(in)) model::fail("cannot read %s", name.c_str());
+    if (std::ferror(in)) common::fail("cannot read %s", name.c_str());
     std::map<std::string, int> names;
     bool title = false, material = false, size = false, grow = false;
     std::istringstream all(text);
@@ -250,10 +250,10 @@ Geometry read_geometry(std::FILE* in, const std::string& name) {
             g.e = rd.number(r, 1);
             g.nu = rd.number(r, 2);
             g.t = rd.number(r, 3);
-            if (!(g.e > 0)) rd.fail(line, model::format("E = %g is not > 0", g.e));
+            if (!(g.e > 0)) rd.fail(line, common::format("E = %g is not > 0", g.e));
             if (!(g.nu > -1 && g.nu < 1))
-                rd.fail(line, model::format("Poisson's ratio %g is not between -1 and 1", g.nu));
-            if (!(g.t > 0)) rd.fail(line, model::format("the thickness %g is not > 0", g.t));
+                rd.fail(line, common::format("Poisson's ratio %g is not between -1 and 1", g.nu));
+            if (!(g.t > 0)) rd.fail(line, common::format("the thickness %g is not > 0", g.t));
         } else if (key == "outline" || key == "hole") {
             rd.count(r, 1, 1, "no values; its start point follows: start <x> <y>");
             close_chain(rd, line);
@@ -307,7 +307,7 @@ Geometry read_geometry(std::FILE* in, const std::string& name) {
         } else if (key == "size") {
             if (r.words.size() < 2) rd.fail(line, "size takes a size, and the names it holds at");
             double h = rd.number(r, 1);
-            if (!(h > 0)) rd.fail(line, model::format("the size %g is not > 0", h));
+            if (!(h > 0)) rd.fail(line, common::format("the size %g is not > 0", h));
             if (r.words.size() == 2) {
                 once(size, "default size");
                 g.size = h;
@@ -317,7 +317,7 @@ Geometry read_geometry(std::FILE* in, const std::string& name) {
             once(grow, "grow");
             rd.count(r, 2, 2, "the growth of a local size per unit of distance: grow <rate>");
             g.grow = rd.number(r, 1);
-            if (!(g.grow >= 0)) rd.fail(line, model::format("the growth %g is below 0", g.grow));
+            if (!(g.grow >= 0)) rd.fail(line, common::format("the growth %g is below 0", g.grow));
         } else
             rd.fail(line, "\"" + key + "\" is not a record of a geometry file");
     }

@@ -10,8 +10,9 @@
 #include "read.hpp"
 #include "triangulate.hpp"
 
-#include "model/error.hpp"
-#include "model/program.hpp"
+#include "common/error.hpp"
+#include "common/files.hpp"
+#include "common/program.hpp"
 #include "model/write.hpp"
 
 #include <string>
@@ -55,19 +56,19 @@ Boundary chords(const Geometry& g) {
             if (q.piece < 0 && !inside_structure(polys, q.p)) points_in = false;
         if (points_in && !polygons_cross(polys, found)) return b;
     }
-    model::fail("%s: the chords of the arcs cross other pieces: the pieces come too close",
-                g.file.c_str());
+    common::fail("%s: the chords of the arcs cross other pieces: the pieces come too close",
+                 g.file.c_str());
 }
 
 } // namespace
 
 int run(int argc, const char* const* argv, std::FILE* /*in*/, std::FILE* out) {
-    if (model::usage_or_version(argc, argv, out, "bgmesh", usage)) return 0;
+    if (common::usage_or_version(argc, argv, out, "bgmesh", usage)) return 0;
     try {
-        if (argc != 2) model::fail("usage: bgmesh <project>");
+        if (argc != 2) common::fail("usage: bgmesh <project>");
         std::string project = argv[1];
         const std::string name = project + ".geom";
-        std::FILE* f = model::open_or_fail(name, "r");
+        std::FILE* f = common::open_or_fail(name, "r");
         Geometry g;
         try {
             g = read_geometry(f, name);
@@ -90,10 +91,10 @@ int run(int argc, const char* const* argv, std::FILE* /*in*/, std::FILE* out) {
                      (project + ".dat").c_str(), mm.nn, mm.ne, smallest_angle(m), mm.nb);
         std::fprintf(out, "%s: the sizes; %s: the arcs and distributed loads\n",
                      (project + ".men").c_str(), (project + ".bnd").c_str());
-    } catch (const model::Error& e) {
-        return model::report(out, e);
+    } catch (const common::Error& e) {
+        return common::report(out, e);
     }
-    return model::finish(out);
+    return common::finish(out);
 }
 
 } // namespace bgmesh

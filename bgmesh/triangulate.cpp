@@ -5,7 +5,7 @@
 
 #include "sizes.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "model/write.hpp"
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
@@ -151,9 +151,9 @@ void check_scale(const Geometry& g, const CDT& t, double resolution) {
     double h = g.size;
     for (const LocalSize& s : g.sizes) h = std::min(h, s.h);
     if (h < least)
-        model::fail("%s: the size %g is too small for the %d decimals of the model file's "
-                    "coordinates: give sizes of %g or more",
-                    g.file.c_str(), h, int(std::lround(-std::log10(resolution))), least);
+        common::fail("%s: the size %g is too small for the %d decimals of the model file's "
+                     "coordinates: give sizes of %g or more",
+                     g.file.c_str(), h, int(std::lround(-std::log10(resolution))), least);
     for (Face f : t.finite_face_handles()) {
         if (!f->is_in_domain()) continue;
         // the height over the longest side, from the corner opposite it
@@ -171,15 +171,15 @@ void check_scale(const Geometry& g, const CDT& t, double resolution) {
                 CGAL::area(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point()))) /
             std::sqrt(longest);
         if (!(height >= least))
-            model::fail("%s: the pieces near (%g, %g) come closer than the %d decimals of the "
-                        "model file's coordinates can tell apart",
-                        g.file.c_str(), p.x(), p.y(), int(std::lround(-std::log10(resolution))));
+            common::fail("%s: the pieces near (%g, %g) come closer than the %d decimals of the "
+                         "model file's coordinates can tell apart",
+                         g.file.c_str(), p.x(), p.y(), int(std::lround(-std::log10(resolution))));
     }
 }
 
 [[noreturn]] void beyond_capacity(const Geometry& g) {
-    model::fail("%s: the sizes ask for a background mesh of more than %d nodes: give larger sizes",
-                g.file.c_str(), max_nodes);
+    common::fail("%s: the sizes ask for a background mesh of more than %d nodes: give larger sizes",
+                 g.file.c_str(), max_nodes);
 }
 
 } // namespace
@@ -230,8 +230,8 @@ Background triangulate(const Geometry& g, const Boundary& b) {
         if (g.points[k].piece < 0 && std::none_of(nodes.begin(), nodes.end(), [&](Vertex v) {
                 return v->info().point == int(k);
             }))
-            model::fail("%s, line %d: the point %s is no node of the background mesh",
-                        g.file.c_str(), g.points[k].line, g.points[k].name.c_str());
+            common::fail("%s, line %d: the point %s is no node of the background mesh",
+                         g.file.c_str(), g.points[k].line, g.points[k].name.c_str());
     for (Vertex v : nodes) {
         const VertexInfo& i = v->info();
         m.nodes.push_back({v->point().x(), v->point().y()});
@@ -259,8 +259,8 @@ Background triangulate(const Geometry& g, const Boundary& b) {
         while (nodes[walk.back() - 1]->info().chain < 0 || walk.size() == 1) {
             walk.push_back(next[walk.back()]);
             if (walk.back() == 0 || walk.size() > nodes.size() + 1)
-                model::fail("%s: the boundary of the background mesh is not closed",
-                            g.file.c_str());
+                common::fail("%s: the boundary of the background mesh is not closed",
+                             g.file.c_str());
         }
         const std::vector<BoundaryPoint>& chain = b[from.chain];
         const int n = int(chain.size());

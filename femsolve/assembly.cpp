@@ -1,7 +1,7 @@
 // Constant-strain triangle matrices and their assembly into the upper band.
 #include "femsolve.hpp"
 
-#include "model/triangle.hpp"
+#include "element/triangle.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,7 +28,7 @@ void zero_ok(Fem& fem) {
 // Element e (from 0): stress matrix S = D B into s, stiffness t A B^T D B
 // into est. A is the signed area, positive for counterclockwise corners.
 void fst(Fem& fem, int e) {
-    model::cst_matrices(fem.model, e, &fem.s[18 * static_cast<std::size_t>(e)], fem.est);
+    element::cst_matrices(fem.model, e, &fem.s[18 * static_cast<std::size_t>(e)], fem.est);
 }
 
 void form_ok(Fem& fem) {

@@ -180,12 +180,12 @@ void jcclib(Fem& fem) {
     CgEnd end = cg_iterations(fem.ok.data(), n, a, r, load_norm, w, fem.out);
     // An answer that met no stop test in 2n steps is no answer.
     if (!end.stopped)
-        model::fail("conjugate gradients reached their limit of %d iterations without "
-                    "converging: relative residual |r|/|f| = %.3e (Gaussian elimination, solver "
-                    "1, solves such a model)",
-                    end.count,
-                    load_norm > 0 ? std::sqrt(dotp(r, r, static_cast<std::size_t>(n))) / load_norm
-                                  : 0.0);
+        common::fail("conjugate gradients reached their limit of %d iterations without "
+                     "converging: relative residual |r|/|f| = %.3e (Gaussian elimination, solver "
+                     "1, solves such a model)",
+                     end.count,
+                     load_norm > 0 ? std::sqrt(dotp(r, r, static_cast<std::size_t>(n))) / load_norm
+                                   : 0.0);
     fem.f = std::move(w.x);
     fem.iter = end.count;
 }

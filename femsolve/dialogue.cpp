@@ -1,8 +1,8 @@
 // The three answers of a run: from exactly three arguments or from the console.
 #include "femsolve.hpp"
 
-#include "model/console.hpp"
-#include "model/lines.hpp"
+#include "common/console.hpp"
+#include "common/lines.hpp"
 
 namespace femsolve {
 
@@ -11,7 +11,8 @@ namespace {
 // Of an answer line only the first max_record characters are kept (an answer
 // is a number); the line is taken as typed, blanks and all.
 int ask_answer(Fem& fem, const char* prompt) {
-    return model::leading_int(model::ask_line(fem.in, fem.out, prompt, model::max_record, false));
+    return common::leading_int(
+        common::ask_line(fem.in, fem.out, prompt, common::max_record, false));
 }
 
 } // namespace
@@ -20,8 +21,8 @@ void take_arguments(Fem& fem, int argc, const char* const* argv) {
     fem.arg_def = argc == 4 ? 1 : 0;
     if (!fem.arg_def) return;
     fem.project = argv[1];
-    fem.gauss = model::leading_int(argv[2]);
-    fem.renumber = model::leading_int(argv[3]);
+    fem.gauss = common::leading_int(argv[2]);
+    fem.renumber = common::leading_int(argv[3]);
 }
 
 void ask_solver(Fem& fem) {

@@ -1,8 +1,8 @@
 // Program-wide tables and scalars of the analysis, and its operations.
 #pragma once
 
-#include "model/alloc.hpp"
-#include "model/error.hpp"
+#include "common/alloc.hpp"
+#include "common/error.hpp"
 #include "model/model.hpp"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ constexpr double cg_relative_stop = 1e-10; // and the residual against the load,
 constexpr double pivot_ratio = 1.0e-12;
 
 // The checked allocation of every table of the analysis.
-using model::alloc_array;
+using common::alloc_array;
 
 struct Fem {
     std::FILE* in = nullptr;       // console answers

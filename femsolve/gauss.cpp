@@ -16,9 +16,9 @@ void check_pivot(const Fem& fem, long long k, double pivot, double diagonal) {
     if (std::isfinite(pivot) && std::fabs(pivot) > pivot_ratio * std::fabs(diagonal)) return;
     int node = static_cast<int>(k / 2) + 1;
     if (!fem.old_node.empty()) node = fem.old_node[node - 1];
-    model::fail("vanishing pivot in equation %lld (%s displacement of node %d): the model is "
-                "not restrained against rigid-body motion",
-                k, k % 2 == 0 ? "x" : "y", node);
+    common::fail("vanishing pivot in equation %lld (%s displacement of node %d): the model is "
+                 "not restrained against rigid-body motion",
+                 k, k % 2 == 0 ? "x" : "y", node);
 }
 
 // The band and load vector as the elimination sees them.

@@ -1,7 +1,8 @@
 // The model file as analysed, formatted while the analysis runs.
 #include "renumbered_file.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
+#include "common/files.hpp"
 #include "model/write.hpp"
 
 #include <cstdio>
@@ -46,7 +47,7 @@ void RenumberedFile::start(const model::Model& m) {
         worker = std::thread([this, &m] {
             try {
                 formatted = records(m, text);
-            } catch (const model::Error&) {
+            } catch (const common::Error&) {
                 error = std::current_exception();
             } catch (...) {
                 formatted = false;
@@ -64,9 +65,9 @@ void RenumberedFile::write(const model::Model& m, const std::string& name) {
     started = false;
     if (error) std::rethrow_exception(error);
     if (!formatted) return model::routput(m, name);
-    std::FILE* f = model::open_or_fail(name, "w");
+    std::FILE* f = common::open_or_fail(name, "w");
     std::fwrite(text.data(), 1, text.size(), f);
-    model::close_written(f, name);
+    common::close_written(f, name);
 }
 
 RenumberedFile::~RenumberedFile() {

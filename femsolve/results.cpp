@@ -25,13 +25,13 @@ bool loaded(const model::Model& m) {
 void check_displacements(const Fem& fem) {
     if (loaded(fem.model) &&
         std::all_of(fem.f.begin(), fem.f.end(), [](double u) { return u == 0.0; }))
-        model::fail("the loads give no displacement at all: the solution broke down (loads too "
-                    "large for the arithmetic against the stiffness, or no stiffness along them)");
+        common::fail("the loads give no displacement at all: the solution broke down (loads too "
+                     "large for the arithmetic against the stiffness, or no stiffness along them)");
     for (int n = 1; n <= fem.model.nn; ++n)
         if (!std::isfinite(fem.f[2 * (n - 1)]) || !std::isfinite(fem.f[2 * (n - 1) + 1]))
-            model::fail("the displacement of node %d is not a finite number: the model's "
-                        "coordinates, moduli, thicknesses or loads overflow the arithmetic",
-                        fem.old_node.empty() ? n : fem.old_node[n - 1]);
+            common::fail("the displacement of node %d is not a finite number: the model's "
+                         "coordinates, moduli, thicknesses or loads overflow the arithmetic",
+                         fem.old_node.empty() ? n : fem.old_node[n - 1]);
 }
 
 // For every element: stresses S d into ste; into principal sigma_max,

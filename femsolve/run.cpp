@@ -4,7 +4,7 @@
 #include "femsolve.hpp"
 #include "renumbered_file.hpp"
 
-#include "model/program.hpp"
+#include "common/program.hpp"
 #include "model/read.hpp"
 #include "model/write.hpp"
 
@@ -70,20 +70,20 @@ void steps(Fem& fem, int argc, const char* const* argv) {
 } // namespace
 
 int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
-    if (model::usage_or_version(argc, argv, out, "femsolve", usage)) return 0;
+    if (common::usage_or_version(argc, argv, out, "femsolve", usage)) return 0;
     Fem fem;
     fem.in = in;
     fem.out = out;
     try {
         steps(fem, argc, argv);
-    } catch (const model::Error& e) {
+    } catch (const common::Error& e) {
         discard_results(fem);
-        return model::report(out, e);
+        return common::report(out, e);
     } catch (const std::bad_alloc&) {
         discard_results(fem);
-        return model::report(out, model::Error(" out of core"));
+        return common::report(out, common::Error(" out of core"));
     }
-    return model::finish(out);
+    return common::finish(out);
 }
 
 } // namespace femsolve

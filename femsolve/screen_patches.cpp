@@ -38,7 +38,7 @@ void doomed_patches(Screen& sc, int nn, const int* first, const int* list, const
                 Screen own;
                 try {
                     size_screen(own, nn, first, list);
-                } catch (const model::Error&) {
+                } catch (const common::Error&) {
                     return;
                 }
                 screen(own);

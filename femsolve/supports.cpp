@@ -54,9 +54,9 @@ void check_supports(const Fem& fem) {
     }
     for (int n = 1; n <= m.nn; ++n)
         if (!used[n - 1])
-            model::fail("node %d belongs to no element: every node of the model must be a corner "
-                        "of an element",
-                        n);
+            common::fail("node %d belongs to no element: every node of the model must be a corner "
+                         "of an element",
+                         n);
 
     std::vector<Held> held(static_cast<std::size_t>(m.nn));
     for (int n = m.nn; n >= 1; --n) {
@@ -106,9 +106,10 @@ void check_supports(const Fem& fem) {
             if (!(det > 1e-12 * mean * mean * mean)) free = "turn in the plane";
         }
         if (free)
-            model::fail("the part of the mesh with node %d is free to %s: restrain it against both "
-                        "translations and the rotation",
-                        h.first, free);
+            common::fail(
+                "the part of the mesh with node %d is free to %s: restrain it against both "
+                "translations and the rotation",
+                h.first, free);
     }
 }
 

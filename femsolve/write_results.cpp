@@ -2,8 +2,8 @@
 // the displacement and stress tables, and the timing lines.
 #include "femsolve.hpp"
 
-#include "model/format.hpp"
-#include "model/rows.hpp"
+#include "common/format.hpp"
+#include "common/rows.hpp"
 
 namespace femsolve {
 
@@ -11,9 +11,9 @@ namespace {
 
 void write_deflections(const Fem& fem) {
     std::FILE* out = fem.fp2;
-    model::print(out, "\n \n        Results \t   \n \n Deflections\n");
-    model::print(out, "   Node   x-def          y-def\n");
-    model::write_rows(out, fem.model.nn, [&](model::Table& t, long long i) {
+    common::print(out, "\n \n        Results \t   \n \n Deflections\n");
+    common::print(out, "   Node   x-def          y-def\n");
+    common::write_rows(out, fem.model.nn, [&](common::Table& t, long long i) {
         const int n = static_cast<int>(i) + 1; // node, x and y displacement
         t.print("%5d   %15.8e %15.8e\n", n, fem.f[2 * i], fem.f[2 * i + 1]);
     });
@@ -21,9 +21,9 @@ void write_deflections(const Fem& fem) {
 
 void write_stresses(const Fem& fem) {
     std::FILE* out = fem.fp2;
-    model::print(out, " \n \n Stresses \n");
-    model::print(out, "Elm  Sx           Sy           Sxy \t  Smax         Smin         Angle\n");
-    model::write_rows(out, fem.model.ne, [&](model::Table& t, long long e) {
+    common::print(out, " \n \n Stresses \n");
+    common::print(out, "Elm  Sx           Sy           Sxy \t  Smax         Smin         Angle\n");
+    common::write_rows(out, fem.model.ne, [&](common::Table& t, long long e) {
         const double* st = &fem.ste[3 * e];
         const double* pr = &fem.principal[3 * e];
         // element, sx, sy, txy, smax, smin, angle
@@ -34,7 +34,7 @@ void write_stresses(const Fem& fem) {
 
 // One line an element: sx, sy, txy, smax, smin.
 void write_stress_file(const Fem& fem) {
-    model::write_rows(fem.fp3, fem.model.ne, [&](model::Table& t, long long e) {
+    common::write_rows(fem.fp3, fem.model.ne, [&](common::Table& t, long long e) {
         const double* st = &fem.ste[3 * e];
         const double* pr = &fem.principal[3 * e];
         t.print("%12.5e %12.5e %12.5e %12.5e %12.5e \n", st[0], st[1], st[2], pr[0], pr[1]);

@@ -5,8 +5,8 @@
 // run stays short.
 #include "common.hpp"
 
+#include "common/error.hpp"
 #include "femsolve/run.hpp"
-#include "model/error.hpp"
 #include "model/read.hpp"
 
 #include <string>
@@ -20,7 +20,7 @@ int nodes(const std::string& project) {
         model::Model m;
         model::read_head(file.in, m);
         return m.nn;
-    } catch (const model::Error&) {
+    } catch (const common::Error&) {
         return 0;
     }
 }
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         model::Model m;
         try {
             model::rinput(m, project);
-        } catch (const model::Error&) {
+        } catch (const common::Error&) {
         }
         return 0;
     }

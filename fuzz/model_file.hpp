@@ -4,7 +4,7 @@
 
 #include "common.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "model/read.hpp"
 
 namespace fuzzing {
@@ -13,7 +13,7 @@ inline void read_model(const std::uint8_t* data, std::size_t size, bool keep_all
     std::FILE* f = open_input(data, size);
     if (!f) return;
     model::Model m;
-    model::LineReader in(f, "fuzz.dat");
+    common::LineReader in(f, "fuzz.dat");
     try {
         model::read_head(in, m);
         model::read_body(in, m, keep_all);
@@ -22,7 +22,7 @@ inline void read_model(const std::uint8_t* data, std::size_t size, bool keep_all
             m.nod.size() != 4 * static_cast<std::size_t>(m.ne) ||
             m.amat.size() != static_cast<std::size_t>(m.nm))
             std::abort();
-    } catch (const model::Error&) {
+    } catch (const common::Error&) {
     }
     std::fclose(f);
 }

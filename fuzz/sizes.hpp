@@ -5,10 +5,10 @@
 
 #include "common.hpp"
 
+#include "common/error.hpp"
 #include "meshgen/background.hpp"
 #include "meshgen/input.hpp"
 #include "meshgen/sizes.hpp"
-#include "model/error.hpp"
 
 namespace fuzzing {
 
@@ -49,7 +49,7 @@ inline void read_size_file(const std::uint8_t* data, std::size_t size, const cha
     try {
         meshgen::read_sizes(m, project);
         meshgen::store_bg(m); // with the size check and the copied elements
-    } catch (const model::Error&) {
+    } catch (const common::Error&) {
     }
 }
 

@@ -5,7 +5,7 @@
 // nodes in ascending order.
 #include "append.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -82,8 +82,8 @@ int append_node(Mesh& m, double x, double y) {
     int n = find_node(m, x, y);
     if (n != 0) return n;
     if (m.nn1 >= max_nodes)
-        model::fail("background element %d: the generated mesh needs more than %d nodes", m.ab.num,
-                    max_nodes);
+        common::fail("background element %d: the generated mesh needs more than %d nodes", m.ab.num,
+                     max_nodes);
     m.cord.insert(m.cord.end(), {x, y, 0.0});
     n = ++m.nn1;
     m.cells[cell_key(cell_of(x), cell_of(y))].push_back(n);
@@ -92,8 +92,8 @@ int append_node(Mesh& m, double x, double y) {
 
 void append_element(Mesh& m, const int corners[3], int mat) {
     if (m.ne1 >= max_elems)
-        model::fail("background element %d: the generated mesh needs more than %d elements",
-                    m.ab.num, max_elems);
+        common::fail("background element %d: the generated mesh needs more than %d elements",
+                     m.ab.num, max_elems);
     m.nod.insert(m.nod.end(), {corners[0], corners[1], corners[2], mat});
     ++m.ne1;
 }

@@ -5,7 +5,7 @@
 #include "geometry.hpp"
 #include "sizes.hpp"
 
-#include "model/alloc.hpp"
+#include "common/alloc.hpp"
 
 #include <algorithm>
 
@@ -52,13 +52,13 @@ int store_bg(Mesh& m) {
     m.nn_bg = m.nn;
     m.ne_bg = m.ne;
     m.nb_bg = m.nb;
-    model::alloc_array(m.cord_bg, 2LL * m.nn, "cord_bg");
+    common::alloc_array(m.cord_bg, 2LL * m.nn, "cord_bg");
     for (int n = 0; n < m.nn; ++n) {
         m.cord_bg[2 * n] = m.cord[3 * n];
         m.cord_bg[2 * n + 1] = m.cord[3 * n + 1];
     }
     m.nod_bg = m.nod;
-    model::alloc_array(m.vec, m.ne, "vec");
+    common::alloc_array(m.vec, m.ne, "vec");
     m.nco_bg = m.nco;
     m.knt_bg = 0;
     // the reader keeps the load list up to its terminating record

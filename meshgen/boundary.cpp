@@ -6,7 +6,8 @@
 #include "geometry.hpp"
 #include "units.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
+#include "common/files.hpp"
 #include "model/write.hpp"
 
 #include <cerrno>
@@ -33,7 +34,7 @@ double number(const std::string& word, const std::string& name, int line) {
     errno = 0;
     double v = std::strtod(s, &end);
     if (end == s || *end != '\0' || !std::isfinite(v))
-        model::fail("%s, line %d: %s is not a finite number", name.c_str(), line, s);
+        common::fail("%s, line %d: %s is not a finite number", name.c_str(), line, s);
     return v;
 }
 
@@ -46,7 +47,7 @@ BoundaryFile parse_boundary(std::FILE* in, const std::string& name) {
     char buf[4096];
     std::size_t got;
     while ((got = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, got);
-    if (std::ferror(in)) model::fail("cannot read %s", name.c_str());
+    if (std::ferror(in)) common::fail("cannot read %s", name.c_str());
     b.text = text;
     std::istringstream all(text);
     std::string raw;
@@ -60,19 +61,19 @@ BoundaryFile parse_boundary(std::FILE* in, const std::string& name) {
         for (const Record& r : records)
             if (key == r.key) rec = &r;
         if (!rec)
-            model::fail("%s, line %d: %s is not a boundary record", name.c_str(), line,
-                        key.c_str());
+            common::fail("%s, line %d: %s is not a boundary record", name.c_str(), line,
+                         key.c_str());
         std::vector<double> v;
         std::string w;
         while (words >> w) v.push_back(number(w, name, line));
         if (static_cast<int>(v.size()) != rec->values)
-            model::fail("%s, line %d: %s takes %d values, not %d", name.c_str(), line, rec->key,
-                        rec->values, static_cast<int>(v.size()));
+            common::fail("%s, line %d: %s takes %d values, not %d", name.c_str(), line, rec->key,
+                         rec->values, static_cast<int>(v.size()));
         bool circle = key == "arc" || key == "arcpressure";
         if (circle && !(v[2] > 0))
-            model::fail("%s, line %d: the radius %g is not > 0", name.c_str(), line, v[2]);
+            common::fail("%s, line %d: the radius %g is not > 0", name.c_str(), line, v[2]);
         if (!circle && v[0] == v[2] && v[1] == v[3])
-            model::fail("%s, line %d: the segment has zero length", name.c_str(), line);
+            common::fail("%s, line %d: the segment has zero length", name.c_str(), line);
         if (key == "arc") {
             b.arcs.push_back({{v[0], v[1]}, v[2]});
             b.arc_line.push_back(line);
@@ -134,22 +135,22 @@ void match_boundary(Mesh& m, const std::string& name, const std::string& model_n
                 if (claim < 0)
                     claim = static_cast<int>(k);
                 else if (!same_circle(bnd.arcs[claim], bnd.arcs[k], bnd.tol))
-                    model::fail("%s, line %d: the side %d-%d of %s lies on the circle of line %d "
-                                "too",
-                                name.c_str(), bnd.arc_line[k], na, nb, model_name.c_str(),
-                                bnd.arc_line[claim]);
+                    common::fail("%s, line %d: the side %d-%d of %s lies on the circle of line %d "
+                                 "too",
+                                 name.c_str(), bnd.arc_line[k], na, nb, model_name.c_str(),
+                                 bnd.arc_line[claim]);
             }
             for (std::size_t k = 0; k < bnd.loads.size(); ++k)
                 if (loads_side(bnd.loads[k], a, b, bnd.tol)) load_used[k] = true;
         }
     for (std::size_t k = 0; k < bnd.arcs.size(); ++k)
         if (!arc_used[k])
-            model::fail("%s, line %d: the arc lies on no boundary side of %s", name.c_str(),
-                        bnd.arc_line[k], model_name.c_str());
+            common::fail("%s, line %d: the arc lies on no boundary side of %s", name.c_str(),
+                         bnd.arc_line[k], model_name.c_str());
     for (std::size_t k = 0; k < bnd.loads.size(); ++k)
         if (!load_used[k])
-            model::fail("%s, line %d: the load lies on no boundary side of %s", name.c_str(),
-                        bnd.load_line[k], model_name.c_str());
+            common::fail("%s, line %d: the load lies on no boundary side of %s", name.c_str(),
+                         bnd.load_line[k], model_name.c_str());
 }
 
 void read_boundary(Mesh& m, const std::string& project) {
@@ -169,13 +170,13 @@ void read_boundary(Mesh& m, const std::string& project) {
 void write_boundary(const Mesh& m, const std::string& project) {
     if (!m.bnd.present) return;
     const std::string name = project + "o.bnd";
-    std::FILE* f = model::open_or_fail(name, "w");
+    std::FILE* f = common::open_or_fail(name, "w");
     if (std::fwrite(m.bnd.text.data(), 1, m.bnd.text.size(), f) != m.bnd.text.size()) {
         std::fclose(f);
         std::remove(name.c_str());
-        model::fail("cannot write %s", name.c_str());
+        common::fail("cannot write %s", name.c_str());
     }
-    model::close_written(f, name);
+    common::close_written(f, name);
 }
 
 } // namespace meshgen

@@ -10,9 +10,9 @@
 #include "training.hpp"
 #include "transfer.hpp"
 
-#include "model/console.hpp"
-#include "model/error.hpp"
-#include "model/lines.hpp"
+#include "common/console.hpp"
+#include "common/error.hpp"
+#include "common/lines.hpp"
 
 #include <cstdio>
 #include <ctime>
@@ -23,21 +23,21 @@ namespace {
 
 // An answer: the integer its line starts with; any other line is no (0).
 int ask_answer(Mesh& m, const char* prompt) {
-    return model::leading_int(model::ask_line(m.in, m.out, prompt, model::max_record, true));
+    return common::leading_int(common::ask_line(m.in, m.out, prompt, common::max_record, true));
 }
 
 } // namespace
 
 Run start(int argc, const char* const* argv, Mesh& m) {
-    if (argc != 1 && argc != 4) model::fail("usage filename 1 1 ");
+    if (argc != 1 && argc != 4) common::fail("usage filename 1 1 ");
     Run run;
     std::fprintf(m.out, "Max of %d nodes and %d elements can be meshed\n\n", max_nodes, max_elems);
     std::fprintf(m.out, "***Node para are going to be used*** \n");
     run.console = argc == 1;
     if (run.console)
         run.project =
-            model::ask_line(m.in, m.out, "Enter the project file name (without extension)\n",
-                            model::max_record, true);
+            common::ask_line(m.in, m.out, "Enter the project file name (without extension)\n",
+                             common::max_record, true);
     else
         run.project = argv[1];
     run.output = run.project + "o.dat";

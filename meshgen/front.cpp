@@ -8,7 +8,7 @@
 #include "geometry.hpp"
 #include "training.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -279,16 +279,16 @@ Point model_point(const Mesh& m, const Boundary& bd, int k) {
 [[noreturn]] void fail_front(const Mesh& m, FrontEnd how) {
     switch (how) {
     case FrontEnd::memory:
-        model::fail("\n ran out of specified memory at nn=%d ne=%d increase IIX or/and JJX ",
-                    m.bdn1, m.en);
+        common::fail("\n ran out of specified memory at nn=%d ne=%d increase IIX or/and JJX ",
+                     m.bdn1, m.en);
     case FrontEnd::front_full:
-        model::fail("background element %d: the front needs more than %d segments", m.ab.num,
-                    max_front);
+        common::fail("background element %d: the front needs more than %d segments", m.ab.num,
+                     max_front);
     case FrontEnd::left:
-        model::fail("front left bg elem no.%d curr nn %d curr ne %d", m.ab.num, m.bdn1, m.en);
+        common::fail("front left bg elem no.%d curr nn %d curr ne %d", m.ab.num, m.bdn1, m.en);
     default:
-        model::fail("non-selection of apex node for bg elem no.%d curr nn %d curr ne %d", m.ab.num,
-                    m.bdn1, m.en);
+        common::fail("non-selection of apex node for bg elem no.%d curr nn %d curr ne %d", m.ab.num,
+                     m.bdn1, m.en);
     }
 }
 

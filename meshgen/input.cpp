@@ -1,7 +1,7 @@
 // The background model file, read with the shared reader and its checks.
 #include "input.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "model/read.hpp"
 #include "model/write.hpp"
 
@@ -53,8 +53,8 @@ void read_background(Mesh& m, const std::string& project) {
     model::Model bg;
     model::read_echoed_head(file.in, bg, m.out);
     if (bg.nn > max_nodes || bg.ne > max_elems)
-        model::fail("%s: %d nodes and %d elements; a background mesh holds at most %d and %d",
-                    file.name.c_str(), bg.nn, bg.ne, max_nodes, max_elems);
+        common::fail("%s: %d nodes and %d elements; a background mesh holds at most %d and %d",
+                     file.name.c_str(), bg.nn, bg.ne, max_nodes, max_elems);
     model::read_body(file.in, bg, true);
     take_model(m, bg);
 }

@@ -2,7 +2,8 @@
 // written once the model is complete.
 #include "output.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
+#include "common/files.hpp"
 #include "model/write.hpp"
 
 #include <cstdio>
@@ -47,8 +48,8 @@ model::Model written_model(const Mesh& m) {
     for (int l = 0; l < m.nl; ++l)
         for (int k = 0; k < 2; ++k)
             if (m.nodl[3 * l + k] > m.nn)
-                model::fail("link %d names node %d, beyond the %d nodes of the model written",
-                            l + 1, m.nodl[3 * l + k], m.nn);
+                common::fail("link %d names node %d, beyond the %d nodes of the model written",
+                             l + 1, m.nodl[3 * l + k], m.nn);
     return out;
 }
 
@@ -56,7 +57,7 @@ model::Model written_model(const Mesh& m) {
 
 void routput(const Mesh& m, const std::string& name) {
     const model::Model out = written_model(m);
-    std::FILE* f = model::open_or_fail(name, "w");
+    std::FILE* f = common::open_or_fail(name, "w");
     try {
         model::write_mesh_head(f, m.title, m.dt, m.damp);
         model::write_mesh_body(f, out);
@@ -66,7 +67,7 @@ void routput(const Mesh& m, const std::string& name) {
         throw;
     }
     try {
-        model::close_written(f, name);
+        common::close_written(f, name);
     } catch (...) {
         std::remove(name.c_str());
         throw;

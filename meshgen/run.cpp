@@ -11,8 +11,8 @@
 #include "transfer.hpp"
 #include "units.hpp"
 
-#include "model/error.hpp"
-#include "model/program.hpp"
+#include "common/error.hpp"
+#include "common/program.hpp"
 
 namespace meshgen {
 
@@ -29,7 +29,7 @@ constexpr const char* usage =
 } // namespace
 
 int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
-    if (model::usage_or_version(argc, argv, out, "meshgen", usage)) return 0;
+    if (common::usage_or_version(argc, argv, out, "meshgen", usage)) return 0;
     Mesh m;
     m.in = in;
     m.out = out;
@@ -46,11 +46,11 @@ int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
         routput(m, r.output);            // <project>o.dat, whole
         write_boundary(m, r.project);    // <project>o.bnd, when there is a <project>.bnd
         report(m, r);                    // closing lines
-    } catch (const model::Error& e) {
+    } catch (const common::Error& e) {
         abandon_info(m);
-        return model::report(out, e);
+        return common::report(out, e);
     }
-    return model::finish(out);
+    return common::finish(out);
 }
 
 } // namespace meshgen

@@ -9,7 +9,7 @@
 #include "front.hpp"
 #include "geometry.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +36,8 @@ void node_gen(Mesh& m, Walk& w) {
     int k = w.start;
     do {
         if (k >= max_side)
-            model::fail("background element %d: a side needs more than %d side points", m.ab.num,
-                        max_side);
+            common::fail("background element %d: a side needs more than %d side points", m.ab.num,
+                         max_side);
         double d = seglen(c, w.t);
         double s = h * d / (h + d - w.ht); // equals d when d = ht
         c = {c.x + s * w.ux, c.y + s * w.uy};
@@ -88,8 +88,8 @@ void arc_walk(Mesh& m, const Walk& w, const Arc& c) {
     int k = w.start;
     do {
         if (k >= max_side)
-            model::fail("background element %d: a side needs more than %d side points", m.ab.num,
-                        max_side);
+            common::fail("background element %d: a side needs more than %d side points", m.ab.num,
+                         max_side);
         double d = len - t;
         double s = h * d / (h + d - w.ht); // equals d when d = ht
         t += s;

@@ -3,31 +3,31 @@
 
 #include "background.hpp"
 
-#include "model/alloc.hpp"
-#include "model/error.hpp"
+#include "common/alloc.hpp"
+#include "common/error.hpp"
 
 #include <cmath>
 #include <cstdio>
 
 namespace meshgen {
 
-void r_node_mesh(Mesh& m, model::LineReader& in) {
+void r_node_mesh(Mesh& m, common::LineReader& in) {
     double v[2];
     for (int i = 1; i <= m.nn; ++i) {
         std::string what = "the size of node " + std::to_string(i);
         in.expect(what);
         if (!in.text().empty() && in.text().front() == '!') continue;
-        model::convert_record(in, what, "ir", v);
+        common::convert_record(in, what, "ir", v);
         m.hhi[i - 1] = v[1];
         std::fprintf(m.out, "%3d    %f\n", i, v[1]);
     }
 }
 
-void node_para(Mesh& m, model::LineReader& in) {
-    model::alloc_array(m.hi, m.ne, "hi");
+void node_para(Mesh& m, common::LineReader& in) {
+    common::alloc_array(m.hi, m.ne, "hi");
     double v[2];
     for (int e = 1; e <= m.ne; ++e) {
-        model::read_record(in, {"the size of element", e}, "ir", v);
+        common::read_record(in, {"the size of element", e}, "ir", v);
         m.hi[e - 1] = v[1];
     }
     model::search_node(m.sort, m.nn, m.nod);
@@ -40,7 +40,7 @@ void node_para(Mesh& m, model::LineReader& in) {
 }
 
 void read_sizes(Mesh& m, const std::string& project) {
-    model::alloc_array(m.hhi, m.nn, "hhi");
+    common::alloc_array(m.hhi, m.nn, "hhi");
     std::string men = project + ".men";
     std::fprintf(m.out, "opening %s for reading \n", men.c_str());
     std::FILE* f = std::fopen(men.c_str(), "r");
@@ -51,9 +51,9 @@ void read_sizes(Mesh& m, const std::string& project) {
                      project.c_str());
         name = project + ".me";
         f = std::fopen(name.c_str(), "r");
-        if (!f) model::fail("cannot open %s ", name.c_str());
+        if (!f) common::fail("cannot open %s ", name.c_str());
     }
-    model::LineReader in(f, name);
+    common::LineReader in(f, name);
     try {
         if (nodal)
             r_node_mesh(m, in);
@@ -73,9 +73,9 @@ void check_sizes(const Mesh& m) {
             int n = m.nod_bg[4 * e + j];
             double h = m.hhi[n - 1];
             if (!(std::isfinite(h) && h > 0))
-                model::fail("node %d has size %g: a corner of background element %d, which is to "
-                            "be meshed, needs a finite size > 0",
-                            n, h / m.unit, e + 1);
+                common::fail("node %d has size %g: a corner of background element %d, which is to "
+                             "be meshed, needs a finite size > 0",
+                             n, h / m.unit, e + 1);
         }
     }
 }

@@ -5,7 +5,7 @@
 
 #include "tables.hpp"
 
-#include "model/lines.hpp"
+#include "common/lines.hpp"
 
 #include <string>
 
@@ -15,12 +15,12 @@ namespace meshgen {
 // gives node i its size (the node number is not used) and prints
 // "%3d    %f\n"; a line beginning with "!" leaves node i at 0. Fails naming
 // the file and line when the file ends early or a line holds no size.
-void r_node_mesh(Mesh& m, model::LineReader& in);
+void r_node_mesh(Mesh& m, common::LineReader& in);
 
 // Reads ne lines "element size" of the open mesh-parameter file into hi,
 // builds the node-element table and gives every node the mean size of its
 // elements (0 for a node of no element).
-void node_para(Mesh& m, model::LineReader& in);
+void node_para(Mesh& m, common::LineReader& in);
 
 // Fills hhi (nn entries) from <project>.men, or from <project>.me when that
 // does not open, with the messages of the file choice.

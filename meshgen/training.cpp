@@ -1,7 +1,8 @@
 // The training file <project>.inf.
 #include "training.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
+#include "common/files.hpp"
 #include "model/write.hpp"
 
 #include <cstdio>
@@ -11,7 +12,7 @@ namespace meshgen {
 void openw_info(Mesh& m, const std::string& project) {
     m.inf_name = project + ".inf";
     m.inf = std::fopen(m.inf_name.c_str(), "w");
-    if (!m.inf) model::fail("cannot open %s", m.inf_name.c_str());
+    if (!m.inf) common::fail("cannot open %s", m.inf_name.c_str());
 }
 
 void write_info(Mesh& m, const Element& ab, int count) {
@@ -27,7 +28,7 @@ void closew_info(Mesh& m) {
     if (!m.inf) return;
     std::FILE* f = m.inf;
     m.inf = nullptr;
-    model::close_written(f, m.inf_name);
+    common::close_written(f, m.inf_name);
 }
 
 void abandon_info(Mesh& m) {

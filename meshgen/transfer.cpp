@@ -5,7 +5,7 @@
 
 #include "geometry.hpp"
 
-#include "model/alloc.hpp"
+#include "common/alloc.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +119,7 @@ void hold_nodes(Mesh& m, int count) {
         if (bn > m.nn) break;
         if (bn >= 1 && bn <= m.nn_bg) places.push_back(bg_point(m, bn));
     }
-    model::alloc_array(m.held, m.nn, "held");
+    common::alloc_array(m.held, m.nn, "held");
     for (int n = 1; n <= m.nn; ++n) {
         Point p = nodecord(m, n);
         for (Point q : places)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,43 @@ struct Model {
     std::vector<int> ngs;  // nstr: number of links k of each node string
     std::vector<std::array<int, 8>> nsnod; // nstr: the k+1 node numbers of each string, 0-filled
 };
+
+// Connectivity: a table of four entries an element, the three corners (node
+// numbers from 1, counterclockwise) and the material of the element at
+// position e (element number e + 1). Every reader of a table of triangles
+// (a model's nod, meshgen's local triangles) goes through these.
+constexpr int nod_width = 4;
+
+// The corners of the element at position e, read-only.
+inline std::span<const int, 3> corners(const std::vector<int>& nod, std::size_t e) {
+    return std::span<const int, 3>(nod.data() + nod_width * e, 3);
+}
+
+// The corners of the element at position e, to be changed in place.
+inline std::span<int, 3> corners(std::vector<int>& nod, std::size_t e) {
+    return std::span<int, 3>(nod.data() + nod_width * e, 3);
+}
+
+// The material number (from 1) of the element at position e.
+inline int material_of(const std::vector<int>& nod, std::size_t e) {
+    return nod[nod_width * e + 3];
+}
+
+// Sets the corners and the material of the element at position e.
+inline void set_element(std::vector<int>& nod, std::size_t e, int i, int j, int k, int mat) {
+    int* c = nod.data() + nod_width * e;
+    c[0] = i;
+    c[1] = j;
+    c[2] = k;
+    c[3] = mat;
+}
+
+inline std::span<const int, 3> corners(const Model& m, std::size_t e) {
+    return corners(m.nod, e);
+}
+inline int material_of(const Model& m, std::size_t e) {
+    return material_of(m.nod, e);
+}
 
 // True for the record that ends a load list of a model with nn nodes.
 inline bool ends_load_list(const Load& load, int nn) {

@@ -2,9 +2,9 @@
 // load list and node strings, checked as they are read.
 #include "read.hpp"
 
-#include "alloc.hpp"
-#include "console.hpp"
-#include "error.hpp"
+#include "common/alloc.hpp"
+#include "common/console.hpp"
+#include "common/error.hpp"
 #include "write.hpp"
 
 #include <algorithm>
@@ -12,6 +12,16 @@
 #include <new>
 
 namespace model {
+
+using common::ask_line;
+using common::convert_record;
+using common::Error;
+using common::fail;
+using common::format;
+using common::LineReader;
+using common::read_record;
+using common::RecordName;
+using common::reserve_or_fail;
 
 std::string ask_project(std::FILE* in, std::FILE* out) {
     // A name longer than any file name the system can open is cut there.

@@ -2,7 +2,7 @@
 // every analysing program relies on.
 #pragma once
 
-#include "lines.hpp"
+#include "common/lines.hpp"
 #include "model.hpp"
 
 #include <cstdio>
@@ -18,7 +18,7 @@ std::string ask_project(std::FILE* in, std::FILE* out);
 // Reads the title, the time-step line, the counts line and the
 // quadrilateral count. Refuses negative counts of records, and counts
 // that call for more records than the file has characters left.
-void read_head(LineReader& in, Model& m);
+void read_head(common::LineReader& in, Model& m);
 
 // Reads the records after the head: nodes, elements, links and
 // quadrilaterals (skipped unless keep_all), materials, restraints, the load
@@ -27,19 +27,19 @@ void read_head(LineReader& in, Model& m);
 // of range, clockwise or degenerate elements, elements whose squared sides
 // overflow, used materials with E <= 0, t <= 0, |nu| >= 1 or
 // E t / (1 - nu^2) >= 1e300, a file that ends early.
-void read_body(LineReader& in, Model& m, bool keep_all);
+void read_body(common::LineReader& in, Model& m, bool keep_all);
 
 // read_head, with the console echo of the programs that read a model file
 // (echo_head): the title and time-step lines as far as they were read, also
 // when the head is refused, before the failure is passed on.
-void read_echoed_head(LineReader& in, Model& m, std::FILE* out);
+void read_echoed_head(common::LineReader& in, Model& m, std::FILE* out);
 
 // "<project>.dat" open for reading, closed at the end of the scope. Fails
 // with "cannot open <file>" when it does not open.
 struct ModelFile {
     std::string name;
     std::FILE* file;
-    LineReader in;
+    common::LineReader in;
 
     explicit ModelFile(const std::string& project);
     ~ModelFile();

@@ -1,8 +1,9 @@
 // Writers of the mesh layout and the renumbered layout.
 #include "write.hpp"
 
-#include "error.hpp"
-#include "format.hpp"
+#include "common/error.hpp"
+#include "common/files.hpp"
+#include "common/format.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -10,17 +11,12 @@
 
 namespace model {
 
-std::FILE* open_or_fail(const std::string& name, const char* mode) {
-    std::FILE* f = std::fopen(name.c_str(), mode);
-    if (!f) fail("cannot open %s", name.c_str());
-    return f;
-}
-
-void close_written(std::FILE* f, const std::string& name) {
-    bool bad = std::ferror(f) != 0;
-    if (std::fclose(f) != 0) bad = true;
-    if (bad) fail("cannot write %s", name.c_str());
-}
+using common::close_written;
+using common::fail;
+using common::format;
+using common::open_or_fail;
+using common::print;
+using common::print_runtime_to;
 
 void write_mesh_head(std::FILE* f, const std::string& title, double dt, double damp) {
     std::fputs(title.c_str(), f);

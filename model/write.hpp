@@ -40,13 +40,6 @@ int coordinate_decimals(double extent);
 // `exact`, reads back as v), else the nearest text of 14 characters.
 std::string real_text(double v, int decimals, bool exact);
 
-// Opens `name` with `mode`, failing with "cannot open <name>".
-std::FILE* open_or_fail(const std::string& name, const char* mode);
-
-// Closes a written file, failing with "cannot write <name>" when anything of
-// it could not be written.
-void close_written(std::FILE* f, const std::string& name);
-
 // Mesh layout, first two records: the title as read and "%10.5f%10.5f\n".
 void write_mesh_head(std::FILE* f, const std::string& title, double dt, double damp);
 

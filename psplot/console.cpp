@@ -1,9 +1,9 @@
 // Console prompts and free-form answers.
 #include "console.hpp"
 
+#include "common/error.hpp"
 #include "fields.hpp"
 #include "input.hpp"
-#include "model/error.hpp"
 
 #include <cmath>
 
@@ -29,14 +29,14 @@ std::string answer(Console& con, const char* prompt) {
         if (!v.empty()) return std::string(v);
         if (text.find_first_not_of(" \t") != std::string::npos)
             fail_quoting(
-                model::format("cannot read the answer to \"%s\": \"%s\"", prompt, text.c_str()));
+                common::format("cannot read the answer to \"%s\": \"%s\"", prompt, text.c_str()));
     }
-    model::fail("end of input before the answer to \"%s\"", prompt);
+    common::fail("end of input before the answer to \"%s\"", prompt);
 }
 
 [[noreturn]] void unreadable(const char* prompt, const std::string& v, const char* kind) {
-    fail_quoting(model::format("cannot read the answer to \"%s\": \"%s\" is not %s", prompt,
-                               v.c_str(), kind));
+    fail_quoting(common::format("cannot read the answer to \"%s\": \"%s\" is not %s", prompt,
+                                v.c_str(), kind));
 }
 
 } // namespace
@@ -68,14 +68,14 @@ double ask_real(Console& con, const char* prompt) {
 float ask_float(Console& con, const char* prompt) {
     double x = ask_real(con, prompt);
     float f = static_cast<float>(x);
-    if (!std::isfinite(f)) model::fail("cannot read the answer to \"%s\": out of range", prompt);
+    if (!std::isfinite(f)) common::fail("cannot read the answer to \"%s\": out of range", prompt);
     return f;
 }
 
 std::string ask_title(Console& con, const char* prompt) {
     say(con, prompt);
     std::string text;
-    if (!read_line(con.in, text)) model::fail("end of input before the answer to \"%s\"", prompt);
+    if (!read_line(con.in, text)) common::fail("end of input before the answer to \"%s\"", prompt);
     text.resize(page_title_width, ' ');
     return text;
 }

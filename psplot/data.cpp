@@ -1,7 +1,7 @@
 // Reading input.dat at the fixed columns of the mesh layout, and its echo in
 // the plot listing plotout.dat.
+#include "common/error.hpp"
 #include "fields.hpp"
-#include "model/error.hpp"
 #include "psplot.hpp"
 
 #include <algorithm>
@@ -36,13 +36,13 @@ void add_int(std::string& s, const char* label, long long v, int w) {
 // A node number of a record must name one of the nodes 1..nn.
 void check_node(const Plot& p, const Source& in, int n, const char* what) {
     if (n < 1 || n > p.nn)
-        model::fail("%s, line %d: %s %d is not a node of the model", in.name.c_str(), in.line, what,
-                    n);
+        common::fail("%s, line %d: %s %d is not a node of the model", in.name.c_str(), in.line,
+                     what, n);
 }
 
 // A count of records, as listed under `label`, is 0 or more.
 void check_count(const Source& in, const char* label, int v) {
-    if (v < 0) model::fail("%s, line %d: %s %d is negative", in.name.c_str(), in.line, label, v);
+    if (v < 0) common::fail("%s, line %d: %s %d is negative", in.name.c_str(), in.line, label, v);
 }
 
 // Title, time-step line, counts and quadrilateral count; lists them. The
@@ -62,8 +62,8 @@ void read_head(Plot& p, Source& in) {
     const char* names[] = {"nb", "nm", "nl", "ndime", "nstr", "nbe", "kmax", "nmax", "iln"};
     for (int k = 0; k < 9; ++k) *counts[k] = int_at(in, 13 + 5 * k, 5, Blanks::zero, names[k]);
     if (p.ndime < 0 || p.ndime > 3)
-        model::fail("%s, line %d: no of dimensions %d is not 0 to 3", in.name.c_str(), in.line,
-                    p.ndime);
+        common::fail("%s, line %d: no of dimensions %d is not 0 to 3", in.name.c_str(), in.line,
+                     p.ndime);
     const std::pair<const char*, int> records[] = {{"no of nodes", p.nn},
                                                    {"no of elements", p.ne},
                                                    {"no of restrained boundary nodes", p.nb},
@@ -72,7 +72,7 @@ void read_head(Plot& p, Source& in) {
                                                    {"no of strs", p.nstr}};
     for (const auto& [label, v] : records) check_count(in, label, v);
     if (p.ndime < 2)
-        model::fail(
+        common::fail(
             "%s, line %d: no of dimensions %d cannot be drawn: a plane drawing needs 2 or 3",
             in.name.c_str(), in.line, p.ndime);
     need_line(in, "the quadrilateral count");
@@ -114,10 +114,10 @@ void read_nodes(Plot& p, Source& in) {
         need_line(in, "all node records are read");
         int n = int_at(in, 1, 5, Blanks::zero, "node number");
         if (n < 1 || n > p.nn)
-            model::fail("%s, line %d: node number %d is not 1 to %d", in.name.c_str(), in.line, n,
-                        p.nn);
+            common::fail("%s, line %d: node number %d is not 1 to %d", in.name.c_str(), in.line, n,
+                         p.nn);
         if (given[n - 1])
-            model::fail("%s, line %d: node number %d is given twice", in.name.c_str(), in.line, n);
+            common::fail("%s, line %d: node number %d is given twice", in.name.c_str(), in.line, n);
         given[n - 1] = true;
         for (int j = 0; j < p.ndime; ++j)
             p.cord[n - 1][j] =
@@ -203,8 +203,8 @@ void read_materials_restraints(Plot& p, Source& in) {
         need_line(in, "all material records are read");
         int m = int_at(in, 1, 5, Blanks::zero, "material number");
         if (m < 1 || m > most)
-            model::fail("%s, line %d: material number %d is not 1 to %d", in.name.c_str(), in.line,
-                        m, most);
+            common::fail("%s, line %d: material number %d is not 1 to %d", in.name.c_str(), in.line,
+                         m, most);
         if (m > static_cast<int>(p.mat.size())) {
             p.mat.resize(static_cast<std::size_t>(m), 0);
             p.amat.resize(static_cast<std::size_t>(m), {0, 0, 0, 0, 0});
@@ -283,7 +283,8 @@ void gsdata(Plot& p, Source& in) {
         need_line(in, "all node strings are read");
         int n = int_at(in, 1, 5, Blanks::ignore, "number of links");
         if (n < 0)
-            model::fail("%s, line %d: node string %d has %d links", in.name.c_str(), in.line, s, n);
+            common::fail("%s, line %d: node string %d has %d links", in.name.c_str(), in.line, s,
+                         n);
         p.ngs[s - 1] = n;
         auto& nodes = p.nsnod[s - 1];
         nodes.assign(static_cast<std::size_t>(n) + 1, 0);

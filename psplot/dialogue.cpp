@@ -1,6 +1,6 @@
 // The start of the run: input.dat and plotout.dat, and the questions that
 // set the plot settings.
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "psplot.hpp"
 
 namespace psplot {
@@ -13,7 +13,7 @@ Plot::~Plot() {
 void open_files(Plot& p) {
     open_source(p.input, "input.dat");
     p.listing = std::fopen("plotout.dat", "w");
-    if (!p.listing) model::fail("cannot open plotout.dat");
+    if (!p.listing) common::fail("cannot open plotout.dat");
 }
 
 // Each question is asked only when the answers before it make it matter;
@@ -44,7 +44,7 @@ void close_files(Plot& p) {
     bool bad = std::ferror(p.listing) != 0;
     if (std::fclose(p.listing) != 0) bad = true;
     p.listing = nullptr;
-    if (bad) model::fail("cannot write plotout.dat");
+    if (bad) common::fail("cannot write plotout.dat");
 }
 
 } // namespace psplot

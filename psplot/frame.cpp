@@ -1,6 +1,6 @@
 // The page file of a view: its name, the opening lines with the title, and
 // the closing lines.
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "psplot.hpp"
 
 namespace psplot {
@@ -43,7 +43,7 @@ void opench(Plot& p, int view) {
 void openg(Plot& p) {
     std::string title = ask_title(p.con, "enter the title");
     p.page = std::fopen(p.page_name.c_str(), "w");
-    if (!p.page) model::fail("cannot open %s", p.page_name.c_str());
+    if (!p.page) common::fail("cannot open %s", p.page_name.c_str());
     put_line(p, "%!PS-Adobe-2.0 EPSF-2.0");
     put_line(p, "%%BoundingBox: 0 0 580 829");
     put_line(p, " /l {lineto} def /m {moveto}                              def 577 14 "
@@ -82,7 +82,7 @@ void closing(Plot& p) {
     bool bad = std::ferror(p.page) != 0;
     if (std::fclose(p.page) != 0) bad = true;
     p.page = nullptr;
-    if (bad) model::fail("cannot write %s", p.page_name.c_str());
+    if (bad) common::fail("cannot write %s", p.page_name.c_str());
 }
 
 } // namespace psplot

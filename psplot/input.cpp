@@ -1,7 +1,7 @@
 // Line reading of the plotter's input files and the console.
 #include "input.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 namespace psplot {
 
@@ -31,14 +31,14 @@ bool read_line(std::FILE* file, std::string& text) {
 
 void fail_quoting(std::string message) {
     if (message.size() > max_message) message.resize(max_message);
-    throw model::Error(message);
+    throw common::Error(message);
 }
 
 void open_source(Source& in, const char* name) {
     in.name = name;
     in.line = 0;
     in.file = std::fopen(name, "r");
-    if (!in.file) model::fail("cannot open %s", name);
+    if (!in.file) common::fail("cannot open %s", name);
 }
 
 bool next_line(Source& in) {
@@ -49,15 +49,15 @@ bool next_line(Source& in) {
 
 void need_line(Source& in, const char* what) {
     if (!next_line(in))
-        model::fail("%s ends after line %d, before %s", in.name.c_str(), in.line, what);
+        common::fail("%s ends after line %d, before %s", in.name.c_str(), in.line, what);
 }
 
 namespace {
 
 [[noreturn]] void bad_field(const Source& in, int col, int w, std::string_view f, const char* kind,
                             const char* what) {
-    model::fail("%s, line %d, columns %d-%d: \"%.*s\" is not %s (%s)", in.name.c_str(), in.line,
-                col, col + w - 1, static_cast<int>(f.size()), f.data(), kind, what);
+    common::fail("%s, line %d, columns %d-%d: \"%.*s\" is not %s (%s)", in.name.c_str(), in.line,
+                 col, col + w - 1, static_cast<int>(f.size()), f.data(), kind, what);
 }
 
 } // namespace
@@ -93,8 +93,8 @@ double next_free_real(Source& in, const char* what) {
     } while (value.empty() && in.text.find_first_not_of(" \t") == std::string::npos);
     double v = 0;
     if (value.empty() || !read_real(value, Blanks::ignore, 0, v))
-        fail_quoting(model::format("%s, line %d: \"%.*s\" is not a number (%s)", in.name.c_str(),
-                                   in.line, static_cast<int>(value.size()), value.data(), what));
+        fail_quoting(common::format("%s, line %d: \"%.*s\" is not a number (%s)", in.name.c_str(),
+                                    in.line, static_cast<int>(value.size()), value.data(), what));
     return v;
 }
 

@@ -15,7 +15,7 @@ namespace psplot {
 bool read_line(std::FILE* file, std::string& text);
 
 // Throws the message, of a failure that quotes an input line or an answer,
-// as model::Error cut to its first 1023 characters: a long line stays a
+// as common::Error cut to its first 1023 characters: a long line stays a
 // console line of bounded length.
 [[noreturn]] void fail_quoting(std::string message);
 

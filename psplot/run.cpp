@@ -3,8 +3,8 @@
 
 #include "psplot.hpp"
 
-#include "model/error.hpp"
-#include "model/program.hpp"
+#include "common/error.hpp"
+#include "common/program.hpp"
 
 #include <new>
 
@@ -21,7 +21,7 @@ const char* const usage =
 } // namespace
 
 int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
-    if (model::usage_or_version(argc, argv, out, "psplot", usage)) return 0;
+    if (common::usage_or_version(argc, argv, out, "psplot", usage)) return 0;
     Plot p;
     p.con = {in, out};
     try {
@@ -31,13 +31,13 @@ int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
         views(p);      // one page per view drawn
         final_line(p);
         close_files(p);
-    } catch (const model::Error& e) {
-        return model::report(out, e, " ");
+    } catch (const common::Error& e) {
+        return common::report(out, e, " ");
     } catch (const std::bad_alloc&) {
         std::fputs(" out of core for the model tables\n", out);
         return 1;
     }
-    return model::finish(out);
+    return common::finish(out);
 }
 
 } // namespace psplot

@@ -1,6 +1,6 @@
 // Element values: errors or domain numbers from error.dat, stress components
 // from stress.dat, and the extremes the colour fields are scaled by.
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "psplot.hpp"
 
 #include <cmath>
@@ -28,8 +28,8 @@ void read_stresses(Plot& p) {
     open_source(in, "stress.dat");
     p.stress_component = ask_int(p.con, prompt);
     if (p.stress_component < 0 || p.stress_component > 5)
-        model::fail("cannot use the answer to \"%s\": %d is not 0 to 5", prompt,
-                    p.stress_component);
+        common::fail("cannot use the answer to \"%s\": %d is not 0 to 5", prompt,
+                     p.stress_component);
     for (int i = 1; i <= p.ne; ++i) {
         need_line(in, "the stresses of every element are read");
         for (int j = 0; j < 5; ++j)

@@ -3,8 +3,8 @@
 // derived arrays.
 #include "vtkexport.hpp"
 
-#include "model/error.hpp"
-#include "model/program.hpp"
+#include "common/error.hpp"
+#include "common/program.hpp"
 
 #include <cstdio>
 #include <string_view>
@@ -43,7 +43,7 @@ std::string with_dat(std::string name) {
 } // namespace
 
 bool take_arguments(Export& x, int argc, const char* const* argv, std::FILE* out) {
-    if (model::usage_or_version(argc, argv, out, "vtkexport", usage.data())) return false;
+    if (common::usage_or_version(argc, argv, out, "vtkexport", usage.data())) return false;
     std::vector<std::string> names;
     for (int k = 1; k < argc; ++k) {
         std::string_view a = argv[k];
@@ -56,13 +56,13 @@ bool take_arguments(Export& x, int argc, const char* const* argv, std::FILE* out
         if (a == "-d") continue;
         if (target) {
             if (k + 1 >= argc)
-                model::fail("%s needs a file name; %.*s", argv[k], usage_width, usage_line.data());
+                common::fail("%s needs a file name; %.*s", argv[k], usage_width, usage_line.data());
             *target = argv[++k];
         } else {
             names.emplace_back(a);
         }
     }
-    if (names.size() != 2) model::fail("%.*s", usage_width, usage_line.data());
+    if (names.size() != 2) common::fail("%.*s", usage_width, usage_line.data());
     x.model_name = with_dat(names[0]);
     if (!x.original_name.empty()) x.original_name = with_dat(x.original_name);
     x.vtu_name = names[1];

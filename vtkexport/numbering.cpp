@@ -3,7 +3,7 @@
 // the renumbered model lies exactly at its node of the original.
 #include "vtkexport.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "model/read.hpp"
 
 #include <algorithm>
@@ -42,8 +42,8 @@ void number_nodes(Export& x) {
     model::read_head(file.in, o);
     model::read_body(file.in, o, false);
     if (o.nn != m.nn)
-        model::fail("%s has %d nodes where %s has %d", x.original_name.c_str(), o.nn,
-                    x.model_name.c_str(), m.nn);
+        common::fail("%s has %d nodes where %s has %d", x.original_name.c_str(), o.nn,
+                     x.model_name.c_str(), m.nn);
 
     std::vector<Point> points(static_cast<std::size_t>(o.nn));
     for (int n = 1; n <= o.nn; ++n)
@@ -54,14 +54,15 @@ void number_nodes(Export& x) {
         Point p{m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1], 0}; // before every node there
         auto at = std::lower_bound(points.begin(), points.end(), p, before);
         if (at == points.end() || !same_point(*at, p))
-            model::fail("node %d of %s, at (%.9g, %.9g), lies at no node of %s", n,
-                        x.model_name.c_str(), p.x, p.y, x.original_name.c_str());
+            common::fail("node %d of %s, at (%.9g, %.9g), lies at no node of %s", n,
+                         x.model_name.c_str(), p.x, p.y, x.original_name.c_str());
         if (at + 1 != points.end() && same_point(*at, at[1]))
-            model::fail("nodes %d and %d of %s both lie at (%.9g, %.9g), where node %d of %s lies",
-                        at->n, at[1].n, x.original_name.c_str(), p.x, p.y, n, x.model_name.c_str());
+            common::fail("nodes %d and %d of %s both lie at (%.9g, %.9g), where node %d of %s lies",
+                         at->n, at[1].n, x.original_name.c_str(), p.x, p.y, n,
+                         x.model_name.c_str());
         if (taken[at->n] != 0)
-            model::fail("nodes %d and %d of %s both lie at node %d of %s", taken[at->n], n,
-                        x.model_name.c_str(), at->n, x.original_name.c_str());
+            common::fail("nodes %d and %d of %s both lie at node %d of %s", taken[at->n], n,
+                         x.model_name.c_str(), at->n, x.original_name.c_str());
         taken[at->n] = n;
         x.node[n - 1] = at->n;
     }

@@ -2,7 +2,7 @@
 // the listing, K u summed element by element.
 #include "vtkexport.hpp"
 
-#include "model/triangle.hpp"
+#include "element/triangle.hpp"
 
 namespace vtkexport {
 
@@ -30,7 +30,7 @@ void derive_reactions(Export& x) {
     std::vector<double> ku(2 * static_cast<std::size_t>(m.nn), 0.0);
     for (int e = 0; e < m.ne; ++e) {
         double s[18], k[36], u[6];
-        model::cst_matrices(m, e, s, k);
+        element::cst_matrices(m, e, s, k);
         const int* c = &m.nod[4 * static_cast<std::size_t>(e)];
         for (int q = 0; q < 6; ++q)
             u[q] = x.disp[2 * static_cast<std::size_t>(c[q / 2] - 1) + q % 2];

@@ -2,8 +2,8 @@
 // belong to it.
 #include "vtkexport.hpp"
 
-#include "model/error.hpp"
-#include "model/lines.hpp"
+#include "common/error.hpp"
+#include "common/lines.hpp"
 #include "model/read.hpp"
 #include "model/write.hpp"
 
@@ -17,9 +17,9 @@ namespace {
 // An open text file read record by record, closed at the end of its scope.
 struct Source {
     std::FILE* file;
-    model::LineReader in;
+    common::LineReader in;
     explicit Source(const std::string& name) : file(std::fopen(name.c_str(), "r")), in(file, name) {
-        if (!file) model::fail("cannot open %s", name.c_str());
+        if (!file) common::fail("cannot open %s", name.c_str());
     }
     ~Source() { std::fclose(file); }
     Source(const Source&) = delete;
@@ -40,7 +40,7 @@ void read_stresses(Export& x) {
     x.ste.assign(5 * static_cast<std::size_t>(x.model.ne), 0.0);
     for (int e = 0; e < x.model.ne; ++e) {
         std::string what = "the stresses of element " + std::to_string(e + 1);
-        model::read_record(s.in, what, "rrrrr", std::span<double>(&x.ste[5 * e], 5));
+        common::read_record(s.in, what, "rrrrr", std::span<double>(&x.ste[5 * e], 5));
     }
 }
 
@@ -50,7 +50,7 @@ void read_errors(Export& x) {
     x.err.assign(static_cast<std::size_t>(x.model.ne), 0.0);
     for (int e = 0; e < x.model.ne; ++e) {
         std::string what = "the error of element " + std::to_string(e + 1);
-        model::read_record(s.in, what, "r", std::span<double>(&x.err[e], 1));
+        common::read_record(s.in, what, "r", std::span<double>(&x.err[e], 1));
     }
 }
 
@@ -61,14 +61,14 @@ void read_listing(Export& x) {
     Source s(x.listing_name);
     for (;;) {
         s.in.expect("the displacement table");
-        std::vector<std::string_view> words = model::split(s.in.text());
+        std::vector<std::string_view> words = common::split(s.in.text());
         if (words.size() >= 2 && words[0] == "Node" && words[1] == "x-def") break;
     }
     x.disp.assign(2 * static_cast<std::size_t>(x.model.nn), 0.0);
     for (int n = 1; n <= x.model.nn; ++n) {
         std::string what = "the displacements of node " + std::to_string(n);
         double v[3];
-        model::read_record(s.in, what, "irr", v);
+        common::read_record(s.in, what, "irr", v);
         if (static_cast<int>(v[0]) != n)
             s.in.fail("node " + std::to_string(static_cast<int>(v[0])) + " where node " +
                       std::to_string(n) + " of " + x.model_name + " was expected");

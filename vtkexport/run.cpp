@@ -3,8 +3,8 @@
 
 #include "vtkexport.hpp"
 
-#include "model/error.hpp"
-#include "model/program.hpp"
+#include "common/error.hpp"
+#include "common/program.hpp"
 
 #include <new>
 
@@ -22,13 +22,13 @@ int run(int argc, const char* const* argv, std::FILE* /*in*/, std::FILE* out) {
         derive_stresses(x);                                // von Mises, nodal means
         derive_reactions(x);                               // reactions at the restraints
         write_vtu(x, out);                                 // <grid>.vtu
-    } catch (const model::Error& e) {
-        return model::report(out, e);
+    } catch (const common::Error& e) {
+        return common::report(out, e);
     } catch (const std::bad_alloc&) {
         std::fputs(" out of core\n", out);
         return 1;
     }
-    return model::finish(out);
+    return common::finish(out);
 }
 
 } // namespace vtkexport

@@ -3,7 +3,7 @@
 // after each the arrays derived from them.
 #include "vtkexport.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <cstdio>
 
@@ -71,7 +71,7 @@ void write_point_data(std::FILE* f, const Export& x) {
 void write_vtu(const Export& x, std::FILE* out) {
     const model::Model& m = x.model;
     std::FILE* f = std::fopen(x.vtu_name.c_str(), "w");
-    if (!f) model::fail("cannot open %s", x.vtu_name.c_str());
+    if (!f) common::fail("cannot open %s", x.vtu_name.c_str());
     const std::size_t nn = static_cast<std::size_t>(m.nn), ne = static_cast<std::size_t>(m.ne);
 
     std::fprintf(f, "<?xml version=\"1.0\"?>\n");
@@ -124,7 +124,7 @@ void write_vtu(const Export& x, std::FILE* out) {
     std::fprintf(f, "</VTKFile>\n");
     bool bad = std::ferror(f) != 0;
     bad = std::fclose(f) != 0 || bad;
-    if (bad) model::fail("cannot write %s", x.vtu_name.c_str());
+    if (bad) common::fail("cannot write %s", x.vtu_name.c_str());
     std::fprintf(out, "*** %s with %d points and %d triangles has been written ***\n",
                  x.vtu_name.c_str(), m.nn, m.ne);
 }

@@ -6,9 +6,9 @@
 #include "adapt/run.hpp"
 #include "adapt_fixture.hpp"
 
-#include "model/alloc.hpp"
-#include "model/error.hpp"
-#include "model/material.hpp"
+#include "common/alloc.hpp"
+#include "common/error.hpp"
+#include "element/material.hpp"
 #include "support/files.hpp"
 
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ TEST(AdaptAveraging, NodeInMoreThanTwentyElementsAveragesOverAll) {
 TEST(AdaptInversion, ConstitutiveMatrixTimesItsInverseIsTheIdentity) {
     for (double nu : {0.0, 0.3, -0.45, 0.49}) {
         double d[9], c[9];
-        model::form_D(nu, 2.1e5, d);
+        element::form_D(nu, 2.1e5, d);
         std::copy(d, d + 9, c);
         ASSERT_EQ(adapt::inv(3, c), -1) << "nu " << nu;
         for (int i = 0; i < 3; ++i)
@@ -120,7 +120,7 @@ TEST(AdaptInversion, ConstitutiveMatrixTimesItsInverseIsTheIdentity) {
 
 TEST(AdaptInversion, ZeroPoissonComplianceIsDiagonal) {
     double d[9];
-    model::form_D(0.0, 1000.0, d);
+    element::form_D(0.0, 1000.0, d);
     ASSERT_EQ(adapt::inv(3, d), -1);
     const double want[9] = {1e-3, 0, 0, 0, 1e-3, 0, 0, 0, 2e-3};
     for (int k = 0; k < 9; ++k) EXPECT_NEAR(d[k], want[k], 1e-18);
@@ -369,12 +369,12 @@ TEST(AdaptEstimate, UniformStressFieldHasNoError) {
 TEST(AdaptAllocation, FailureNamesTheArray) {
     std::vector<double> v;
     try {
-        model::alloc_array(v, 1LL << 61, "avg_err");
+        common::alloc_array(v, 1LL << 61, "avg_err");
         ADD_FAILURE() << "an impossible allocation succeeded";
-    } catch (const model::Error& e) {
+    } catch (const common::Error& e) {
         EXPECT_EQ(std::string(e.what()).rfind(" out of core for avg_err", 0), 0u) << e.what();
     }
-    model::alloc_array(v, 4, "hi");
+    common::alloc_array(v, 4, "hi");
     EXPECT_EQ(v, std::vector<double>(4, 0.0));
 }
 
@@ -390,7 +390,7 @@ TEST(AdaptPartial, StressesReadBeforeABadRecordAreEchoed) {
     try {
         adapt::r_stress(f.a);
         ADD_FAILURE() << "a record of two numbers was taken";
-    } catch (const model::Error& e) {
+    } catch (const common::Error& e) {
         EXPECT_STREQ(e.what(), "unit.str, line 2: stress record 2 needs 3 values, found 2");
     }
     EXPECT_EQ(f.a.ste_read, 1);
@@ -418,7 +418,7 @@ TEST(AdaptPartial, NewSizesBeforeOneTooSmallAreWritten) {
     try {
         adapt::err_alloc_glob(f.a);
         ADD_FAILURE() << "a size below 5e-7 was taken";
-    } catch (const model::Error& e) {
+    } catch (const common::Error& e) {
         EXPECT_STREQ(e.what(), "element 2: the new size 3e-07 is below 5e-07, the smallest "
                                "that unit.me can hold");
     }
@@ -475,7 +475,7 @@ TEST(AdaptHmin, AskedOnTheConsoleWhenNotGiven) {
         try {
             adapt::ask_hmin(f.a);
             EXPECT_EQ(f.a.hmin, c.hmin) << c.answers;
-        } catch (const model::Error& e) {
+        } catch (const common::Error& e) {
             EXPECT_EQ(c.hmin, 0) << c.answers << ": " << e.what();
             EXPECT_EQ(e.what(), "hmin must be a number greater than 0, not \"" +
                                     std::string(c.refused) + "\"");

@@ -5,7 +5,7 @@
 #include "adapt/adapt.hpp"
 #include "adapt_fixture.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +202,7 @@ TEST(AdaptOptions, TakenAfterProjectAndHminOrRefusedWithTheirLine) {
             try {
                 adapt::command_line(a, argc, l.argv.data());
                 ADD_FAILURE() << "taken: " << l.refusal;
-            } catch (const model::Error& e) {
+            } catch (const common::Error& e) {
                 EXPECT_STREQ(e.what(), l.refusal);
             }
             continue;

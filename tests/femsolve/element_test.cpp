@@ -1,6 +1,6 @@
 // Element matrices, the semi-band width and the band assembly.
+#include "element/material.hpp"
 #include "femsolve/femsolve.hpp"
-#include "model/material.hpp"
 #include "support/grid_model.hpp"
 
 #include <gtest/gtest.h>
@@ -46,12 +46,12 @@ TEST(SemiBand, IsTwiceTheLargestCornerDifferencePlusOne) {
 
 TEST(FormD, PlaneStressWithAndWithoutPoisson) {
     double d[9];
-    model::form_D(0.0, 200.0, d);
+    element::form_D(0.0, 200.0, d);
     EXPECT_DOUBLE_EQ(d[0], 200.0);
     EXPECT_DOUBLE_EQ(d[4], 200.0);
     EXPECT_DOUBLE_EQ(d[8], 100.0);
     EXPECT_EQ(d[1], 0.0);
-    model::form_D(0.25, 15.0, d);
+    element::form_D(0.25, 15.0, d);
     EXPECT_DOUBLE_EQ(d[0], 16.0);
     EXPECT_DOUBLE_EQ(d[1], 4.0);
     EXPECT_DOUBLE_EQ(d[8], 6.0);

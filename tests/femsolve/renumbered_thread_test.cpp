@@ -1,7 +1,7 @@
 // The model file as analysed, formatted while the analysis runs: the same
 // bytes as model::routput writes, and the same failures.
+#include "common/error.hpp"
 #include "femsolve/renumbered_file.hpp"
-#include "model/error.hpp"
 #include "model/write.hpp"
 #include "support/files.hpp"
 #include "support/grid_model.hpp"
@@ -26,14 +26,14 @@ TEST(RenumberedFile, WritesWhatRoutputWritesAndFailsAsItFails) {
         std::string expected_error, error;
         try {
             model::routput(*c.m, ref);
-        } catch (const model::Error& e) {
+        } catch (const common::Error& e) {
             expected_error = e.what();
         }
         try {
             femsolve::RenumberedFile file;
             if (c.start) file.start(*c.m);
             file.write(*c.m, mine);
-        } catch (const model::Error& e) {
+        } catch (const common::Error& e) {
             error = e.what();
         }
         EXPECT_EQ(error, expected_error);

@@ -3,6 +3,7 @@
 // consoles for single operations, and the assembled band of a model.
 #pragma once
 
+#include "common/files.hpp"
 #include "femsolve/femsolve.hpp"
 #include "femsolve/run.hpp"
 #include "model/write.hpp"
@@ -70,10 +71,10 @@ inline Outcome run_femsolve(const std::vector<std::string>& args, const std::str
 // Writes `m` as the model file <project>.dat, in the mesh layout.
 inline void write_model(const std::string& project, const model::Model& m) {
     const std::string name = project + ".dat";
-    std::FILE* f = model::open_or_fail(name, "w");
+    std::FILE* f = common::open_or_fail(name, "w");
     model::write_mesh_head(f, m.title, 0.0, 0.0);
     model::write_mesh_body(f, m);
-    model::close_written(f, name);
+    common::close_written(f, name);
 }
 
 // One analysis of `m` in a fresh directory: femsolve <dir>/model <solver>

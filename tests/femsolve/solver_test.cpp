@@ -94,7 +94,7 @@ TEST(GaussEl, UnconnectedNodeIsReportedWithItsModelFileNumber) {
     try {
         femsolve::gauss_el(fem);
         FAIL() << "no vanishing pivot reported";
-    } catch (const model::Error& e) {
+    } catch (const common::Error& e) {
         EXPECT_STREQ(e.what(), "vanishing pivot in equation 12 (x displacement of node 42): the "
                                "model is not restrained against rigid-body motion");
     }

@@ -9,7 +9,7 @@
 #include "meshgen/run.hpp"
 #include "meshgen/sizes.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "model/read.hpp"
 
 #include "quiet.hpp"
@@ -44,7 +44,7 @@ void graded_sizes(const std::string& project, double h0, double cap = 1.5) {
     std::string text;
     for (int n = 0; n < bg.nn; ++n) {
         double r = std::hypot(bg.cord[2 * n], bg.cord[2 * n + 1]);
-        text += model::format("%d %.9g\n", n + 1, std::min(cap, h0 + 0.15 * (r - 1)));
+        text += common::format("%d %.9g\n", n + 1, std::min(cap, h0 + 0.15 * (r - 1)));
     }
     write_file(project + ".men", text);
 }

@@ -3,7 +3,7 @@
 #include "meshgen/append.hpp"
 #include "meshgen/geometry.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST(MeshgenStack, RefusesToPassTheNodeCapacity) {
     try {
         append(m, {0, 0});
         FAIL() << "no error";
-    } catch (const model::Error& e) {
+    } catch (const common::Error& e) {
         EXPECT_STREQ(e.what(),
                      "background element 9: the generated mesh needs more than 50000 nodes");
     }

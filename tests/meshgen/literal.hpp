@@ -10,7 +10,7 @@
 #include "meshgen/geometry.hpp"
 #include "meshgen/tables.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 #include "model/node_elements.hpp"
 
 #include <algorithm>
@@ -57,16 +57,16 @@ inline void stack(Mesh& m) {
                 n = k;
         if (n == 0) {
             if (m.nn1 >= meshgen::max_nodes)
-                model::fail("background element %d: the generated mesh needs more than %d nodes",
-                            m.ab.num, meshgen::max_nodes);
+                common::fail("background element %d: the generated mesh needs more than %d nodes",
+                             m.ab.num, meshgen::max_nodes);
             m.cord.insert(m.cord.end(), {x, y, 0.0});
             n = ++m.nn1;
         }
         c[j] = n;
     }
     if (m.ne1 >= meshgen::max_elems)
-        model::fail("background element %d: the generated mesh needs more than %d elements",
-                    m.ab.num, meshgen::max_elems);
+        common::fail("background element %d: the generated mesh needs more than %d elements",
+                     m.ab.num, meshgen::max_elems);
     m.nod.insert(m.nod.end(), {c[0], c[1], c[2], m.nod_st[3]});
     ++m.ne1;
 }

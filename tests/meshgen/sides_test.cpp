@@ -4,7 +4,7 @@
 
 #include "meshgen/geometry.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +120,7 @@ TEST(MeshgenSideSubdivision, TooManySidePointsIsRefused) {
     try {
         subdivide(m, 10, 0.001, 0.001);
         FAIL() << "no error";
-    } catch (const model::Error& e) {
+    } catch (const common::Error& e) {
         EXPECT_STREQ(e.what(), "background element 4: a side needs more than 1500 side points");
     }
 }

@@ -1,6 +1,7 @@
 // Reading model files and writing both layouts: the load-list rule, record
 // positions, and read-back of everything the writers put out.
-#include "model/error.hpp"
+#include "common/error.hpp"
+#include "common/files.hpp"
 #include "model/read.hpp"
 #include "model/write.hpp"
 #include "support/grid_model.hpp"
@@ -93,7 +94,7 @@ TEST(ModelFile, MeshLayoutOfMoreThan10000NodesReadsBack) {
     ASSERT_NE(f, nullptr);
     model::write_mesh_head(f, m.title, 0.5, 0.25);
     model::write_mesh_body(f, m);
-    model::close_written(f, "mesh.dat");
+    common::close_written(f, "mesh.dat");
 
     std::string text = read_file(dir / "mesh.dat");
     EXPECT_NE(text.find("\n 12231 24000   81    2    1    2    1    0    0    0"),
@@ -108,7 +109,7 @@ TEST(ModelFile, MeshLayoutOfMoreThan10000NodesReadsBack) {
     testing::internal::CaptureStdout();
     try {
         model::rinput(back, (dir / "mesh").string());
-    } catch (const model::Error& e) {
+    } catch (const common::Error& e) {
         testing::internal::GetCapturedStdout();
         FAIL() << e.what();
     }
@@ -224,7 +225,7 @@ TEST(ModelFile, SmallModelsAndRoundedLoadsReadBackToTheirDigits) {
         ASSERT_NE(f, nullptr);
         model::write_mesh_head(f, m.title, 0, 0);
         model::write_mesh_body(f, m);
-        model::close_written(f, "mesh.dat");
+        common::close_written(f, "mesh.dat");
         for (const char* name : {"r_", "mesh"}) {
             model::Model back;
             testing::internal::CaptureStdout();
@@ -260,5 +261,5 @@ TEST(ModelFile, UnwritableOutputIsReportedNotSwallowed) {
             }
             testing::internal::GetCapturedStdout();
         },
-        model::Error);
+        common::Error);
 }

@@ -2,7 +2,7 @@
 // booleans t or f in either case after an optional point, the page title.
 #include "page_support.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(PsplotConsole, UnreadableAnswersAndTheEndOfInputNameThePrompt) {
             if (k.kind == 'r') ask_real(c.p.con, "q");
             if (k.kind == 'f') ask_float(c.p.con, "q");
             ADD_FAILURE() << "accepted " << k.answers;
-        } catch (const model::Error& e) {
+        } catch (const common::Error& e) {
             EXPECT_EQ(std::string(e.what()), k.message);
         }
     }
@@ -87,7 +87,7 @@ TEST(PsplotConsole, MessagesQuotingALongAnswerAreCutTo1023Characters) {
         try {
             ask_bool(c.p.con, "q");
             ADD_FAILURE() << "accepted " << k.line.size() << " characters";
-        } catch (const model::Error& e) {
+        } catch (const common::Error& e) {
             EXPECT_EQ(e.what(), k.message) << k.line.size() << " characters";
         }
     }
@@ -101,5 +101,5 @@ TEST(PsplotConsole, TheTitleIsTheNextLineCutOrFilledTo36) {
     EXPECT_EQ(ask_title(c.p.con, "enter the title"), "short title                         ");
     EXPECT_EQ(ask_title(c.p.con, "enter the title"), std::string(36, ' '));
     EXPECT_EQ(ask_title(c.p.con, "enter the title"), "a title that runs on for more than t");
-    EXPECT_THROW(ask_title(c.p.con, "enter the title"), model::Error);
+    EXPECT_THROW(ask_title(c.p.con, "enter the title"), common::Error);
 }

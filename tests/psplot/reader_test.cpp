@@ -3,7 +3,7 @@
 #include "psplot.hpp"
 #include "run.hpp"
 
-#include "model/error.hpp"
+#include "common/error.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ struct Workdir {
     std::string failure(const std::string& console = "") {
         try {
             read(console);
-        } catch (const model::Error& e) {
+        } catch (const common::Error& e) {
             return e.what();
         }
         return "";

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace model {
+namespace common {
 
 struct Error : std::runtime_error {
     explicit Error(const std::string& message) : std::runtime_error(message) {}
@@ -17,4 +17,4 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Throws Error(format(...)).
 [[noreturn]] void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-} // namespace model
+} // namespace common

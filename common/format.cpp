@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace model {
+namespace common {
 
 namespace {
 
@@ -178,4 +178,4 @@ int format_to(std::FILE* out, std::string* text, const char* format, const Forma
     return write_fields(out, text, format, fields, count, args);
 }
 
-} // namespace model
+} // namespace common

@@ -1,7 +1,7 @@
 // The free-format line rule: record length, conversions, and the fixed
 // columns read when integers of the written layouts run together.
-#include "model/error.hpp"
-#include "model/lines.hpp"
+#include "common/error.hpp"
+#include "common/lines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace {
 // A LineReader over the given text.
 struct TextFile {
     std::FILE* f;
-    model::LineReader in;
+    common::LineReader in;
     explicit TextFile(const std::string& text) : f(std::tmpfile()), in(f, "t.dat") {
         std::fwrite(text.data(), 1, text.size(), f);
         std::rewind(f);
@@ -33,9 +33,9 @@ std::string message_of(const std::string& text, const char* kinds,
     TextFile t(text);
     double v[12];
     try {
-        model::read_record(t.in, "rec", kinds, std::span<double>(v, std::string(kinds).size()),
-                           widths);
-    } catch (const model::Error& e) {
+        common::read_record(t.in, "rec", kinds, std::span<double>(v, std::string(kinds).size()),
+                            widths);
+    } catch (const common::Error& e) {
         return e.what();
     }
     return "";
@@ -154,7 +154,7 @@ TEST(LineRule, RecordsReadAheadAreThoseOfTheRule) {
 TEST(LineRule, CrLfAndTrailingValuesDoNotMatter) {
     TextFile t("7 1.5 2.5 9.0 extra words\r\n");
     double v[3];
-    model::read_record(t.in, "node", "irr", v);
+    common::read_record(t.in, "node", "irr", v);
     EXPECT_EQ(v[0], 7);
     EXPECT_EQ(v[1], 1.5);
     EXPECT_EQ(v[2], 2.5);
@@ -163,7 +163,7 @@ TEST(LineRule, CrLfAndTrailingValuesDoNotMatter) {
 TEST(LineRule, OptionalValuesDefaultToZero) {
     TextFile t("3 1.0 2.0\n");
     double v[4] = {9, 9, 9, 9};
-    model::read_record(t.in, "node", "irrR", v);
+    common::read_record(t.in, "node", "irrR", v);
     EXPECT_EQ(v[3], 0.0);
 }
 
@@ -193,17 +193,17 @@ TEST(LineRule, IntegersRunTogetherAreReadAtTheLayoutColumns) {
                "    910000 1234   12    1\n"
                "12345 1 2\n");
     double v[5];
-    model::read_record(t.in, "element", "iiiii", v, w5);
+    common::read_record(t.in, "element", "iiiii", v, w5);
     EXPECT_EQ(v[0], 10000);
     EXPECT_EQ(v[1], 10001);
     EXPECT_EQ(v[3], 10003);
     EXPECT_EQ(v[4], 1);
-    model::read_record(t.in, "element", "iiiii", v, w5);
+    common::read_record(t.in, "element", "iiiii", v, w5);
     EXPECT_EQ(v[0], 9);
     EXPECT_EQ(v[1], 10000);
     EXPECT_EQ(v[2], 1234);
     // A hand-written line that is merely short is still refused.
-    EXPECT_THROW(model::read_record(t.in, "element", "iiiii", v, w5), model::Error);
+    EXPECT_THROW(common::read_record(t.in, "element", "iiiii", v, w5), common::Error);
 }
 
 namespace {
@@ -274,7 +274,7 @@ TEST(ParseReal, GivesStrtodsValueOnRandomTokens) {
     }
     for (const std::string& t : tokens) {
         double fast = -1, ref = -1;
-        bool a = model::parse_real(t, fast), b = strtod_real(t, ref);
+        bool a = common::parse_real(t, fast), b = strtod_real(t, ref);
         ASSERT_EQ(a, b) << t;
         if (a) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(ref)) << t;
@@ -335,18 +335,18 @@ TEST(LineRule, RecordsGiveTheValuesOfTheirTokens) {
         for (std::size_t i = 0; ok && i < kinds.size() && i < tokens.size(); ++i) {
             if (kinds[i] == 'i' || kinds[i] == 'I') {
                 int v = 0;
-                ok = model::parse_int(tokens[i], v);
+                ok = common::parse_int(tokens[i], v);
                 want[i] = v;
             } else {
-                ok = model::parse_real(tokens[i], want[i]);
+                ok = common::parse_real(tokens[i], want[i]);
             }
         }
         TextFile t(text + "\n");
         std::vector<double> got(kinds.size(), -1.0);
         bool read = true;
         try {
-            model::read_record(t.in, "rec", kinds, got);
-        } catch (const model::Error&) {
+            common::read_record(t.in, "rec", kinds, got);
+        } catch (const common::Error&) {
             read = false;
         }
         ASSERT_EQ(read, ok) << "[" << text << "] as " << kinds;

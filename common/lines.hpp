@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace model {
+namespace common {
 
 constexpr int max_record =
     255; // characters of one record; the rest of a longer line is the next record
@@ -79,4 +79,4 @@ void read_record(LineReader& in, const RecordName& what, std::string_view kinds,
 void convert_record(const LineReader& in, const RecordName& what, std::string_view kinds,
                     std::span<double> out, std::span<const int> widths = {});
 
-} // namespace model
+} // namespace common

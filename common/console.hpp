@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace model {
+namespace common {
 
 // The next console line without its line end; empty at end of input. Of a
 // longer line only the first `keep` characters are kept, so that a console
@@ -24,4 +24,4 @@ int leading_int(std::string_view text);
 std::string ask_line(std::FILE* in, std::FILE* out, const char* prompt, std::size_t keep,
                      bool trim);
 
-} // namespace model
+} // namespace common

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace model {
+namespace common {
 
 bool usage_or_version(int argc, const char* const* argv, std::FILE* out, const char* program,
                       const char* usage) {
@@ -27,4 +27,4 @@ int report(std::FILE* out, const Error& e, const char* prefix) {
     return 1;
 }
 
-} // namespace model
+} // namespace common

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace model {
+namespace common {
 
 std::string_view LineReader::text() const {
     std::string_view t = raw;
@@ -88,13 +88,13 @@ std::string RecordName::text() const {
 
 void LineReader::expect(const RecordName& what) {
     if (!next())
-        model::fail("%s: the file ends after line %d, before %s", name.c_str(), line,
-                    what.text().c_str());
+        common::fail("%s: the file ends after line %d, before %s", name.c_str(), line,
+                     what.text().c_str());
 }
 
 void LineReader::fail(std::string_view message) const {
-    model::fail("%s, line %d: %.*s", name.c_str(), line, static_cast<int>(message.size()),
-                message.data());
+    common::fail("%s, line %d: %.*s", name.c_str(), line, static_cast<int>(message.size()),
+                 message.data());
 }
 
 namespace {
@@ -318,4 +318,4 @@ void read_record(LineReader& in, const RecordName& what, std::string_view kinds,
     convert_record(in, what, kinds, out, widths);
 }
 
-} // namespace model
+} // namespace common

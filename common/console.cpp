@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
-namespace model {
+namespace common {
 
 std::string console_line(std::FILE* in, std::size_t keep, bool trim) {
     std::string line;
@@ -37,4 +37,4 @@ std::string ask_line(std::FILE* in, std::FILE* out, const char* prompt, std::siz
     return console_line(in, keep, trim);
 }
 
-} // namespace model
+} // namespace common

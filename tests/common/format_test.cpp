@@ -1,9 +1,9 @@
-// model::print against snprintf: the same bytes for every format the writers
+// common::print against snprintf: the same bytes for every format the writers
 // use, on random bit patterns, decimal values, exact ties of the rounding,
 // signed zeros, and conversions left to snprintf.
-#include "model/error.hpp"
-#include "model/format.hpp"
-#include "model/rows.hpp"
+#include "common/error.hpp"
+#include "common/format.hpp"
+#include "common/rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +32,10 @@ template <class Write> std::string captured(Write write) {
     return s;
 }
 
-// What model::print writes for a format given at run time (the formats the
+// What common::print writes for a format given at run time (the formats the
 // writers give are checked when compiled and written by the same code).
 template <class... Args> std::string printed(const char* format, Args... args) {
-    return captured([&](std::FILE* f) { return model::print_runtime(f, format, args...); });
+    return captured([&](std::FILE* f) { return common::print_runtime(f, format, args...); });
 }
 
 template <class... Args> std::string reference(const char* format, Args... args) {
@@ -111,10 +111,10 @@ TEST(Format, IntegerAndTextFieldsAreThoseOfPrintf) {
 
 // Records as the writers give them: formats checked when compiled.
 template <class... Args>
-std::string compiled(model::Format<std::type_identity_t<Args>...> format, Args... args) {
-    std::string s = captured([&](std::FILE* f) { return model::print(f, format, args...); });
+std::string compiled(common::Format<std::type_identity_t<Args>...> format, Args... args) {
+    std::string s = captured([&](std::FILE* f) { return common::print(f, format, args...); });
     std::string text = "before ";
-    model::print_to(text, format, args...);
+    common::print_to(text, format, args...);
     EXPECT_EQ(text, "before " + s);
     return s;
 }
@@ -245,21 +245,21 @@ TEST(Format, TablesWriteTheBytesOfTheirRecords) {
     const std::string direct = captured([&](std::FILE* f) {
         int n = 0;
         records([&](int k, double v) {
-            n += model::print(f, "%5d   %12.5e   %12.5f \n", k, v, v);
-            if (k % 9999 == 0) n += model::print(f, "%s\n", long_text.c_str());
+            n += common::print(f, "%5d   %12.5e   %12.5f \n", k, v, v);
+            if (k % 9999 == 0) n += common::print(f, "%s\n", long_text.c_str());
         });
         return n;
     });
     const std::string tabled = captured([&](std::FILE* f) {
         int n = 0;
-        model::Table table(f);
+        common::Table table(f);
         records([&](int k, double v) {
             n += table.print("%5d   %12.5e   %12.5f \n", k, v, v);
             if (k % 9999 == 0) n += table.print("%s\n", long_text.c_str());
         });
         return n; // the rest reaches the stream when the table ends, before it is closed
     });
-    EXPECT_GT(direct.size(), 3 * model::Table::size);
+    EXPECT_GT(direct.size(), 3 * common::Table::size);
     EXPECT_EQ(tabled, direct);
 }
 
@@ -268,8 +268,8 @@ TEST(Format, TablesWriteTheBytesOfTheirRecords) {
 // different lengths make a piece's text longer than its share, and a
 // failure in a piece reaches the caller.
 TEST(Format, RowsWrittenInPiecesAreThoseOfOneLoop) {
-    for (const long long n : {0LL, 7LL, model::rows_a_piece * 3 + 5}) {
-        auto row = [](model::Table& table, long long i) {
+    for (const long long n : {0LL, 7LL, common::rows_a_piece * 3 + 5}) {
+        auto row = [](common::Table& table, long long i) {
             const double v =
                 std::ldexp(1.0 + static_cast<double>(i), static_cast<int>(i % 50) - 25);
             table.print("%5d   %12.5e   %f \n", static_cast<int>(i), v, -v);
@@ -277,14 +277,14 @@ TEST(Format, RowsWrittenInPiecesAreThoseOfOneLoop) {
                 table.print("%s\n", std::string(static_cast<std::size_t>(i % 7000), 'x').c_str());
         };
         const std::string one_loop = captured([&](std::FILE* f) {
-            model::Table table(f);
+            common::Table table(f);
             for (long long i = 0; i < n; ++i) row(table, i);
             table.flush();
             std::fflush(f);
             return static_cast<int>(std::ftell(f));
         });
         const std::string in_pieces = captured([&](std::FILE* f) {
-            model::write_rows(f, n, row);
+            common::write_rows(f, n, row);
             std::fflush(f);
             return static_cast<int>(std::ftell(f));
         });
@@ -292,10 +292,11 @@ TEST(Format, RowsWrittenInPiecesAreThoseOfOneLoop) {
     }
     std::FILE* sink = std::fopen("/dev/null", "w");
     ASSERT_NE(sink, nullptr);
-    EXPECT_THROW(model::write_rows(sink, model::rows_a_piece * 4,
-                                   [](model::Table&, long long i) {
-                                       if (i == model::rows_a_piece * 3) throw model::Error("row");
-                                   }),
-                 model::Error);
+    EXPECT_THROW(common::write_rows(sink, common::rows_a_piece * 4,
+                                    [](common::Table&, long long i) {
+                                        if (i == common::rows_a_piece * 3)
+                                            throw common::Error("row");
+                                    }),
+                 common::Error);
     std::fclose(sink);
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace model {
+namespace common {
 
 static std::string vformat(const char* fmt, va_list args) {
     va_list copy;
@@ -34,4 +34,4 @@ void fail(const char* fmt, ...) {
     throw Error(s);
 }
 
-} // namespace model
+} // namespace common

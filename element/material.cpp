@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace model {
+namespace element {
 
 void form_D(double nu, double e, double d[9]) {
     double b = e / (1.0 - std::pow(nu, 2.0));
@@ -18,4 +18,4 @@ void form_D(double nu, double e, double d[9]) {
     d[8] = b * (1.0 - nu) * 0.5;
 }
 
-} // namespace model
+} // namespace element

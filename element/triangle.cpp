@@ -3,9 +3,9 @@
 
 #include "material.hpp"
 
-namespace model {
+namespace element {
 
-void cst_matrices(const double x[3], const double y[3], const Material& mt, double s[18],
+void cst_matrices(const double x[3], const double y[3], const model::Material& mt, double s[18],
                   double k[36]) {
     double d[9];
     form_D(mt.nu, mt.e, d);
@@ -34,7 +34,7 @@ void cst_matrices(const double x[3], const double y[3], const Material& mt, doub
         }
 }
 
-void cst_matrices(const Model& m, int e, double s[18], double k[36]) {
+void cst_matrices(const model::Model& m, int e, double s[18], double k[36]) {
     const int* c = &m.nod[4 * static_cast<std::size_t>(e)];
     double x[3], y[3];
     for (int a = 0; a < 3; ++a) {
@@ -44,4 +44,4 @@ void cst_matrices(const Model& m, int e, double s[18], double k[36]) {
     cst_matrices(x, y, m.amat[c[3] - 1], s, k);
 }
 
-} // namespace model
+} // namespace element

@@ -1,4 +1,4 @@
-// Formatted records of the result files: model::print writes exactly what
+// Formatted records of the result files: common::print writes exactly what
 // std::fprintf writes for the same format and values. %d, %e, %f and %s
 // without flags (with width and precision) are written by std::to_chars,
 // which rounds as printf does in the "C" locale; flags, a value that is not
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace model {
+namespace common {
 
 // One argument of a format: an integer (with the width of its type, the
 // length modifiers "", "l" and "ll"), a real or a string.
@@ -170,7 +170,7 @@ struct Table {
     Table& operator=(const Table&) = delete;
     void flush();
 
-    // As model::print(out, format, args...).
+    // As common::print(out, format, args...).
     template <class... Args>
     int print(const Format<std::type_identity_t<Args>...>& format, Args... args);
 };
@@ -208,4 +208,4 @@ template <class... Args> int print_runtime_to(std::string& text, const char* for
     return format_to(nullptr, &text, format, list, static_cast<int>(sizeof...(Args)));
 }
 
-} // namespace model
+} // namespace common

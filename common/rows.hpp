@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-namespace model {
+namespace common {
 
 // Rows a piece holds at least: below that a thread costs more than it saves.
 constexpr long long rows_a_piece = 16384;
@@ -62,4 +62,4 @@ template <class Row> void write_rows(std::FILE* out, long long n, const Row& row
     for (const std::string& t : texts) std::fwrite(t.data(), 1, t.size(), out);
 }
 
-} // namespace model
+} // namespace common

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace model {
+namespace common {
 
 // --help (or -h) and --version: a single argument that writes `usage`, or
 // "<program> <version>", to out and ends the run (true); every other command
@@ -22,4 +22,4 @@ int finish(std::FILE* out);
 // written to out; 1.
 int report(std::FILE* out, const Error& e, const char* prefix = "");
 
-} // namespace model
+} // namespace common

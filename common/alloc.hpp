@@ -17,7 +17,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace model {
+namespace common {
 
 // Bytes of memory in this machine; 0 when it cannot tell.
 inline long long machine_memory() {
@@ -113,4 +113,4 @@ template <class T> void release(std::vector<T>& v) {
     std::vector<T>().swap(v);
 }
 
-} // namespace model
+} // namespace common
