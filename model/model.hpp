@@ -110,6 +110,15 @@ inline bool ends_load_list(const Load& load, int nn) {
     return load.node >= nn;
 }
 
+// The node number of the record that closes a load list written after a
+// refinement: the node capacity the written mesh layout has always used,
+// 50000, or the model's node count where that is larger; at least nn, so
+// that it ends the list for every reader.
+constexpr int closing_load_capacity = 50000;
+inline int closing_load_node(int nn) {
+    return nn > closing_load_capacity ? nn : closing_load_capacity;
+}
+
 // Number of records that a writer puts out: up to and including the first
 // terminating record (all of them when none terminates).
 int load_list_length(const std::vector<Load>& loads, int nn);
