@@ -43,7 +43,7 @@ void avg_signed(Adapt& a) {
 // summed in corner order) and avg_err = | |ste| - avg_ste |, per component.
 void smooth_elements(Adapt& a) {
     for (int e = 0; e < a.m.ne; ++e) {
-        const int* c = &a.m.nod[4 * e];
+        const auto c = model::corners(a.m, e);
         const double* si = &a.steAN[nstc * (c[0] - 1)];
         const double* sj = &a.steAN[nstc * (c[1] - 1)];
         const double* sk = &a.steAN[nstc * (c[2] - 1)];

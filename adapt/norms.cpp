@@ -40,7 +40,7 @@ int inv(int n, double* a) {
 // Signed area of element e (0-based) from its corners in the order of nod:
 // positive counterclockwise, not made positive.
 void elem_area(const Adapt& a, int e, double& area) {
-    const int* c = &a.m.nod[4 * e];
+    const auto c = model::corners(a.m, e);
     const double* x = a.m.cord.data();
     const double x1 = x[2 * (c[0] - 1)], y1 = x[2 * (c[0] - 1) + 1];
     const double x2 = x[2 * (c[1] - 1)], y2 = x[2 * (c[1] - 1) + 1];
@@ -71,7 +71,7 @@ void form_d1(Adapt& a) {
 // Writes c, the inverse of element e's D (plane stress of its material), or
 // D itself when D has no inverse: false then.
 bool element_compliance(const Adapt& a, int e, double c[9]) {
-    const model::Material& mt = a.m.amat[a.m.nod[4 * e + 3] - 1];
+    const model::Material& mt = a.m.amat[model::material_of(a.m, e) - 1];
     element::form_D(mt.nu, mt.e, c);
     return inv(3, c) == -1;
 }

@@ -14,7 +14,7 @@ namespace adapt {
 // there, signed, per component.
 void smooth_signed(Adapt& a) {
     for (int e = 0; e < a.m.ne; ++e) {
-        const int* c = &a.m.nod[4 * e];
+        const auto c = model::corners(a.m, e);
         const double* own = &a.ste[nstc * e];
         double* s = &a.avg_ste[nstc * e];
         double* d = &a.avg_err[nstc * e];
@@ -58,7 +58,7 @@ void recovered_norms(Adapt& a) {
     for (int e = 0; e < a.m.ne; ++e) {
         double c[9];
         const double area = std::fabs(element_start(a, e, c));
-        const int* corner = &a.m.nod[4 * e];
+        const auto corner = model::corners(a.m, e);
         const double* own = &a.ste[nstc * e];
         double smooth[3][nstc], error[3][nstc];
         for (int k = 0; k < 3; ++k)

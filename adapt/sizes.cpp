@@ -15,7 +15,8 @@ void nodecord(const Adapt& a, int n, double& x, double& y) {
 
 // x and y of the three corners of element e (0-based), in the order of nod.
 void elemcord(const Adapt& a, int e, double x[3], double y[3]) {
-    for (int k = 0; k < 3; ++k) nodecord(a, a.m.nod[4 * e + k], x[k], y[k]);
+    const auto c = model::corners(a.m, e);
+    for (int k = 0; k < 3; ++k) nodecord(a, c[k], x[k], y[k]);
 }
 
 double seglen(double x1, double y1, double x2, double y2) {

@@ -40,9 +40,10 @@ model::Model background_model(const Geometry& g, const Background& m) {
         mm.cord.push_back(p.y);
     }
     mm.z.assign(mm.nn, 0);
-    for (std::size_t e = 0; e + 2 < m.elements.size(); e += 3) {
-        for (int i = 0; i < 3; ++i) mm.nod.push_back(m.elements[e + i]);
-        mm.nod.push_back(1);
+    mm.nod.resize(std::size_t(model::nod_width) * std::size_t(mm.ne));
+    for (std::size_t e = 0; e < std::size_t(mm.ne); ++e) {
+        const int* c = &m.elements[3 * e];
+        model::set_element(mm.nod, e, c[0], c[1], c[2], 1);
     }
     mm.amat.push_back({1, g.nu, g.e, g.t, 0, 0});
     for (int n = 1; n <= mm.nn; ++n) {
@@ -66,7 +67,7 @@ void check_written(const Geometry& g, const model::Model& mm) {
     for (std::size_t k = 0; k < w.size(); ++k)
         w[k] = std::strtod(model::real_text(mm.cord[k], decimals, false).c_str(), nullptr);
     for (int e = 0; e < mm.ne; ++e) {
-        const int* c = &mm.nod[4 * e];
+        const auto c = model::corners(mm, e);
         auto x = [&](int i) { return w[2 * (c[i] - 1)]; };
         auto y = [&](int i) { return w[2 * (c[i] - 1) + 1]; };
         double area = (x(1) - x(0)) * (y(2) - y(0)) - (x(2) - x(0)) * (y(1) - y(0));

@@ -31,7 +31,7 @@ void derive_reactions(Export& x) {
     for (int e = 0; e < m.ne; ++e) {
         double s[18], k[36], u[6];
         element::cst_matrices(m, e, s, k);
-        const int* c = &m.nod[4 * static_cast<std::size_t>(e)];
+        const auto c = model::corners(m, static_cast<std::size_t>(e));
         for (int q = 0; q < 6; ++q)
             u[q] = x.disp[2 * static_cast<std::size_t>(c[q / 2] - 1) + q % 2];
         for (int r = 0; r < 6; ++r) {

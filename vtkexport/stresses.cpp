@@ -24,8 +24,8 @@ void derive_stresses(Export& x) {
     x.nodal.assign(4 * nn, 0.0);
     std::vector<int> uses(nn, 0); // elements with node n as a corner, at n-1
     for (std::size_t e = 0; e < ne; ++e)
-        for (int a = 0; a < 3; ++a) {
-            std::size_t n = static_cast<std::size_t>(m.nod[4 * e + a] - 1);
+        for (int corner : model::corners(m, e)) {
+            std::size_t n = static_cast<std::size_t>(corner - 1);
             for (int c = 0; c < 3; ++c) x.nodal[4 * n + c] += x.ste[5 * e + c];
             ++uses[n];
         }

@@ -6,6 +6,8 @@
 #include "common/error.hpp"
 
 #include <cstdio>
+#include <span>
+#include <vector>
 
 namespace vtkexport {
 
@@ -25,15 +27,15 @@ void write_array(std::FILE* f, const char* type, const char* name, int component
     std::fprintf(f, "        </DataArray>\n");
 }
 
-// One Int32 data array of count values, twelve to a line.
-void write_ints(std::FILE* f, const char* name, const std::vector<int>& values, std::size_t stride,
-                std::size_t first, std::size_t count) {
+// One Int32 data array of the values, twelve to a line.
+void write_ints(std::FILE* f, const char* name, std::span<const int> values) {
+    const std::size_t count = values.size();
     std::fprintf(f,
                  "        <DataArray type=\"Int32\" Name=\"%s\" NumberOfComponents=\"1\" "
                  "format=\"ascii\">\n",
                  name);
     for (std::size_t k = 0; k < count; ++k)
-        std::fprintf(f, "%s%d%s", k % 12 == 0 ? "          " : " ", values[k * stride + first],
+        std::fprintf(f, "%s%d%s", k % 12 == 0 ? "          " : " ", values[k],
                      k % 12 == 11 || k + 1 == count ? "\n" : "");
     std::fprintf(f, "        </DataArray>\n");
 }
@@ -56,7 +58,7 @@ void write_point_data(std::FILE* f, const Export& x) {
     if (x.disp.empty() && x.node.empty()) return;
     std::fprintf(f, "      <PointData%s>\n", x.disp.empty() ? "" : " Vectors=\"displacement\"");
     if (!x.disp.empty()) write_vectors(f, "displacement", x.disp, nn);
-    if (!x.node.empty()) write_ints(f, "node", x.node, 1, 0, nn);
+    if (!x.node.empty()) write_ints(f, "node", x.node);
     if (!x.nodal.empty()) {
         const char* names[4] = {"sx_node", "sy_node", "txy_node", "von_mises_node"};
         for (std::size_t c = 0; c < 4; ++c)
@@ -83,7 +85,9 @@ void write_vtu(const Export& x, std::FILE* out) {
     write_point_data(f, x);
 
     std::fprintf(f, "      <CellData%s>\n", x.err.empty() ? "" : " Scalars=\"error_percent\"");
-    write_ints(f, "material", m.nod, 4, 3, ne);
+    std::vector<int> material(ne);
+    for (std::size_t e = 0; e < ne; ++e) material[e] = model::material_of(m, e);
+    write_ints(f, "material", material);
     if (!x.ste.empty()) {
         const char* names[5] = {"sx", "sy", "txy", "smax", "smin"};
         for (std::size_t c = 0; c < 5; ++c) write_array(f, "Float64", names[c], 1, x.ste, 5, c, ne);
@@ -104,9 +108,10 @@ void write_vtu(const Export& x, std::FILE* out) {
     // Triangles: corners from 0, three to a cell; VTK_TRIANGLE is type 5.
     std::fprintf(f, "      <Cells>\n");
     std::fprintf(f, "        <DataArray type=\"Int32\" Name=\"connectivity\" format=\"ascii\">\n");
-    for (std::size_t e = 0; e < ne; ++e)
-        std::fprintf(f, "          %d %d %d\n", m.nod[4 * e] - 1, m.nod[4 * e + 1] - 1,
-                     m.nod[4 * e + 2] - 1);
+    for (std::size_t e = 0; e < ne; ++e) {
+        const auto c = model::corners(m, e);
+        std::fprintf(f, "          %d %d %d\n", c[0] - 1, c[1] - 1, c[2] - 1);
+    }
     std::fprintf(f, "        </DataArray>\n");
     std::fprintf(f, "        <DataArray type=\"Int32\" Name=\"offsets\" format=\"ascii\">\n");
     for (std::size_t e = 0; e < ne; ++e)

@@ -46,7 +46,11 @@ struct Fixture {
         m.ne = static_cast<int>(mesh.corners.size());
         m.nm = 1;
         for (auto [x, y] : mesh.xy) m.cord.insert(m.cord.end(), {x, y});
-        for (auto c : mesh.corners) m.nod.insert(m.nod.end(), {c[0], c[1], c[2], 1});
+        m.nod.resize(model::nod_width * mesh.corners.size());
+        for (std::size_t e = 0; e < mesh.corners.size(); ++e) {
+            const auto& c = mesh.corners[e];
+            model::set_element(m.nod, e, c[0], c[1], c[2], 1);
+        }
         m.amat.push_back({1, mesh.nu, mesh.e, 1.0, 0.0, 0.0});
         adapt::alloc_sort(a);
         adapt::allocate(a);

@@ -186,7 +186,10 @@ TEST(AdaptNorms, EnergyIsTheQuadraticFormOfTheCompliance) {
 TEST(AdaptNorms, MaterialOneWithoutInverseIsListedAsStopped) {
     Fixture f(square({}, {}));
     f.a.m.amat.insert(f.a.m.amat.begin(), model::Material{1, 0.3, 0.0, 1.0, 0, 0});
-    for (int e = 0; e < 2; ++e) f.a.m.nod[4 * e + 3] = 2; // elements use material 2
+    for (std::size_t e = 0; e < 2; ++e) { // elements use material 2
+        const auto c = model::corners(f.a.m, e);
+        model::set_element(f.a.m.nod, e, c[0], c[1], c[2], 2);
+    }
     f.a.m.nm = 2;
     f.a.avg_err = {1, 0, 0, 0, 0, 0};
     f.a.avg_ste = {1, 0, 0, 1, 0, 0};

@@ -36,10 +36,13 @@ inline model::Model grid_model(int nx, int ny, double length, double height, dou
             m.cord[2 * (n - 1)] = length * i / nx;
             m.cord[2 * (n - 1) + 1] = height * j / ny;
         }
+    m.nod.resize(static_cast<std::size_t>(model::nod_width) * m.ne);
+    std::size_t e = 0;
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
             int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
-            m.nod.insert(m.nod.end(), {a, b, c, 1, a, c, d, 1});
+            model::set_element(m.nod, e++, a, b, c, 1);
+            model::set_element(m.nod, e++, a, c, d, 1);
         }
     m.amat.push_back({1, 0.3, 1000.0, 1.0, 0.0, 0.0});
     for (int j = 0; j <= ny; ++j) m.nco.push_back({node(0, j), 1, 1, 0});
