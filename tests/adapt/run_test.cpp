@@ -1,7 +1,9 @@
 // End to end: the adapt program on hand-checked fixtures, its console forms,
-// its refusals, and the analysis-estimation chain with femsolve.
+// its refusals, and the analysis-estimation chain with femsolve. The stored
+// files of the fixtures are rewritten from this build with PLANEFEM_REGENERATE=1.
 #include "support/run_program.hpp"
 #include "support/same_text.hpp"
+#include "support/stored.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,9 @@ TEST(AdaptRun, ThreeElementsGiveTheHandCheckedFiles) {
     copy_files(data / "three", dir.path);
     RunResult r = run_program(dir.path, "adapt", {"plate", "0.5"});
     ASSERT_EQ(r.status, 0) << r;
-    EXPECT_TRUE(same_text(r.out, read_file(data / "three/expected/stdout")));
-    for (const char* f : outputs) EXPECT_TRUE(same_file(dir / f, data / "three/expected" / f));
+    EXPECT_TRUE(same_stored_text(r.out, data / "three/expected/stdout"));
+    for (const char* f : outputs)
+        EXPECT_TRUE(same_stored_file(dir / f, data / "three/expected" / f));
     // The relative error: in percent on the console, a fraction in the report.
     EXPECT_NE(r.out.find(" nita (percent) from the current mesh = 20.092952\n"), std::string::npos);
     EXPECT_NE(read_file(dir / "plate.adp").find(" nita = 0.200930 \n"), std::string::npos);
@@ -48,7 +51,8 @@ TEST(AdaptRun, OtherArgumentCountsAskOnTheConsole) {
         ASSERT_EQ(r.status, 0) << args << '\n' << r;
         EXPECT_TRUE(same_text(r.out, want)) << "arguments: " << args;
         for (const char* f : outputs)
-            EXPECT_TRUE(same_file(dir / f, data / "three/expected" / f)) << "arguments: " << args;
+            EXPECT_TRUE(same_stored_file(dir / f, data / "three/expected" / f))
+                << "arguments: " << args;
     }
 }
 

@@ -1,11 +1,14 @@
 // The mesh generator run as a program: files byte for byte on the
 // equilateral element, the command-line and console forms, a run without
 // refinement, the transfer seen in the written file, the analysis of
-// generated meshes, and the refusals of bad models and size files.
+// generated meshes, and the refusals of bad models and size files. The
+// expected files of the fixtures are rewritten from this build with
+// PLANEFEM_REGENERATE=1.
 #include "model/read.hpp"
 
 #include "support/run_program.hpp"
 #include "support/same_text.hpp"
+#include "support/stored.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +32,9 @@ TEST(MeshgenRun, EquilateralElementFilesAndConsoleByteForByte) {
     RunResult r = run_program(tmp.path, "meshgen", {"plate", "1", "1"});
     ASSERT_EQ(r.status, 0) << r;
     fs::path want = data / "equilateral" / "expected";
-    EXPECT_TRUE(same_file(tmp / "plateo.dat", want / "plateo.dat"));
-    EXPECT_TRUE(same_file(tmp / "plate.inf", want / "plate.inf"));
-    EXPECT_TRUE(same_text(mask_time(r.out), read_file(want / "stdout.txt")));
+    EXPECT_TRUE(same_stored_file(tmp / "plateo.dat", want / "plateo.dat"));
+    EXPECT_TRUE(same_stored_file(tmp / "plate.inf", want / "plate.inf"));
+    EXPECT_TRUE(same_stored_text(mask_time(r.out), want / "stdout.txt"));
 }
 
 // Eight elements that the literal front meshes: the retry never runs, and the
@@ -40,8 +43,8 @@ TEST(MeshgenRun, PatchOfEightElementsByteForByte) {
     TempDir tmp;
     copy_fixture(data / "patch", "plate", tmp);
     ASSERT_EQ(run_program(tmp.path, "meshgen", {"plate", "1", "1"}).status, 0);
-    EXPECT_TRUE(same_file(tmp / "plateo.dat", data / "patch" / "expected" / "plateo.dat"));
-    EXPECT_TRUE(same_file(tmp / "plate.inf", data / "patch" / "expected" / "plate.inf"));
+    EXPECT_TRUE(same_stored_file(tmp / "plateo.dat", data / "patch" / "expected" / "plateo.dat"));
+    EXPECT_TRUE(same_stored_file(tmp / "plate.inf", data / "patch" / "expected" / "plate.inf"));
 }
 
 TEST(MeshgenRun, NodalSizesWinOverElementSizes) {
@@ -49,7 +52,7 @@ TEST(MeshgenRun, NodalSizesWinOverElementSizes) {
     copy_fixture(data / "patch", "plate", tmp);
     write_file(tmp / "plate.me", "not read\n");
     ASSERT_EQ(run_program(tmp.path, "meshgen", {"plate", "1", "1"}).status, 0);
-    EXPECT_TRUE(same_file(tmp / "plateo.dat", data / "patch" / "expected" / "plateo.dat"));
+    EXPECT_TRUE(same_stored_file(tmp / "plateo.dat", data / "patch" / "expected" / "plateo.dat"));
 }
 
 TEST(MeshgenRun, MissingSizeFilesStopTheRunBeforeTheQuestions) {
@@ -72,7 +75,8 @@ TEST(MeshgenRun, ProjectNamesOfAnyLength) {
         fs::copy_file(data / "patch" / (std::string("plate") + ext), tmp / (name + ext));
     RunResult r = run_program(tmp.path, "meshgen", {name, "1", "1"});
     ASSERT_EQ(r.status, 0) << r;
-    EXPECT_TRUE(same_file(tmp / (name + "o.dat"), data / "patch" / "expected" / "plateo.dat"));
+    EXPECT_TRUE(
+        same_stored_file(tmp / (name + "o.dat"), data / "patch" / "expected" / "plateo.dat"));
     EXPECT_EQ(last_line(r.out), "*** Neural net training data saved in " + name + ".inf ***");
 }
 
@@ -95,7 +99,7 @@ TEST(MeshgenRun, AConsoleThatTakesNothingEndsTheRunWithStatus1) {
     c.merge_stderr = true;
     RunResult r = run(c);
     EXPECT_EQ(r.status, 1) << r;
-    EXPECT_TRUE(same_file(tmp / "plateo.dat", data / "patch" / "expected" / "plateo.dat"));
+    EXPECT_TRUE(same_stored_file(tmp / "plateo.dat", data / "patch" / "expected" / "plateo.dat"));
 }
 
 TEST(MeshgenRun, AnswersOnTheCommandLineAreNotInterpreted) {
@@ -133,7 +137,8 @@ TEST(MeshgenRun, WithoutRefinementTheBackgroundIsWrittenInTheMeshLayout) {
     copy_fixture(data / "patch", "plate", tmp);
     RunResult r = run_program(tmp.path, "meshgen", {}, "plate\n0\n1\n");
     ASSERT_EQ(r.status, 0) << r;
-    EXPECT_TRUE(same_file(tmp / "plateo.dat", data / "patch" / "expected" / "unrefined.dat"));
+    EXPECT_TRUE(
+        same_stored_file(tmp / "plateo.dat", data / "patch" / "expected" / "unrefined.dat"));
     EXPECT_FALSE(fs::exists(tmp / "plate.inf"));
     EXPECT_EQ(r.out.find("Neural net"), std::string::npos);
     EXPECT_EQ(last_line(r.out),
@@ -147,7 +152,7 @@ TEST(MeshgenRun, ElementsSmallEnoughAreCopiedInOrderWithoutTrainingRecords) {
     ASSERT_EQ(r.status, 0) << r;
     EXPECT_NE(r.out.find("\n The No. of p_stack elems = 4\n"), std::string::npos);
     EXPECT_EQ(read_file(tmp / "plate.inf"), "");
-    EXPECT_TRUE(same_file(tmp / "plateo.dat", data / "copied" / "expected" / "plateo.dat"));
+    EXPECT_TRUE(same_stored_file(tmp / "plateo.dat", data / "copied" / "expected" / "plateo.dat"));
 }
 
 TEST(MeshgenRun, RestraintsAndLoadsAreTransferred) {

@@ -1,11 +1,11 @@
 // Whole runs on generated backgrounds write, byte for byte, the files stored
 // in tests/data/meshgen/generated/: those of the literal front, candidate
 // lists and segment classifier, each case's <project>o.dat with and without
-// post-processing and its <project>.inf. (The appender and the diagonal
-// exchange are held to their literal forms table by table in
-// equivalence_test.cpp.)
+// post-processing and its <project>.inf; PLANEFEM_REGENERATE=1 rewrites them
+// from this build. (The appender and the diagonal exchange are held to their
+// literal forms table by table in equivalence_test.cpp.)
 #include "support/run_program.hpp"
-#include "support/same_text.hpp"
+#include "support/stored.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +103,8 @@ TEST(MeshgenSameFiles, GeneratedBackgroundsGiveTheStoredFiles) {
         for (const Refinement& k : refinements) {
             RunResult run = run_program(tmp.path, "meshgen", {}, k.answers);
             EXPECT_EQ(run.status, 0) << run;
-            EXPECT_TRUE(same_file(tmp / "go.dat", want / k.folder / "go.dat"));
-            EXPECT_TRUE(same_file(tmp / "g.inf", want / "g.inf"));
+            EXPECT_TRUE(same_stored_file(tmp / "go.dat", want / k.folder / "go.dat"));
+            EXPECT_TRUE(same_stored_file(tmp / "g.inf", want / "g.inf"));
         }
     }
 }

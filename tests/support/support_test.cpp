@@ -1,13 +1,16 @@
 // The support of the end-to-end tests: the comparison of texts finds the
 // first line that differs and holds reals to the tolerance, integers and
-// words exactly; the runner passes arguments untouched, feeds and reads
+// words exactly; stored files are rewritten only when asked and only under
+// their root; the runner passes arguments untouched, feeds and reads
 // large streams without blocking, and ends a program that hangs.
 #include "support/run_program.hpp"
 #include "support/same_text.hpp"
+#include "support/stored.hpp"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 using namespace testing_support;
@@ -84,6 +87,62 @@ TEST(SameText, FilesAreNamedAndAMissingFileDiffers) {
     write_file(dir / "empty.txt", "");
     EXPECT_FALSE(same_file(dir / "none.txt", dir / "empty.txt"));
     EXPECT_FALSE(same_file(dir / "empty.txt", dir / "none.txt", loose));
+}
+
+// The stored files: compared byte for byte, naming the stored file and the
+// line; when regenerating, rewritten (folders made) under the store's root
+// only, an equal file left as it was, a file not written never stored.
+TEST(StoredFiles, ComparedOrRewrittenUnderTheirRootOnly) {
+    TempDir dir;
+    const fs::path root = dir / "data";
+    const Store compare{root, false}, regenerate{root, true};
+    fs::create_directories(root);
+    write_file(root / "one.txt", "a\nb\n");
+    write_file(dir / "written.txt", "a\nc\n");
+
+    testing::AssertionResult r = same_stored_file(dir / "written.txt", root / "one.txt", compare);
+    EXPECT_FALSE(r);
+    EXPECT_NE(std::string(r.message()).find("one.txt: first difference at line 2"),
+              std::string::npos)
+        << r.message();
+    EXPECT_EQ(read_file(root / "one.txt"), "a\nb\n");
+    EXPECT_FALSE(same_stored_text("a\n", root / "none.txt", compare));
+    EXPECT_FALSE(fs::exists(root / "none.txt"));
+
+    EXPECT_TRUE(same_stored_file(dir / "written.txt", root / "one.txt", regenerate));
+    EXPECT_EQ(read_file(root / "one.txt"), "a\nc\n");
+    EXPECT_TRUE(same_stored_text("x\n", root / "deep" / "er" / "two.txt", regenerate));
+    EXPECT_TRUE(same_stored_text("x\n", root / "deep" / "er" / "two.txt", compare));
+
+    const auto old = fs::last_write_time(root / "one.txt") - std::chrono::hours(24);
+    fs::last_write_time(root / "one.txt", old);
+    EXPECT_TRUE(same_stored_text("a\nc\n", root / "one.txt", regenerate));
+    EXPECT_EQ(fs::last_write_time(root / "one.txt"), old);
+
+    for (const fs::path& outside : {dir / "outside.txt", root / ".." / "outside.txt", root})
+        EXPECT_FALSE(same_stored_text("y\n", outside, regenerate)) << outside;
+    EXPECT_FALSE(fs::exists(dir / "outside.txt"));
+    EXPECT_FALSE(same_stored_file(dir / "not_written.txt", root / "three.txt", regenerate));
+    EXPECT_FALSE(fs::exists(root / "three.txt"));
+    for (const auto& f : fs::recursive_directory_iterator(root))
+        EXPECT_EQ(f.path().string().find(".part"), std::string::npos) << f.path();
+}
+
+// A file held to a tolerance: within it, it matches and stays as stored;
+// when regenerating, the written bytes are stored.
+TEST(StoredFiles, WithAToleranceTheRealsAgreeAndRegeneratingStoresTheBytes) {
+    TempDir dir;
+    const fs::path root = dir / "data";
+    fs::create_directories(root);
+    write_file(root / "grid.txt", "x 1.0000001 7\n");
+    write_file(dir / "written.txt", "x 1.0000002 7\n");
+    EXPECT_TRUE(same_stored_file(dir / "written.txt", root / "grid.txt", loose, {root, false}));
+    EXPECT_FALSE(same_stored_file(dir / "written.txt", root / "grid.txt", {root, false}));
+    EXPECT_EQ(read_file(root / "grid.txt"), "x 1.0000001 7\n");
+    write_file(dir / "written.txt", "x 1.1 7\n");
+    EXPECT_FALSE(same_stored_file(dir / "written.txt", root / "grid.txt", loose, {root, false}));
+    EXPECT_TRUE(same_stored_file(dir / "written.txt", root / "grid.txt", loose, {root, true}));
+    EXPECT_EQ(read_file(root / "grid.txt"), "x 1.1 7\n");
 }
 
 TEST(Runner, ArgumentsArriveAsGivenWithoutAShell) {

@@ -1,8 +1,9 @@
 // End to end: vtkexport on a small analysed strip, its grid checked as XML
 // with the right counts and values and against the stored grid; the pairing
 // of a renumbered listing with the model file that femsolve wrote; the
-// refusals.
+// refusals. PLANEFEM_REGENERATE=1 rewrites the stored grid and console.
 #include "support/same_text.hpp"
+#include "support/stored.hpp"
 #include "vtkexport/export_run.hpp"
 
 #include <cmath>
@@ -96,8 +97,8 @@ TEST(VtkExport, GridAndConsoleAsStored) {
         dir.path, "vtkexport",
         {"stri_.dat", "strip.vtu", "-s", "strip.str", "-e", "strip.err", "-l", "strip.fem"});
     ASSERT_EQ(r.status, 0) << r;
-    EXPECT_TRUE(same_text(r.out, read_file(strip / "expected" / "console.txt")));
-    EXPECT_TRUE(same_file(dir / "strip.vtu", strip / "expected" / "strip.vtu", nine_digits));
+    EXPECT_TRUE(same_stored_text(r.out, strip / "expected" / "console.txt"));
+    EXPECT_TRUE(same_stored_file(dir / "strip.vtu", strip / "expected" / "strip.vtu", nine_digits));
 }
 
 // femsolve renumbered the strip: its listing numbers the nodes as in
