@@ -18,37 +18,28 @@ inline std::FILE* size_console() {
 }
 
 // The background mesh of the patch fixture, read once.
-inline const meshgen::Mesh& background() {
-    static const meshgen::Mesh bg = [] {
+inline const model::Model& background() {
+    static const model::Model bg = [] {
         std::string dir = work_dir();
         std::string dat = read_file(std::string(PLANEFEM_TEST_DATA) + "/meshgen/patch/plate.dat");
         write_file(dir + "/bg.dat", dat.data(), dat.size());
-        meshgen::Mesh m;
-        m.out = size_console();
-        meshgen::read_background(m, dir + "/bg");
+        model::Model m;
+        meshgen::read_background(m, dir + "/bg", size_console());
         return m;
     }();
     return bg;
 }
 
 inline void read_size_file(const std::uint8_t* data, std::size_t size, const char* extension) {
-    const meshgen::Mesh& bg = background();
-    std::string project = work_dir() + "/sizes";
-    write_file(project + extension, data, size);
-    meshgen::Mesh m;
-    m.out = size_console();
-    m.nn = bg.nn;
-    m.ne = bg.ne;
-    m.nb = bg.nb;
-    m.iln = bg.iln;
-    m.cord = bg.cord;
-    m.nod = bg.nod;
-    m.nco = bg.nco;
-    m.nc = bg.nc;
-    m.aload = bg.aload;
+    const model::Model& bg = background();
+    meshgen::Run run;
+    run.out = size_console();
+    run.project = work_dir() + "/sizes";
+    write_file(run.project + extension, data, size);
     try {
-        meshgen::read_sizes(m, project);
-        meshgen::store_bg(m); // with the size check and the copied elements
+        meshgen::read_sizes(run, bg);
+        meshgen::Generated g;
+        meshgen::store_bg(g, bg, run); // with the size check and the copied elements
     } catch (const common::Error&) {
     }
 }

@@ -19,7 +19,7 @@ constexpr double factor = 1.5; // a listed node is taken first when nearer than 
 // node replaces the best so far, so the first of equally near nodes wins.
 // The distances are taken once, position by position in front order; a pass
 // then compares the stored values, and a node taken leaves the positions.
-bool candidates(const Mesh& m, const Base& s, bool limited, Candidates& list) {
+bool candidates(const Front& m, const Base& s, bool limited, Candidates& list) {
     list.fill(0);
     std::array<int, 2 * max_front> node;    // front positions still in the race
     std::array<double, 2 * max_front> dist; // their distances from p0
@@ -85,7 +85,7 @@ bool in_core(const Base& s, Point p) {
 }
 
 // Makes local node bdn1+1 at p; returns its number.
-int new_node(Mesh& m, Point p) {
+int new_node(Front& m, Point p) {
     m.cordx[2 * m.bdn1] = p.x;
     m.cordx[2 * m.bdn1 + 1] = p.y;
     return ++m.bdn1;
@@ -93,15 +93,15 @@ int new_node(Mesh& m, Point p) {
 
 } // namespace
 
-bool nearnode(const Mesh& m, const Base& s, Candidates& list) {
+bool nearnode(const Front& m, const Base& s, Candidates& list) {
     return candidates(m, s, true, list);
 }
 
-void nearnode_ult(const Mesh& m, const Base& s, Candidates& list) {
+void nearnode_ult(const Front& m, const Base& s, Candidates& list) {
     candidates(m, s, false, list);
 }
 
-void split_front(Mesh& m, Base& s) {
+void split_front(Front& m, Base& s) {
     if (m.near_seg.size() < static_cast<std::size_t>(m.nsgt)) {
         m.near_seg.resize(m.nsgt);
         m.far_seg.resize(m.nsgt);
@@ -149,7 +149,7 @@ void split_front(Mesh& m, Base& s) {
 namespace {
 
 // The clearance test of q against front segment i.
-bool too_close(const Mesh& m, const Base& s, Point q, double d0, const Box& around, int i) {
+bool too_close(const Front& m, const Base& s, Point q, double d0, const Box& around, int i) {
     const Point p = m.segx[i].p, r = m.segx[i].q;
     if (around.clear_of(p, r)) return false;
     SegFlags f;
@@ -175,7 +175,7 @@ bool parallel_to_both(const Base& s, Point p, Point q1, Point q2) {
 
 // The conflict test of the triangle (A, B, p) against front segment i
 // that is not clear of the new sides' box.
-bool crosses(const Mesh& m, const Base& s, Point p, bool trial, int i) {
+bool crosses(const Front& m, const Base& s, Point p, bool trial, int i) {
     const double tmax = trial ? 1.0 : 0.999;
     const Point q1 = m.segx[i].p, q2 = m.segx[i].q;
     const int n1 = m.seg[i][0], n2 = m.seg[i][1];
@@ -198,7 +198,7 @@ bool crosses(const Mesh& m, const Base& s, Point p, bool trial, int i) {
 }
 
 // The conflict test of the triangle (A, B, p) against front segment i.
-inline bool conflicts(const Mesh& m, const Base& s, Point p, bool trial, const Box& sides, int i) {
+inline bool conflicts(const Front& m, const Base& s, Point p, bool trial, const Box& sides, int i) {
     const FrontSide& g = m.segx[i];
     // Clear of the new sides (so not the base), the segment is in their way
     // only when nearly parallel to both, as the classifier measures it.
@@ -208,7 +208,7 @@ inline bool conflicts(const Mesh& m, const Base& s, Point p, bool trial, const B
 
 } // namespace
 
-int pt_dist(const Mesh& m, const Base& s, Point q) {
+int pt_dist(const Front& m, const Base& s, Point q) {
     double d0 = seglen(s.M, s.p[4]);
     // A segment clear of M q by more than d0 neither crosses M q nor comes
     // within d0 of q; of a split front, the far segments are.
@@ -228,7 +228,7 @@ int pt_dist(const Mesh& m, const Base& s, Point q) {
 // Any segment in the way decides, so the segments are taken in any order:
 // of a split front, the far ones (clear of the new sides) by their directions
 // alone, then the near ones.
-int inter(const Mesh& m, const Base& s, Point p, bool trial) {
+int inter(const Front& m, const Base& s, Point p, bool trial) {
     const Box sides(s.A, s.B, p);
     if (in_core(s, p)) {
         // A segment nearly parallel to both new sides is short: with
@@ -253,7 +253,7 @@ int inter(const Mesh& m, const Base& s, Point p, bool trial) {
     return -1;
 }
 
-int selnode(Mesh& m, const Base& s, const Candidates& list, bool empty) {
+int selnode(Front& m, const Base& s, const Candidates& list, bool empty) {
     int first_valid = 0;
     if (!empty) {
         for (int n : list) {
@@ -282,7 +282,7 @@ int selnode(Mesh& m, const Base& s, const Candidates& list, bool empty) {
     return new_node(m, s.p[k]);
 }
 
-int selnode_drs(Mesh& m, const Base& s, const Candidates& list) {
+int selnode_drs(Front& m, const Base& s, const Candidates& list) {
     for (int n : list) {
         if (n == 0) break;
         Point q = local(m, n);
@@ -293,7 +293,7 @@ int selnode_drs(Mesh& m, const Base& s, const Candidates& list) {
     return -1;
 }
 
-int choose_apex(Mesh& m, const Base& base) {
+int choose_apex(Front& m, const Base& base) {
     Base s = base;
     split_front(m, s);
     Candidates list;

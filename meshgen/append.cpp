@@ -45,18 +45,18 @@ void cell_range(double v, double tol, long long& lo, long long& hi) {
 }
 
 // First generated node within tol_st of (x, y) in x and in y, 0 when none.
-int find_node(const Mesh& m, double x, double y) {
+int find_node(const Generated& g, double x, double y) {
     long long ix0, ix1, iy0, iy1;
-    cell_range(x, m.tol_st, ix0, ix1);
-    cell_range(y, m.tol_st, iy0, iy1);
+    cell_range(x, g.tol_st, ix0, ix1);
+    cell_range(y, g.tol_st, iy0, iy1);
     int found = 0;
     for (long long i = ix0; i <= ix1; ++i)
         for (long long j = iy0; j <= iy1; ++j) {
-            auto it = m.cells.find(cell_key(i, j));
-            if (it == m.cells.end()) continue;
+            auto it = g.cells.find(cell_key(i, j));
+            if (it == g.cells.end()) continue;
             for (int n : it->second) {
-                const double* c = &m.cord[3 * (n - 1)];
-                if (std::fabs(x - c[0]) <= m.tol_st && std::fabs(y - c[1]) <= m.tol_st &&
+                const double* c = &g.mesh.cord[2 * (n - 1)];
+                if (std::fabs(x - c[0]) <= g.tol_st && std::fabs(y - c[1]) <= g.tol_st &&
                     (found == 0 || n < found))
                     found = n;
             }
@@ -70,38 +70,42 @@ double merge_tolerance(double h) {
     return std::min(1e-4, 1e-3 * h);
 }
 
-void clear_generated(Mesh& m) {
-    m.nn1 = 0;
-    m.ne1 = 0;
-    m.cord.clear();
-    m.nod.clear();
-    m.cells.clear();
+void clear_generated(Generated& g) {
+    g.mesh.nn = 0;
+    g.mesh.ne = 0;
+    g.mesh.cord.clear();
+    g.mesh.z.clear();
+    g.mesh.nod.clear();
+    g.cells.clear();
 }
 
-int append_node(Mesh& m, double x, double y) {
-    int n = find_node(m, x, y);
+int append_node(Generated& g, double x, double y) {
+    int n = find_node(g, x, y);
     if (n != 0) return n;
-    if (m.nn1 >= max_nodes)
-        common::fail("background element %d: the generated mesh needs more than %d nodes", m.ab.num,
+    model::Model& mesh = g.mesh;
+    if (mesh.nn >= max_nodes)
+        common::fail("background element %d: the generated mesh needs more than %d nodes", g.num,
                      max_nodes);
-    m.cord.insert(m.cord.end(), {x, y, 0.0});
-    n = ++m.nn1;
-    m.cells[cell_key(cell_of(x), cell_of(y))].push_back(n);
+    mesh.cord.insert(mesh.cord.end(), {x, y});
+    n = ++mesh.nn;
+    g.cells[cell_key(cell_of(x), cell_of(y))].push_back(n);
     return n;
 }
 
-void append_element(Mesh& m, const int corners[3], int mat) {
-    if (m.ne1 >= max_elems)
-        common::fail("background element %d: the generated mesh needs more than %d elements",
-                     m.ab.num, max_elems);
-    m.nod.insert(m.nod.end(), {corners[0], corners[1], corners[2], mat});
-    ++m.ne1;
+void append_element(Generated& g, const int corners[3], int mat) {
+    model::Model& mesh = g.mesh;
+    if (mesh.ne >= max_elems)
+        common::fail("background element %d: the generated mesh needs more than %d elements", g.num,
+                     max_elems);
+    mesh.nod.resize(mesh.nod.size() + model::nod_width);
+    model::set_element(mesh.nod, mesh.ne, corners[0], corners[1], corners[2], mat);
+    ++mesh.ne;
 }
 
-void stack(Mesh& m) {
+void stack(Generated& g) {
     int c[3];
-    for (int j = 0; j < 3; ++j) c[j] = append_node(m, m.cord_st[2 * j], m.cord_st[2 * j + 1]);
-    append_element(m, c, m.nod_st[3]);
+    for (int j = 0; j < 3; ++j) c[j] = append_node(g, g.cord_st[2 * j], g.cord_st[2 * j + 1]);
+    append_element(g, c, g.nod_st[3]);
 }
 
 } // namespace meshgen

@@ -11,22 +11,23 @@ namespace meshgen {
 double merge_tolerance(double h);
 
 // Appends the triangle of cord_st (counterclockwise) with the material
-// nod_st[3] as element ne1+1. A corner within tol_st in x and in y of a
-// generated node reuses the first such node (lowest number); otherwise it
-// becomes node nn1+1 with z = 0. Fails when the generated mesh would pass
-// max_nodes or max_elems, naming background element ab.num.
-void stack(Mesh& m);
+// nod_st[3] as element ne+1 of the generated mesh. A corner within tol_st
+// in x and in y of a generated node reuses the first such node (lowest
+// number); otherwise it becomes node nn+1 (z 0). Fails when the generated
+// mesh would pass max_nodes or max_elems, naming background element num.
+void stack(Generated& g);
 
 // The corner of stack: the first generated node within tol_st of (x, y) in
-// x and in y, else new node nn1+1 there. A later call for the same point
+// x and in y, else new node nn+1 there. A later call for the same point
 // gives the same node (nodes are only added, with higher numbers).
-int append_node(Mesh& m, double x, double y);
+int append_node(Generated& g, double x, double y);
 
 // The element of stack: corners (generated nodes) and material as element
-// ne1+1.
-void append_element(Mesh& m, const int corners[3], int mat);
+// ne+1.
+void append_element(Generated& g, const int corners[3], int mat);
 
-// Forgets the generated mesh: nn1 = ne1 = 0 and empty cord, nod and node cells.
-void clear_generated(Mesh& m);
+// Forgets the generated mesh's nodes and elements: nn = ne = 0 and empty
+// cord, z, nod and node cells.
+void clear_generated(Generated& g);
 
 } // namespace meshgen

@@ -116,16 +116,17 @@ bool loads_side(const EdgeLoad& l, Point a, Point b, double tol) {
 
 } // namespace
 
-void match_boundary(Mesh& m, const std::string& name, const std::string& model_name) {
-    auto point = [&](int n) { return Point{m.cord[3 * (n - 1)], m.cord[3 * (n - 1) + 1]}; };
-    const std::vector<char> boundary = boundary_sides(m.nod, m.ne);
-    BoundaryFile& bnd = m.bnd;
-    bnd.tol = on_tolerance(background_extent(m));
-    bnd.side_arc.assign(3 * static_cast<std::size_t>(m.ne), -1);
+void match_boundary(BoundaryFile& bnd, const model::Model& bg, const std::string& name,
+                    const std::string& model_name) {
+    auto point = [&](int n) { return Point{bg.cord[2 * (n - 1)], bg.cord[2 * (n - 1) + 1]}; };
+    const std::vector<char> boundary = boundary_sides(bg.nod, bg.ne);
+    bnd.tol = on_tolerance(background_extent(bg));
+    bnd.side_arc.assign(3 * static_cast<std::size_t>(bg.ne), -1);
     std::vector<bool> arc_used(bnd.arcs.size()), load_used(bnd.loads.size());
-    for (int e = 0; e < m.ne; ++e)
+    for (int e = 0; e < bg.ne; ++e)
         for (int j = 0; j < 3; ++j) {
-            int na = m.nod[4 * e + j], nb = m.nod[4 * e + (j + 1) % 3];
+            const auto c = model::corners(bg, e);
+            int na = c[j], nb = c[(j + 1) % 3];
             if (!boundary[3 * e + j]) continue;
             Point a = point(na), b = point(nb);
             int& claim = bnd.side_arc[3 * e + j];
@@ -153,25 +154,25 @@ void match_boundary(Mesh& m, const std::string& name, const std::string& model_n
                          bnd.load_line[k], model_name.c_str());
 }
 
-void read_boundary(Mesh& m, const std::string& project) {
+void read_boundary(BoundaryFile& bnd, const model::Model& bg, const std::string& project) {
     const std::string name = project + ".bnd";
     std::FILE* f = std::fopen(name.c_str(), "r");
     if (!f) return;
     try {
-        m.bnd = parse_boundary(f, name);
+        bnd = parse_boundary(f, name);
     } catch (...) {
         std::fclose(f);
         throw;
     }
     std::fclose(f);
-    match_boundary(m, name, project + ".dat");
+    match_boundary(bnd, bg, name, project + ".dat");
 }
 
-void write_boundary(const Mesh& m, const std::string& project) {
-    if (!m.bnd.present) return;
+void write_boundary(const BoundaryFile& bnd, const std::string& project) {
+    if (!bnd.present) return;
     const std::string name = project + "o.bnd";
     std::FILE* f = common::open_or_fail(name, "w");
-    if (std::fwrite(m.bnd.text.data(), 1, m.bnd.text.size(), f) != m.bnd.text.size()) {
+    if (std::fwrite(bnd.text.data(), 1, bnd.text.size(), f) != bnd.text.size()) {
         std::fclose(f);
         std::remove(name.c_str());
         common::fail("cannot write %s", name.c_str());

@@ -21,16 +21,17 @@ namespace meshgen {
 // value that is not a finite number, a radius <= 0 or a segment of zero length.
 BoundaryFile parse_boundary(std::FILE* in, const std::string& name);
 
-// Matches the records to the boundary sides of the background mesh in m
-// (a side of exactly one element) and fills side_arc, with the tolerance tol
-// from the extent of its nodes; fails when a record lies
-// on no boundary side of `model_name` or a side lies on two different circles.
-void match_boundary(Mesh& m, const std::string& name, const std::string& model_name);
+// Matches the records of bnd to the boundary sides of the background mesh
+// bg (a side of exactly one element) and fills side_arc, with the tolerance
+// tol from the extent of its nodes; fails when a record lies on no boundary
+// side of `model_name` or a side lies on two different circles.
+void match_boundary(BoundaryFile& bnd, const model::Model& bg, const std::string& name,
+                    const std::string& model_name);
 
-// Reads <project>.bnd into m.bnd when it exists, and matches it.
-void read_boundary(Mesh& m, const std::string& project);
+// Reads <project>.bnd into bnd when it exists, and matches it to bg.
+void read_boundary(BoundaryFile& bnd, const model::Model& bg, const std::string& project);
 
 // Writes the boundary file unchanged as <project>o.bnd when there is one.
-void write_boundary(const Mesh& m, const std::string& project);
+void write_boundary(const BoundaryFile& bnd, const std::string& project);
 
 } // namespace meshgen

@@ -45,7 +45,7 @@ Point arc_point(const Arc& c, Point a, Point b, double t) {
     return {c.c.x + c.r * std::cos(theta), c.c.y + c.r * std::sin(theta)};
 }
 
-bool inside_element(const Mesh& m, Point p) {
+bool inside_element(const Front& m, Point p) {
     double l[3];
     areacord(local(m, 1), local(m, 2), local(m, 3), p, l);
     if (l[0] >= -1e-9 && l[1] >= -1e-9 && l[2] >= -1e-9) return true;
@@ -53,7 +53,7 @@ bool inside_element(const Mesh& m, Point p) {
     for (int j = 0; j < 3; ++j) {
         int arc = m.ab.arc[j];
         if (arc < 0 || l[(j + 2) % 3] >= -1e-9) continue;
-        const Arc& c = m.bnd.arcs[arc];
+        const Arc& c = m.ab.circle[j];
         Point q = m.scaled ? Point{m.frame0.x + m.frame_s * p.x, m.frame0.y + m.frame_s * p.y} : p;
         Point a = m.ab.v[j], b = m.ab.v[(j + 1) % 3];
         // the arc bulges out where its middle lies beyond the chord
@@ -61,8 +61,7 @@ bool inside_element(const Mesh& m, Point p) {
         if (area2(a, b, mid) >= 0) continue;
         double l2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
         double t = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y)) / l2;
-        if (t >= 0 && t <= 1 && std::hypot(q.x - c.c.x, q.y - c.c.y) <= c.r + m.bnd.tol)
-            return true;
+        if (t >= 0 && t <= 1 && std::hypot(q.x - c.c.x, q.y - c.c.y) <= c.r + m.ab.tol) return true;
     }
     return false;
 }

@@ -22,75 +22,71 @@ namespace meshgen {
 namespace {
 
 // An answer: the integer its line starts with; any other line is no (0).
-int ask_answer(Mesh& m, const char* prompt) {
-    return common::leading_int(common::ask_line(m.in, m.out, prompt, common::max_record, true));
+int ask_answer(Run& run, const char* prompt) {
+    return common::leading_int(common::ask_line(run.in, run.out, prompt, common::max_record, true));
 }
 
 } // namespace
 
-Run start(int argc, const char* const* argv, Mesh& m) {
+void start(int argc, const char* const* argv, Run& run) {
     if (argc != 1 && argc != 4) common::fail("usage filename 1 1 ");
-    Run run;
-    std::fprintf(m.out, "Max of %d nodes and %d elements can be meshed\n\n", max_nodes, max_elems);
-    std::fprintf(m.out, "***Node para are going to be used*** \n");
+    std::fprintf(run.out, "Max of %d nodes and %d elements can be meshed\n\n", max_nodes,
+                 max_elems);
+    std::fprintf(run.out, "***Node para are going to be used*** \n");
     run.console = argc == 1;
     if (run.console)
         run.project =
-            common::ask_line(m.in, m.out, "Enter the project file name (without extension)\n",
+            common::ask_line(run.in, run.out, "Enter the project file name (without extension)\n",
                              common::max_record, true);
     else
         run.project = argv[1];
     run.output = run.project + "o.dat";
-    return run;
 }
 
-void ask_answers(Run& run, Mesh& m) {
+void ask_answers(Run& run) {
     if (!run.console) {
         run.refine = 1;
         run.post = 1;
         return;
     }
-    run.refine = ask_answer(m, "Enter [1] if coarse background mesh is to be refined\n");
-    run.post = ask_answer(m, "Enter [1] if mesh post-processing required\n");
+    run.refine = ask_answer(run, "Enter [1] if coarse background mesh is to be refined\n");
+    run.post = ask_answer(run, "Enter [1] if mesh post-processing required\n");
 }
 
-void refine(Mesh& m, Run& run) {
-    std::fprintf(m.out, "The program is to be run without debug\n");
+void refine(Run& run, const model::Model& bg, Generated& g) {
+    std::fprintf(run.out, "The program is to be run without debug\n");
     std::time_t tima = std::time(nullptr);
-    m.nn1 = 0;
-    m.ne1 = 0;
-    int count = store_bg(m);
-    std::fprintf(m.out, "\n The No. of p_stack elems = %d\n", m.knt_bg);
-    openw_info(m, run.project);
-    bound_send(m);
-    closew_info(m);
-    m.nn = m.nn1;
-    m.ne = m.ne1;
+    int count = store_bg(g, bg, run);
+    std::fprintf(run.out, "\n The No. of p_stack elems = %d\n", g.knt_bg);
+    openw_info(run, run.project);
+    bound_send(g, bg, run);
+    closew_info(run);
+    model::Model& m = g.mesh;
     run.refined = true;
     if (run.post == 1) {
-        std::fprintf(m.out, "\n over all diagonal exchange started \n");
+        std::fprintf(run.out, "\n over all diagonal exchange started \n");
         interdiag(m);
-        model::search_node(m.sort, m.nn, m.nod);
-        hold_nodes(m, count);
-        std::fprintf(m.out, "\n overall smoothing started\n");
-        for (int pass = 0; pass < 5; ++pass) smooth1(m);
-        mend(m);
+        model::search_node(g.sort, m.nn, m.nod);
+        hold_nodes(g, bg, count);
+        std::fprintf(run.out, "\n overall smoothing started\n");
+        for (int pass = 0; pass < 5; ++pass) smooth1(g);
+        mend(g, bg);
     }
-    std::fprintf(m.out, "iln = %d\n", count);
-    nb_iln(m, count);
-    edge_loads(m);
+    std::fprintf(run.out, "iln = %d\n", count);
+    nb_iln(m, bg, count);
+    edge_loads(m, run.bnd, run.unit);
     std::time_t timb = std::time(nullptr);
-    std::fprintf(m.out, "\n Time taken for mesh generation = %10.4f min\n",
+    std::fprintf(run.out, "\n Time taken for mesh generation = %10.4f min\n",
                  static_cast<double>(timb - tima) / 60.0);
-    std::fprintf(m.out, "\n\n\n  *** Mesh Compiled with %d Nodes and %d Element *** \n", m.nn,
+    std::fprintf(run.out, "\n\n\n  *** Mesh Compiled with %d Nodes and %d Element *** \n", m.nn,
                  m.ne);
 }
 
-void report(const Mesh& m, const Run& run) {
-    std::fprintf(m.out, "*** File %s with %d nodes & %d elements has been generated ***\n",
-                 run.output.c_str(), m.nn, m.ne);
+void report(const Run& run, const model::Model& written) {
+    std::fprintf(run.out, "*** File %s with %d nodes & %d elements has been generated ***\n",
+                 run.output.c_str(), written.nn, written.ne);
     if (run.refined)
-        std::fprintf(m.out, "*** Neural net training data saved in %s.inf ***\n",
+        std::fprintf(run.out, "*** Neural net training data saved in %s.inf ***\n",
                      run.project.c_str());
 }
 

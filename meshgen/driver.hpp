@@ -4,34 +4,23 @@
 
 #include "tables.hpp"
 
-#include <string>
-
 namespace meshgen {
 
-// The answers of one run.
-struct Run {
-    bool console = true;  // no arguments: the answers come from the console
-    std::string project;  // project name, without extension
-    std::string output;   // <project>o.dat
-    int refine = 0;       // 1 refines the background mesh
-    int post = 0;         // 1 post-processes the generated mesh
-    bool refined = false; // the background was refined
-};
-
 // Checks the argument count ("usage filename 1 1 "), writes the banner to
-// m.out and takes the project name from the first argument or from m.in.
-Run start(int argc, const char* const* argv, Mesh& m);
+// run.out and takes the project name from the first argument or from run.in.
+void start(int argc, const char* const* argv, Run& run);
 
-// Asks the refine and post-processing questions on the console of m; with
+// Asks the refine and post-processing questions on the console of run; with
 // three arguments both answers are 1 and nothing is asked.
-void ask_answers(Run& run, Mesh& m);
+void ask_answers(Run& run);
 
-// The refinement: background copy, meshing of every element with its
-// training records, optional diagonal exchange and smoothing, transfer of
-// restraints and loads, timing and summary lines.
-void refine(Mesh& m, Run& run);
+// The refinement of the background bg into g: start of the generated mesh,
+// meshing of every element with its training records, optional diagonal
+// exchange and smoothing, transfer of restraints and loads, timing and
+// summary lines.
+void refine(Run& run, const model::Model& bg, Generated& g);
 
-// The closing lines.
-void report(const Mesh& m, const Run& run);
+// The closing lines, with the counts of the model written.
+void report(const Run& run, const model::Model& written);
 
 } // namespace meshgen

@@ -20,14 +20,15 @@ struct Edge {
     double t = 0; // thickness of its element
 };
 
-std::vector<Edge> boundary_edges(const Mesh& m) {
+std::vector<Edge> boundary_edges(const model::Model& m) {
     const std::vector<char> boundary = boundary_sides(m.nod, m.ne);
     std::vector<Edge> edges;
     for (int e = 0; e < m.ne; ++e)
         for (int j = 0; j < 3; ++j) {
-            int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
+            const auto c = model::corners(m, e);
+            int a = c[j], b = c[(j + 1) % 3];
             if (!boundary[3 * e + j]) continue;
-            int mat = m.nod[4 * e + 3];
+            int mat = model::material_of(m, e);
             double t = mat >= 1 && mat <= static_cast<int>(m.amat.size()) ? m.amat[mat - 1].t : 0;
             edges.push_back({a, b, t});
         }
@@ -40,20 +41,20 @@ bool on_part(const EdgeLoad& l, Point p, double tol) {
 
 } // namespace
 
-void edge_loads(Mesh& m) {
-    if (m.bnd.loads.empty()) return;
+void edge_loads(model::Model& m, const BoundaryFile& bnd, double unit) {
+    if (bnd.loads.empty()) return;
     const std::vector<Edge> edges = boundary_edges(m);
     std::map<int, std::array<double, 3>> force;
     std::vector<char> loaded(static_cast<std::size_t>(m.nn) + 1, 0);
-    for (const EdgeLoad& l : m.bnd.loads)
+    for (const EdgeLoad& l : bnd.loads)
         for (const Edge& g : edges) {
             Point a = nodecord(m, g.a), b = nodecord(m, g.b);
-            if (!on_part(l, a, m.bnd.tol) || !on_part(l, b, m.bnd.tol)) continue;
-            if (l.on_arc && !curves(l.circle, a, b, m.bnd.tol)) continue;
+            if (!on_part(l, a, bnd.tol) || !on_part(l, b, bnd.tol)) continue;
+            if (l.on_arc && !curves(l.circle, a, b, bnd.tol)) continue;
             loaded[g.a] = loaded[g.b] = 1;
             // the inward normal times the length is (-(b.y - a.y), b.x - a.x)
             // lengths in the model's units
-            const double u = m.unit;
+            const double u = unit;
             double fx = l.pressure ? -l.p * ((b.y - a.y) / u) : l.tx * (seglen(a, b) / u);
             double fy = l.pressure ? l.p * ((b.x - a.x) / u) : l.ty * (seglen(a, b) / u);
             for (int n : {g.a, g.b}) {
@@ -61,19 +62,17 @@ void edge_loads(Mesh& m) {
                 force[n][1] += 0.5 * fy * g.t;
             }
         }
-    for (std::size_t k = 0; k < m.nc.size(); ++k) {
-        int n = m.nc[k];
+    for (const model::Load& l : m.ncload) {
+        int n = l.node;
         if (n >= 1 && n <= m.nn && loaded[n]) continue;
         std::array<double, 3>& f = force[n];
-        for (int i = 0; i < 3; ++i) f[i] += m.aload[k][i];
+        f[0] += l.fx;
+        f[1] += l.fy;
+        f[2] += l.f3;
     }
-    m.nc.clear();
-    m.aload.clear();
-    for (const auto& [n, f] : force) {
-        m.nc.push_back(n);
-        m.aload.push_back(f);
-    }
-    if (m.iln == 0 && !m.nc.empty()) m.iln = 1;
+    m.ncload.clear();
+    for (const auto& [n, f] : force) m.ncload.push_back({n, f[0], f[1], f[2]});
+    if (m.iln == 0 && !m.ncload.empty()) m.iln = 1;
 }
 
 } // namespace meshgen

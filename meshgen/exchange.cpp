@@ -29,8 +29,9 @@ void remove_from(Around& around, int n, int e) {
 
 // Neighbour test of element f across the side p0 p1: rotates f's corners so
 // that its side joining p0 and p1 comes first; false when f has no such side.
-bool comp(const Mesh& m, int f, int p0, int p1, int fc[3]) {
-    for (int j = 0; j < 3; ++j) fc[j] = m.nod[4 * f + j];
+bool comp(const model::Model& m, int f, int p0, int p1, int fc[3]) {
+    const auto c = model::corners(m, f);
+    for (int j = 0; j < 3; ++j) fc[j] = c[j];
     for (int j = 0; j < 3; ++j) {
         int u = fc[j], v = fc[(j + 1) % 3];
         if ((u == p0 && v == p1) || (u == p1 && v == p0)) {
@@ -43,7 +44,7 @@ bool comp(const Mesh& m, int f, int p0, int p1, int fc[3]) {
 
 // The exchange of e = (p0, p1, p2) and f = (f0, f1, q) for (q, p1, p2) and
 // (p2, f1, q) when that raises the smallest angle strictly.
-bool swap(Mesh& m, int e, const int ec[3], int f, const int fc[3], Around& around) {
+bool swap(model::Model& m, int e, const int ec[3], int f, const int fc[3], Around& around) {
     auto pt = [&](int n) { return nodecord(m, n); };
     Point te[3] = {pt(ec[0]), pt(ec[1]), pt(ec[2])};
     Point tf[3] = {pt(fc[0]), pt(fc[1]), pt(fc[2])};
@@ -52,13 +53,14 @@ bool swap(Mesh& m, int e, const int ec[3], int f, const int fc[3], Around& aroun
     Point ue[3] = {pt(ne_[0]), pt(ne_[1]), pt(ne_[2])};
     Point uf[3] = {pt(nf_[0]), pt(nf_[1]), pt(nf_[2])};
     if (!(minang(te, tf) < minang(uf, ue))) return false;
+    const auto ce = model::corners(m.nod, e), cf = model::corners(m.nod, f);
     for (int j = 0; j < 3; ++j) {
-        remove_from(around, m.nod[4 * e + j], e);
-        remove_from(around, m.nod[4 * f + j], f);
+        remove_from(around, ce[j], e);
+        remove_from(around, cf[j], f);
     }
     for (int j = 0; j < 3; ++j) {
-        m.nod[4 * e + j] = ne_[j];
-        m.nod[4 * f + j] = nf_[j];
+        ce[j] = ne_[j];
+        cf[j] = nf_[j];
     }
     for (int j = 0; j < 3; ++j) {
         add_to(around, ne_[j], e);
@@ -104,16 +106,16 @@ double minang(const Point p[3], const Point q[3]) {
     return least;
 }
 
-void interdiag(Mesh& m) {
+void interdiag(model::Model& m) {
     Around around(static_cast<std::size_t>(m.nn) + 1);
     // each row sized once for its elements and a few the exchanges add
     std::vector<int> count(around.size());
     for (int e = 0; e < m.ne; ++e)
-        for (int j = 0; j < 3; ++j) ++count[m.nod[4 * e + j]];
+        for (int n : model::corners(m, e)) ++count[n];
     for (std::size_t n = 0; n < around.size(); ++n) around[n].reserve(count[n] + 2);
     for (int e = 0; e < m.ne; ++e)
-        for (int j = 0; j < 3; ++j) {
-            auto& row = around[m.nod[4 * e + j]];
+        for (int n : model::corners(m, e)) {
+            auto& row = around[n];
             if (row.empty() || row.back() != e) row.push_back(e);
         }
     std::vector<int> shared; // elements at both ends of the longest side, reused

@@ -6,9 +6,9 @@
 
 namespace meshgen {
 
-// One pass over the elements of the generated mesh in ascending order;
+// One pass over the elements of the generated mesh m in ascending order;
 // changes only corner numbers in nod.
-void interdiag(Mesh& m);
+void interdiag(model::Model& m);
 
 // Smallest corner angle (radians) of the triangles (p0, p1, p2) and (q0, q1, q2),
 // from a start of 1e10.

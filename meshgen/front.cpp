@@ -42,7 +42,7 @@ struct Shortest {
 
 } // namespace
 
-FrontSide measure_side(const Mesh& m, int p, int q) {
+FrontSide measure_side(const Front& m, int p, int q) {
     FrontSide g;
     g.p = local(m, p);
     g.q = local(m, q);
@@ -51,13 +51,13 @@ FrontSide measure_side(const Mesh& m, int p, int q) {
     return g;
 }
 
-void measure_front(Mesh& m) {
+void measure_front(Front& m) {
     if (m.segx.size() < m.seg.size()) m.segx.resize(m.seg.size());
     if (m.bsegx.size() < m.bseg.size()) m.bsegx.resize(m.bseg.size());
     for (int i = 0; i < m.nsgt; ++i) m.segx[i] = measure_side(m, m.seg[i][0], m.seg[i][1]);
 }
 
-void renum(Mesh& m) {
+void renum(Front& m) {
     Shortest shortest;
     for (int i = 0; i < m.nsgt; ++i) shortest.take(m.segx[i].sq, i);
     const int first = shortest.first;
@@ -65,7 +65,7 @@ void renum(Mesh& m) {
     std::rotate(m.segx.begin(), m.segx.begin() + first, m.segx.begin() + m.nsgt);
 }
 
-double search_elbg1(const Mesh& m, Point p) {
+double search_elbg1(const Front& m, Point p) {
     double l[3];
     areacord(local(m, 1), local(m, 2), local(m, 3), p, l);
     return l[0] * m.hhix[0] + l[1] * m.hhix[1] + l[2] * m.hhix[2];
@@ -77,7 +77,7 @@ double seldel(double h, double len) {
     return h;
 }
 
-Base perpcord(const Mesh& m, int a, int b, double delta) {
+Base perpcord(const Front& m, int a, int b, double delta) {
     static constexpr double f[5] = {1, 0.8, 0.6, 0.4, 0.2};
     Base s;
     s.a = a;
@@ -93,7 +93,7 @@ Base perpcord(const Mesh& m, int a, int b, double delta) {
     return s;
 }
 
-bool addsegment(Mesh& m, int p, int q) {
+bool addsegment(Front& m, int p, int q) {
     for (int i = 0; i < m.nsgt; ++i)
         if (joins(m.seg[i], p, q)) return true;
     if (m.nsgt >= max_front) return false;
@@ -110,7 +110,7 @@ namespace {
 // The kept segments are written into bseg in front order as they are found;
 // with rotate, they come back into seg in the order that renum gives them
 // (two block copies), else bseg becomes the front.
-bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
+bool update_front(Front& m, int a, int b, int e, bool rotate) {
     // area coordinates of the triangle (a, b, e), as areacord forms them:
     // l_k = (c_k + u_k x + v_k y) / d
     Point t0 = local(m, a), t1 = local(m, b), t2 = local(m, e);
@@ -199,15 +199,15 @@ bool update_front(Mesh& m, int a, int b, int e, bool rotate) {
 
 } // namespace
 
-bool prune(Mesh& m, int a, int b, int e) {
+bool prune(Front& m, int a, int b, int e) {
     return update_front(m, a, b, e, false);
 }
 
-bool prune_renum(Mesh& m, int a, int b, int e) {
+bool prune_renum(Front& m, int a, int b, int e) {
     return update_front(m, a, b, e, true);
 }
 
-FrontEnd advance(Mesh& m) {
+FrontEnd advance(Front& m) {
     m.en = 0;
     measure_front(m);
     renum(m);
@@ -225,11 +225,7 @@ FrontEnd advance(Mesh& m) {
             // a front that leaves its element cannot close
             if (!inside_element(m, local(m, e))) return FrontEnd::left;
         }
-        int* t = &m.nodx[4 * m.en];
-        t[0] = a;
-        t[1] = b;
-        t[2] = e;
-        t[3] = m.mats;
+        model::set_element(m.nodx, m.en, a, b, e, m.mats);
         ++m.en;
         if (!prune_renum(m, a, b, e)) return FrontEnd::front_full;
     }
@@ -245,7 +241,7 @@ struct Boundary {
     double hhix[3];
 };
 
-void restore(Mesh& m, const Boundary& bd) {
+void restore(Front& m, const Boundary& bd) {
     std::copy(bd.cordx.begin(), bd.cordx.end(), m.cordx.begin());
     std::copy(bd.seg.begin(), bd.seg.end(), m.seg.begin());
     m.nsgt = static_cast<int>(bd.seg.size());
@@ -256,7 +252,7 @@ void restore(Mesh& m, const Boundary& bd) {
 
 // Local frame: translated to the first vertex, scaled so that the smallest
 // vertex size is 1.
-void scale_frame(Mesh& m) {
+void scale_frame(Front& m) {
     m.frame0 = local(m, 1);
     m.frame_s = std::min({m.hhix[0], m.hhix[1], m.hhix[2]});
     m.scaled = true;
@@ -269,14 +265,14 @@ void scale_frame(Mesh& m) {
 
 // Model coordinates of local node k: side nodes exactly as placed, new
 // nodes mapped back from the local frame.
-Point model_point(const Mesh& m, const Boundary& bd, int k) {
+Point model_point(const Front& m, const Boundary& bd, int k) {
     if (k <= m.bdn) return {bd.cordx[2 * (k - 1)], bd.cordx[2 * (k - 1) + 1]};
     Point p = local(m, k);
     if (!m.scaled) return p;
     return {m.frame0.x + m.frame_s * p.x, m.frame0.y + m.frame_s * p.y};
 }
 
-[[noreturn]] void fail_front(const Mesh& m, FrontEnd how) {
+[[noreturn]] void fail_front(const Front& m, FrontEnd how) {
     switch (how) {
     case FrontEnd::memory:
         common::fail("\n ran out of specified memory at nn=%d ne=%d increase IIX or/and JJX ",
@@ -294,7 +290,7 @@ Point model_point(const Mesh& m, const Boundary& bd, int k) {
 
 } // namespace
 
-void trian(Mesh& m, int /*e*/) {
+void trian(Front& m, Generated& g, Run& run) {
     Boundary bd;
     bd.cordx.assign(m.cordx.begin(), m.cordx.begin() + 2 * m.bdn);
     bd.seg.assign(m.seg.begin(), m.seg.begin() + m.nsgt);
@@ -313,29 +309,29 @@ void trian(Mesh& m, int /*e*/) {
             how = advance(m);
             m.strict = false;
             if (how != FrontEnd::closed) fail_front(m, how);
-            ++m.strict_retries;
+            ++g.strict_retries;
         }
-        ++m.retries;
+        ++g.retries;
     }
     // the triangles as stack appends them, each local node's generated node
     // found at its first corner and taken again at the others
     std::vector<int>& generated = m.generated;
     generated.assign(m.bdn1 + 1, 0);
     for (int k = 0; k < m.en; ++k) {
-        const int* t = &m.nodx[4 * k];
+        const auto t = model::corners(m.nodx, k);
         int c[3];
         for (int j = 0; j < 3; ++j) {
             if (generated[t[j]] == 0) {
                 Point p = model_point(m, bd, t[j]);
-                generated[t[j]] = append_node(m, p.x, p.y);
+                generated[t[j]] = append_node(g, p.x, p.y);
             }
             c[j] = generated[t[j]];
         }
-        append_element(m, c, t[3]);
+        append_element(g, c, model::material_of(m.nodx, k));
     }
-    std::fprintf(m.out, "Coarse BG mesh elem no.%d resulted in --> nn = %d and ne = %d\n", m.ab.num,
-                 m.bdn1, m.en);
-    write_info(m, m.ab, m.en);
+    std::fprintf(run.out, "Coarse BG mesh elem no.%d resulted in --> nn = %d and ne = %d\n",
+                 m.ab.num, m.bdn1, m.en);
+    write_info(run, m.ab, m.en);
 }
 
 } // namespace meshgen

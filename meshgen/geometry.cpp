@@ -45,7 +45,8 @@ int parallel(Point q1, Point q2, Point p1, Point p2) {
 
 std::vector<char> boundary_sides(const std::vector<int>& nod, int ne) {
     auto side = [&](int e, int j) {
-        int a = nod[4 * e + j], b = nod[4 * e + (j + 1) % 3];
+        const auto c = model::corners(nod, e);
+        int a = c[j], b = c[(j + 1) % 3];
         return std::pair{std::min(a, b), std::max(a, b)};
     };
     std::map<std::pair<int, int>, int> uses;
@@ -57,9 +58,10 @@ std::vector<char> boundary_sides(const std::vector<int>& nod, int ne) {
     return boundary;
 }
 
-void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]) {
+void elemcord(const model::Model& m, int e, int corners[3], double x[3], double y[3]) {
+    const auto c = model::corners(m, e);
     for (int j = 0; j < 3; ++j) {
-        corners[j] = m.nod[4 * e + j];
+        corners[j] = c[j];
         Point p = nodecord(m, corners[j]);
         x[j] = p.x;
         y[j] = p.y;

@@ -104,13 +104,13 @@ inline double area2(Point p0, Point p1, Point p2) {
     return (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
 }
 
-// Coordinates of node n (from 1) of cord.
-inline Point nodecord(const Mesh& m, int n) {
-    return {m.cord[3 * (n - 1)], m.cord[3 * (n - 1) + 1]};
+// Coordinates of node n (from 1) of a model (the background or the generated mesh).
+inline Point nodecord(const model::Model& m, int n) {
+    return {m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1]};
 }
 
-// Corners of element e (index from 0) of nod and their coordinates.
-void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]);
+// Corners of element e (index from 0) of a model and their coordinates.
+void elemcord(const model::Model& m, int e, int corners[3], double x[3], double y[3]);
 
 // For side j (corner j to corner j+1) of each of the ne elements of `nod`
 // (4 a element: corners and material), at 3e+j: whether it is a boundary
@@ -118,7 +118,7 @@ void elemcord(const Mesh& m, int e, int corners[3], double x[3], double y[3]);
 std::vector<char> boundary_sides(const std::vector<int>& nod, int ne);
 
 // Local node k (from 1) of the element being meshed, in the front's frame.
-inline Point local(const Mesh& m, int k) {
+inline Point local(const Front& m, int k) {
     return {m.cordx[2 * (k - 1)], m.cordx[2 * (k - 1) + 1]};
 }
 

@@ -1,15 +1,16 @@
-// Reading the background mesh into the model tables.
+// Reading the background mesh, the model the run starts from.
 #pragma once
 
 #include "tables.hpp"
 
+#include <cstdio>
 #include <string>
 
 namespace meshgen {
 
-// Reads <project>.dat ("cannot open %s" when it does not open), keeping
-// every record, and echoes its title and time-step values to m.out.
+// Reads <project>.dat into bg ("cannot open %s" when it does not open),
+// keeping every record, and echoes its title and time-step values to out.
 // Refuses a background beyond max_nodes or max_elems.
-void read_background(Mesh& m, const std::string& project);
+void read_background(model::Model& bg, const std::string& project, std::FILE* out);
 
 } // namespace meshgen

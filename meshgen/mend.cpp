@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace meshgen {
@@ -17,14 +18,16 @@ namespace {
 // are poor, both kept up to date as sides are flipped and nodes moved, and
 // what may be changed.
 struct Work {
-    Mesh& m;
+    model::Model& m;                      // the generated mesh
+    const std::vector<char>& held;        // per node (n at n-1): held in place, or empty
     std::vector<std::vector<int>> around; // per node (from 1): elements (from 0), ascending
     std::vector<char> copied;             // per element: copied unchanged, never changed
     std::vector<char> fixed;              // per node (from 1): never moved
     std::vector<char> poor;               // per element: below fair_angle or least_ratio
 
     Point at(int n) const { return nodecord(m, n); }
-    const int* corners(int e) const { return &m.nod[4 * e]; }
+    std::span<const int, 3> corners(int e) const { return model::corners(m, e); }
+    int material(int e) const { return model::material_of(m, e); }
     double angle(int e) const { return element_shape(m, e).angle; }
     void rate(int e) {
         const Shape s = element_shape(m, e);
@@ -51,17 +54,17 @@ int across(const Work& w, int e, int p, int q) {
 // Nodes on the boundary (a side of one element) or between materials, held
 // nodes and corners of copied elements stay where they are.
 void mark_fixed(Work& w) {
-    Mesh& m = w.m;
+    const model::Model& m = w.m;
     w.fixed.assign(static_cast<std::size_t>(m.nn) + 1, 0);
     for (int n = 1; n <= m.nn; ++n) {
         const auto& row = w.around[n];
-        if (row.empty() || (!m.held.empty() && m.held[n - 1])) w.fixed[n] = 1;
+        if (row.empty() || (!w.held.empty() && w.held[n - 1])) w.fixed[n] = 1;
         for (int e : row)
-            if (w.copied[e] || m.nod[4 * e + 3] != m.nod[4 * row[0] + 3]) w.fixed[n] = 1;
+            if (w.copied[e] || w.material(e) != w.material(row[0])) w.fixed[n] = 1;
     }
     for (int e = 0; e < m.ne; ++e)
         for (int j = 0; j < 3; ++j) {
-            const int p = m.nod[4 * e + j], q = m.nod[4 * e + (j + 1) % 3];
+            const int p = w.corners(e)[j], q = w.corners(e)[(j + 1) % 3];
             if (across(w, e, p, q) < 0) w.fixed[p] = w.fixed[q] = 1;
         }
 }
@@ -70,12 +73,12 @@ void mark_fixed(Work& w) {
 // (p0, q, p2) and (q, p1, p2) when both stay counterclockwise and the
 // smallest angle of the pair rises.
 bool flip(Work& w, int e, int j) {
-    Mesh& m = w.m;
-    const int* c = w.corners(e);
+    model::Model& m = w.m;
+    const auto c = w.corners(e);
     const int p0 = c[j], p1 = c[(j + 1) % 3], p2 = c[(j + 2) % 3];
     const int f = across(w, e, p0, p1);
-    if (f < 0 || w.copied[f] || m.nod[4 * f + 3] != m.nod[4 * e + 3]) return false;
-    const int* d = w.corners(f);
+    if (f < 0 || w.copied[f] || w.material(f) != w.material(e)) return false;
+    const auto d = w.corners(f);
     int q = 0;
     for (int k = 0; k < 3; ++k)
         if (d[k] != p0 && d[k] != p1) q = d[k];
@@ -84,14 +87,14 @@ bool flip(Work& w, int e, int j) {
     const double before = std::min(w.angle(e), w.angle(f));
     const double after = std::min(shape(a, r, t).angle, shape(r, b, t).angle);
     if (!(after > before)) return false;
-    const int mat_e = m.nod[4 * e + 3], mat_f = m.nod[4 * f + 3];
+    const int mat_e = w.material(e), mat_f = w.material(f);
     for (int k = 0; k < 3; ++k) {
-        remove_from(w.around[m.nod[4 * e + k]], e);
-        remove_from(w.around[m.nod[4 * f + k]], f);
+        remove_from(w.around[w.corners(e)[k]], e);
+        remove_from(w.around[w.corners(f)[k]], f);
     }
     const int ne_[4] = {p0, q, p2, mat_e}, nf_[4] = {q, p1, p2, mat_f};
-    std::copy(ne_, ne_ + 4, &m.nod[4 * e]);
-    std::copy(nf_, nf_ + 4, &m.nod[4 * f]);
+    model::set_element(m.nod, e, ne_[0], ne_[1], ne_[2], ne_[3]);
+    model::set_element(m.nod, f, nf_[0], nf_[1], nf_[2], nf_[3]);
     for (int k = 0; k < 3; ++k) {
         add_to(w.around[ne_[k]], e);
         add_to(w.around[nf_[k]], f);
@@ -106,7 +109,7 @@ bool flip(Work& w, int e, int j) {
 double ring_sine(const Work& w, int n, Point p) {
     double least = 1;
     for (int e : w.around[n]) {
-        const int* c = w.corners(e);
+        const auto c = w.corners(e);
         Point t[3];
         for (int k = 0; k < 3; ++k) t[k] = c[k] == n ? p : w.at(c[k]);
         least = std::min(least, smallest_sine(t[0], t[1], t[2]));
@@ -118,7 +121,7 @@ double ring_sine(const Work& w, int n, Point p) {
 // its neighbours, then a compass search from the better of the two, each
 // step taken only when it raises that angle.
 bool move(Work& w, int n) {
-    Mesh& m = w.m;
+    model::Model& m = w.m;
     if (w.fixed[n]) return false;
     Point best = w.at(n);
     const double start = ring_sine(w, n, best);
@@ -158,24 +161,26 @@ bool move(Work& w, int n) {
         if (!better) step /= 2;
     }
     if (!(value > start)) return false;
-    m.cord[3 * (n - 1)] = best.x;
-    m.cord[3 * (n - 1) + 1] = best.y;
+    m.cord[2 * (n - 1)] = best.x;
+    m.cord[2 * (n - 1) + 1] = best.y;
     for (int e : w.around[n]) w.rate(e);
     return true;
 }
 
 } // namespace
 
-int mend(Mesh& m) {
-    std::vector<char> copied = copied_elements(m);
+int mend(Generated& g, const model::Model& bg) {
+    model::Model& m = g.mesh;
+    std::vector<char> copied = copied_elements(g, bg);
     if (meets_quality(m, copied)) return 0;
     Work w{m,
+           g.held,
            std::vector<std::vector<int>>(static_cast<std::size_t>(m.nn) + 1),
            std::move(copied),
            {},
            std::vector<char>(static_cast<std::size_t>(m.ne), 0)};
     for (int e = 0; e < m.ne; ++e)
-        for (int k = 0; k < 3; ++k) w.around[m.nod[4 * e + k]].push_back(e);
+        for (int n : model::corners(m, e)) w.around[n].push_back(e);
     for (auto& row : w.around) row.erase(std::unique(row.begin(), row.end()), row.end());
     mark_fixed(w);
     for (int e = 0; e < m.ne; ++e) w.rate(e);
@@ -193,14 +198,14 @@ int mend(Mesh& m) {
         std::vector<int> nodes;
         for (int e = 0; e < m.ne; ++e)
             if (!w.copied[e] && w.poor[e])
-                nodes.insert(nodes.end(), w.corners(e), w.corners(e) + 3);
+                nodes.insert(nodes.end(), w.corners(e).begin(), w.corners(e).end());
         std::sort(nodes.begin(), nodes.end());
         nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
         for (int n : nodes) made += move(w, n);
         changes += made;
         if (made == 0) break;
     }
-    if (changes > 0) model::search_node(m.sort, m.nn, m.nod);
+    if (changes > 0) model::search_node(g.sort, m.nn, m.nod);
     return changes;
 }
 

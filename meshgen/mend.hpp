@@ -14,9 +14,10 @@ namespace meshgen {
 // smallest angle of the triangles around it. A side between two materials,
 // on the boundary or of an element copied unchanged is not flipped; a node
 // on the boundary or between materials, held (hold_nodes) or a corner of a
-// copied element is not moved. Changes nod and cord in place; rebuilds sort
-// when it changed them. Returns the elements flipped plus the nodes moved.
-int mend(Mesh& m);
+// copied element (of the background bg) is not moved. Changes nod and cord
+// of the generated mesh in place; rebuilds sort when it changed them.
+// Returns the elements flipped plus the nodes moved.
+int mend(Generated& g, const model::Model& bg);
 
 constexpr int max_rounds = 8;
 

@@ -16,6 +16,6 @@ namespace meshgen {
 // before the file is created; a file that is not written whole (a number
 // too wide for its field, a full disk) is removed, so that a failed run
 // leaves none.
-void routput(const Mesh& m, const std::string& name);
+void routput(const model::Model& m, const std::string& name);
 
 } // namespace meshgen

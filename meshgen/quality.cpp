@@ -43,28 +43,29 @@ double smallest_sine(Point a, Point b, Point c) {
     return t.proper() ? t.sine() : 0;
 }
 
-Shape element_shape(const Mesh& m, int e) {
-    const int* c = &m.nod[4 * e];
+Shape element_shape(const model::Model& m, int e) {
+    const auto c = model::corners(m, e);
     return shape(nodecord(m, c[0]), nodecord(m, c[1]), nodecord(m, c[2]));
 }
 
-std::vector<char> copied_elements(const Mesh& m) {
+std::vector<char> copied_elements(const Generated& g, const model::Model& bg) {
+    const model::Model& m = g.mesh;
     std::vector<char> copied(static_cast<std::size_t>(m.ne), 0);
     int k = 0; // next copied element of the generated mesh
-    for (int b = 0; b < m.ne_bg && k < m.ne; ++b) {
-        if (m.vec.empty() || m.vec[b] != 1) continue;
+    for (int b = 0; b < bg.ne && k < m.ne; ++b) {
+        if (g.vec.empty() || g.vec[b] != 1) continue;
         bool same = true;
         for (int j = 0; j < 3 && same; ++j) {
-            const int nb = m.nod_bg[4 * b + j], ng = m.nod[4 * k + j];
-            same = m.cord_bg[2 * (nb - 1)] == m.cord[3 * (ng - 1)] &&
-                   m.cord_bg[2 * (nb - 1) + 1] == m.cord[3 * (ng - 1) + 1];
+            const int nb = model::corners(bg, b)[j], ng = model::corners(m, k)[j];
+            same = bg.cord[2 * (nb - 1)] == m.cord[2 * (ng - 1)] &&
+                   bg.cord[2 * (nb - 1) + 1] == m.cord[2 * (ng - 1) + 1];
         }
         copied[k++] = same;
     }
     return copied;
 }
 
-bool meets_quality(const Mesh& m, const std::vector<char>& copied) {
+bool meets_quality(const model::Model& m, const std::vector<char>& copied) {
     int generated = 0, below_fair = 0;
     for (int e = 0; e < m.ne; ++e) {
         if (copied[e]) continue;

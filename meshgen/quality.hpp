@@ -32,16 +32,16 @@ Shape shape(Point a, Point b, Point c);
 // without the arcsine.
 double smallest_sine(Point a, Point b, Point c);
 
-// Shape of element e (index from 0) of nod.
-Shape element_shape(const Mesh& m, int e);
+// Shape of element e (index from 0) of the model m.
+Shape element_shape(const model::Model& m, int e);
 
 // Per element of the generated mesh (index from 0): 1 when it is a
-// background element copied unchanged (the first knt_bg elements are the
-// copies, in background order, until post-processing changes them), else 0.
-std::vector<char> copied_elements(const Mesh& m);
+// background element of bg copied unchanged (the first knt_bg elements are
+// the copies, in background order, until post-processing changes them), else 0.
+std::vector<char> copied_elements(const Generated& g, const model::Model& bg);
 
 // True when the generated elements that are not copies (copied) meet the
 // least angle and ratio and the fair share.
-bool meets_quality(const Mesh& m, const std::vector<char>& copied);
+bool meets_quality(const model::Model& m, const std::vector<char>& copied);
 
 } // namespace meshgen

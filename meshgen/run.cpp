@@ -30,24 +30,27 @@ constexpr const char* usage =
 
 int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out) {
     if (common::usage_or_version(argc, argv, out, "meshgen", usage)) return 0;
-    Mesh m;
-    m.in = in;
-    m.out = out;
+    Run r;
+    r.in = in;
+    r.out = out;
+    model::Model bg; // the background mesh, as read
+    Generated g;     // the generated mesh, after a refinement
     try {
-        Run r = start(argc, argv, m);    // arguments, banner, project name
-        read_background(m, r.project);   // <project>.dat
-        read_boundary(m, r.project);     // <project>.bnd, when there is one
-        read_sizes(m, r.project);        // <project>.men or <project>.me
-        to_mesh_units(m);                // a small model is meshed in larger units
-        ask_answers(r, m);               // refine? post-process?
-        if (r.refine == 1) refine(m, r); // mesh, post-process, transfer
-        to_model_units(m);               // and written in its own
-        end_load(m, r.refined);          // close the load list
-        routput(m, r.output);            // <project>o.dat, whole
-        write_boundary(m, r.project);    // <project>o.bnd, when there is a <project>.bnd
-        report(m, r);                    // closing lines
+        start(argc, argv, r);                      // arguments, banner, project name
+        read_background(bg, r.project, r.out);     // <project>.dat
+        read_boundary(r.bnd, bg, r.project);       // <project>.bnd, when there is one
+        read_sizes(r, bg);                         // <project>.men or <project>.me
+        to_mesh_units(r, bg);                      // a small model is meshed in larger units
+        ask_answers(r);                            // refine? post-process?
+        if (r.refine == 1) refine(r, bg, g);       // mesh, post-process, transfer
+        model::Model& m = r.refined ? g.mesh : bg; // the model written
+        to_model_units(m, r.unit);                 // in its own units
+        end_load(m, r.refined);                    // close the load list
+        routput(m, r.output);                      // <project>o.dat, whole
+        write_boundary(r.bnd, r.project);          // <project>o.bnd, when there is a <project>.bnd
+        report(r, m);                              // closing lines
     } catch (const common::Error& e) {
-        abandon_info(m);
+        abandon_info(r);
         return common::report(out, e);
     }
     return common::finish(out);

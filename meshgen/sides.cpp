@@ -30,7 +30,7 @@ struct Walk {
 
 // The walk: raw points from S toward T with steps graded from hs to ht,
 // until the distance left is at most ht. At least one point is made.
-void node_gen(Mesh& m, Walk& w) {
+void node_gen(Front& m, Walk& w) {
     Point c = w.s;
     double h = w.hs;
     int k = w.start;
@@ -54,7 +54,7 @@ void node_gen(Mesh& m, Walk& w) {
 // End correction and storing: unless the walk ended ht from T (within 1e-7),
 // stretch the raw points about S so that the last falls on T; then store
 // every point that is not within 1e-9 of a vertex as the next local node.
-void dist_err(Mesh& m, const Walk& w) {
+void dist_err(Front& m, const Walk& w) {
     if (!(std::fabs(w.ht - w.r) <= 1e-7)) {
         double sum = 0;
         for (int k = w.start; k < w.start + w.count; ++k) {
@@ -82,7 +82,7 @@ void dist_err(Mesh& m, const Walk& w) {
 // along the circle: the steps of node_gen and the stretch of dist_err with
 // arc lengths for distances; every point short of T is stored as the next
 // local node.
-void arc_walk(Mesh& m, const Walk& w, const Arc& c) {
+void arc_walk(Front& m, const Walk& w, const Arc& c) {
     const double len = std::fabs(arc_angle(c, w.s, w.t)) * c.r;
     double t = 0, h = w.hs, r = 0;
     int k = w.start;
@@ -119,7 +119,7 @@ void arc_walk(Mesh& m, const Walk& w, const Arc& c) {
 }
 
 // Reverses the local nodes first .. bdn1 (from 1) of a side walked from b.
-void reorder(Mesh& m, int first) {
+void reorder(Front& m, int first) {
     int n = m.bdn1 - first + 1;
     for (int j = 0; j < n; ++j) {
         m.dum[2 * j] = m.cordx[2 * (first - 1 + j)];
@@ -132,7 +132,7 @@ void reorder(Mesh& m, int first) {
 }
 
 // Front segments of the side: a -> first new node -> ... -> last -> b.
-void afront(Mesh& m, int a, int b, int first) {
+void afront(Front& m, int a, int b, int first) {
     int prev = a;
     for (int k = first; k <= m.bdn1; ++k) {
         m.seg[m.nsgt++] = {prev, k};
@@ -143,7 +143,7 @@ void afront(Mesh& m, int a, int b, int first) {
 
 } // namespace
 
-void fprop(Mesh& m, int a, int b) {
+void fprop(Front& m, int a, int b) {
     Point pa = local(m, a), pb = local(m, b);
     double ha = m.hhix[a - 1], hb = m.hhix[b - 1];
     bool backwards = hb > ha;
@@ -158,7 +158,7 @@ void fprop(Mesh& m, int a, int b) {
     w.start = m.bdn1;
     const int arc = b == a % 3 + 1 ? m.ab.arc[a - 1] : -1;
     if (arc >= 0) {
-        arc_walk(m, w, m.bnd.arcs[arc]);
+        arc_walk(m, w, m.ab.circle[a - 1]);
     } else {
         node_gen(m, w);
         dist_err(m, w);
@@ -168,10 +168,9 @@ void fprop(Mesh& m, int a, int b) {
     afront(m, a, b, first);
 }
 
-void reset_local(Mesh& m) {
-    // the tables are sized once; their entries are written before they are read
+void size_front(Front& m) {
     m.cordx.resize(2 * static_cast<std::size_t>(iix));
-    m.nodx.resize(4 * static_cast<std::size_t>(jjx));
+    m.nodx.resize(model::nod_width * static_cast<std::size_t>(jjx));
     m.seg.resize(max_front);
     m.bseg.resize(max_front);
     m.segx.resize(max_front);
@@ -179,6 +178,11 @@ void reset_local(Mesh& m) {
     m.Ss.resize(max_side);
     m.cordgen.resize(2 * static_cast<std::size_t>(max_side));
     m.dum.resize(2 * static_cast<std::size_t>(max_side));
+}
+
+void reset_local(Front& m) {
+    // the tables are sized once; their entries are written before they are read
+    size_front(m);
     for (int j = 0; j < 3; ++j) {
         m.cordx[2 * j] = m.ab.v[j].x;
         m.cordx[2 * j + 1] = m.ab.v[j].y;
@@ -194,31 +198,35 @@ void reset_local(Mesh& m) {
     m.scaled = false;
 }
 
-void boundnode(Mesh& m, int e) {
+void boundnode(Front& m, Generated& g, Run& run) {
     fprop(m, 1, 2);
     fprop(m, 2, 3);
     fprop(m, 3, 1);
     m.bdn = m.bdn1;
-    trian(m, e);
+    trian(m, g, run);
 }
 
-void aow(Mesh& m, int e) {
-    const int* c = &m.nod_bg[4 * e];
-    m.ab.mat = c[3];
-    m.ab.num = e + 1;
+void aow(Front& f, Generated& g, const model::Model& bg, Run& run, int e) {
+    const auto c = model::corners(bg, e);
+    f.ab.mat = model::material_of(bg, e);
+    f.ab.num = e + 1;
+    f.ab.tol = run.bnd.tol;
     for (int j = 0; j < 3; ++j) {
-        m.ab.v[j] = {m.cord_bg[2 * (c[j] - 1)], m.cord_bg[2 * (c[j] - 1) + 1]};
-        m.ab.h[j] = m.hhi[c[j] - 1];
-        m.ab.arc[j] = m.bnd.side_arc.empty() ? -1 : m.bnd.side_arc[3 * e + j];
+        f.ab.v[j] = {bg.cord[2 * (c[j] - 1)], bg.cord[2 * (c[j] - 1) + 1]};
+        f.ab.h[j] = run.hhi[c[j] - 1];
+        f.ab.arc[j] = run.bnd.side_arc.empty() ? -1 : run.bnd.side_arc[3 * e + j];
+        f.ab.circle[j] = f.ab.arc[j] >= 0 ? run.bnd.arcs[f.ab.arc[j]] : Arc{};
     }
-    m.tol_st = merge_tolerance(min_corner_size(m, e));
-    reset_local(m);
-    boundnode(m, e);
+    g.num = e + 1;
+    g.tol_st = merge_tolerance(min_corner_size(bg, run.hhi, e));
+    reset_local(f);
+    boundnode(f, g, run);
 }
 
-void bound_send(Mesh& m) {
-    for (int e = 0; e < m.ne_bg; ++e)
-        if (m.vec[e] == 0) aow(m, e);
+void bound_send(Generated& g, const model::Model& bg, Run& run) {
+    Front f;
+    for (int e = 0; e < bg.ne; ++e)
+        if (g.vec[e] == 0) aow(f, g, bg, run, e);
 }
 
 } // namespace meshgen

@@ -6,24 +6,31 @@
 
 namespace meshgen {
 
-// Meshes every background element not copied unchanged, in ascending order.
-void bound_send(Mesh& m);
+// Meshes every background element of bg not copied unchanged (vec), in
+// ascending order, into the generated mesh g, with the sizes and boundary
+// file of run; one front workspace serves them all.
+void bound_send(Generated& g, const model::Model& bg, Run& run);
 
-// Sets up the local mesh of background element e (index from 0): ab, the
-// vertices as local nodes 1, 2, 3 with sizes hhix, an empty front; then
-// subdivides its sides and triangulates it (boundnode).
-void aow(Mesh& m, int e);
+// Sets up the front f for background element e (index from 0): ab (with
+// its curved sides and the merge tolerance of g), the vertices as local
+// nodes 1, 2, 3 with sizes hhix, an empty front; then subdivides its sides
+// and triangulates it into g (boundnode).
+void aow(Front& f, Generated& g, const model::Model& bg, Run& run, int e);
 
-// Subdivides sides 1->2, 2->3, 3->1, sets bdn = bdn1 and triangulates.
-void boundnode(Mesh& m, int e);
+// Subdivides sides 1->2, 2->3, 3->1, sets bdn = bdn1 and triangulates (trian).
+void boundnode(Front& f, Generated& g, Run& run);
 
 // Subdivides the side from local vertex a to local vertex b: the walk from
 // the end with the larger size (a on equal sizes), the end correction onto
 // the far end, the drop of points on vertices, the reversal of a side walked
 // from b, and the side's front segments a -> ... -> b appended to seg.
-void fprop(Mesh& m, int a, int b);
+void fprop(Front& f, int a, int b);
+
+// Sizes the tables of the front from the capacities iix, jjx, max_front and
+// max_side (the one place they are sized); entries already there are kept.
+void size_front(Front& f);
 
 // Resets the local mesh for the element in ab.
-void reset_local(Mesh& m);
+void reset_local(Front& f);
 
 } // namespace meshgen

@@ -7,28 +7,30 @@
 
 #include "common/lines.hpp"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace meshgen {
 
-// Reads nn lines of the open nodal size file into hhi: line i, "node size",
-// gives node i its size (the node number is not used) and prints
-// "%3d    %f\n"; a line beginning with "!" leaves node i at 0. Fails naming
+// Reads nn lines of the open nodal size file into hhi (nn entries): line i,
+// "node size", gives node i its size (the node number is not used) and
+// prints "%3d    %f\n" to out; a line beginning with "!" leaves node i at 0. Fails naming
 // the file and line when the file ends early or a line holds no size.
-void r_node_mesh(Mesh& m, common::LineReader& in);
+void r_node_mesh(std::vector<double>& hhi, int nn, common::LineReader& in, std::FILE* out);
 
-// Reads ne lines "element size" of the open mesh-parameter file into hi,
-// builds the node-element table and gives every node the mean size of its
-// elements (0 for a node of no element).
-void node_para(Mesh& m, common::LineReader& in);
+// Reads bg.ne lines "element size" of the open mesh-parameter file and
+// gives every background node in hhi the mean size of its elements (0 for
+// a node of no element).
+void node_para(std::vector<double>& hhi, const model::Model& bg, common::LineReader& in);
 
-// Fills hhi (nn entries) from <project>.men, or from <project>.me when that
-// does not open, with the messages of the file choice.
-void read_sizes(Mesh& m, const std::string& project);
+// Fills run.hhi (bg.nn entries) from <project>.men, or from <project>.me
+// when that does not open, with the messages of the file choice on run.out.
+void read_sizes(Run& run, const model::Model& bg);
 
 // Refuses a size field with a size that is 0, negative or not finite at a
 // corner of a background element that is to be meshed (the side walk would
-// not end), naming the node. Reads the background copy.
-void check_sizes(const Mesh& m);
+// not end), naming the node (its size in the model's units, unit).
+void check_sizes(const model::Model& bg, const std::vector<double>& hhi, double unit);
 
 } // namespace meshgen

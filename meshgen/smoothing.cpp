@@ -14,8 +14,8 @@ namespace {
 constexpr double degrees = 57.29577951; // per radian
 
 // Corner angle at node n of element e (index from 0), in degrees.
-double corner_angle(const Mesh& m, int e, int n) {
-    const int* c = &m.nod[4 * e];
+double corner_angle(const model::Model& m, int e, int n) {
+    const auto c = model::corners(m, e);
     int k = 0;
     while (k < 3 && c[k] != n) ++k;
     Point p = nodecord(m, c[k]), q = nodecord(m, c[(k + 1) % 3]), r = nodecord(m, c[(k + 2) % 3]);
@@ -25,10 +25,10 @@ double corner_angle(const Mesh& m, int e, int n) {
 
 // Marks of neighbours: one per node number that nod holds and per node 1..nn,
 // 0 at first.
-std::vector<int> marks(const Mesh& m) {
+std::vector<int> marks(const model::Model& m) {
     int top = m.nn;
     for (int e = 0; e < m.ne; ++e)
-        for (int j = 0; j < 3; ++j) top = std::max(top, m.nod[4 * e + j]);
+        for (int n : model::corners(m, e)) top = std::max(top, n);
     return std::vector<int>(static_cast<std::size_t>(top) + 1, 0);
 }
 
@@ -36,16 +36,14 @@ std::vector<int> marks(const Mesh& m) {
 // elements in table and corner order, n and repeats left out, so that each
 // node stands where it first occurs. The list's storage is reused; seen
 // (from marks) holds n at the nodes listed for n.
-void neighbours(const Mesh& m, int n, std::vector<int>& list, std::vector<int>& seen) {
-    const auto row = m.sort.row(n);
+void neighbours(const Generated& g, int n, std::vector<int>& list, std::vector<int>& seen) {
+    const auto row = g.sort.row(n);
     list.resize(3 * row.size());
     int* out = list.data();
     int* mark = seen.data();
     int count = 0;
     for (int e : row) {
-        const int* c = &m.nod[4 * (e - 1)];
-        for (int j = 0; j < 3; ++j) {
-            const int v = c[j];
+        for (const int v : model::corners(g.mesh, e - 1)) {
             if (v == n || mark[v] == n) continue;
             mark[v] = n;
             out[count++] = v;
@@ -55,7 +53,7 @@ void neighbours(const Mesh& m, int n, std::vector<int>& list, std::vector<int>& 
 }
 
 // Mean position of the listed nodes as they stand (avgcom).
-Point avgcom(const Mesh& m, const std::vector<int>& list) {
+Point avgcom(const model::Model& m, const std::vector<int>& list) {
     double sx = 0, sy = 0;
     for (int n : list) {
         Point p = nodecord(m, n);
@@ -67,9 +65,10 @@ Point avgcom(const Mesh& m, const std::vector<int>& list) {
 }
 
 // True when every element around n stays counterclockwise with n at p.
-bool keeps_orientation(const Mesh& m, int n, Point p) {
-    for (int e : m.sort.row(n)) {
-        const int* c = &m.nod[4 * (e - 1)];
+bool keeps_orientation(const Generated& g, int n, Point p) {
+    const model::Model& m = g.mesh;
+    for (int e : g.sort.row(n)) {
+        const auto c = model::corners(m, e - 1);
         Point q[3];
         for (int j = 0; j < 3; ++j) q[j] = c[j] == n ? p : nodecord(m, c[j]);
         if (!(area2(q[0], q[1], q[2]) > 0)) return false;
@@ -85,11 +84,12 @@ bool keeps_orientation(const Mesh& m, int n, Point p) {
 // [a, b). The wedges then turn through 360 degrees exactly, and the computed
 // corner angles, each within 1e-6 degrees of its own, sum to 360 far within
 // 3. starts and ends (from marks) hold n at the nodes met for n.
-bool closes_once(const Mesh& m, int n, std::vector<int>& starts, std::vector<int>& ends) {
+bool closes_once(const Generated& g, int n, std::vector<int>& starts, std::vector<int>& ends) {
+    const model::Model& m = g.mesh;
     const Point o = nodecord(m, n);
     int crossings = 0;
-    for (int e : m.sort.row(n)) {
-        const int* c = &m.nod[4 * (e - 1)];
+    for (int e : g.sort.row(n)) {
+        const auto c = model::corners(m, e - 1);
         const int k = c[0] == n ? 0 : c[1] == n ? 1 : 2;
         const int a = c[(k + 1) % 3], b = c[(k + 2) % 3];
         if (c[k] != n || a == n || b == n) return false;
@@ -108,8 +108,8 @@ bool closes_once(const Mesh& m, int n, std::vector<int>& starts, std::vector<int
     if (crossings != 1) return false;
     // as many wedges start as end, each at a different node: every node that
     // ends one starts one too
-    for (int e : m.sort.row(n)) {
-        const int* c = &m.nod[4 * (e - 1)];
+    for (int e : g.sort.row(n)) {
+        const auto c = model::corners(m, e - 1);
         const int k = c[0] == n ? 0 : c[1] == n ? 1 : 2;
         if (starts[c[(k + 2) % 3]] != n) return false;
     }
@@ -118,38 +118,39 @@ bool closes_once(const Mesh& m, int n, std::vector<int>& starts, std::vector<int
 
 // check_bound with the marks of closes_once; a fan that closes once needs
 // no angles.
-bool interior(const Mesh& m, int n, std::vector<int>& starts, std::vector<int>& ends) {
-    if (closes_once(m, n, starts, ends)) return true;
+bool interior(const Generated& g, int n, std::vector<int>& starts, std::vector<int>& ends) {
+    if (closes_once(g, n, starts, ends)) return true;
     double sum = 0;
-    for (int e : m.sort.row(n)) sum += corner_angle(m, e - 1, n);
+    for (int e : g.sort.row(n)) sum += corner_angle(g.mesh, e - 1, n);
     return std::fabs(sum - 360) <= 3;
 }
 
 } // namespace
 
-bool check_bound(const Mesh& m, int n) {
-    std::vector<int> starts = marks(m), ends = marks(m);
-    return interior(m, n, starts, ends);
+bool check_bound(const Generated& g, int n) {
+    std::vector<int> starts = marks(g.mesh), ends = marks(g.mesh);
+    return interior(g, n, starts, ends);
 }
 
-std::vector<int> msm(const Mesh& m, int n) {
-    std::vector<int> list, seen = marks(m);
-    neighbours(m, n, list, seen);
+std::vector<int> msm(const Generated& g, int n) {
+    std::vector<int> list, seen = marks(g.mesh);
+    neighbours(g, n, list, seen);
     return list;
 }
 
-void smooth1(Mesh& m) {
+void smooth1(Generated& g) {
+    model::Model& m = g.mesh;
     std::vector<int> list;
     std::vector<int> seen = marks(m), starts = seen, ends = seen;
     for (int n = 1; n <= m.nn; ++n) {
-        if (!m.held.empty() && m.held[n - 1]) continue; // carries a restraint or a load
-        if (m.sort.row(n).empty() || !interior(m, n, starts, ends)) continue;
-        neighbours(m, n, list, seen);
+        if (!g.held.empty() && g.held[n - 1]) continue; // carries a restraint or a load
+        if (g.sort.row(n).empty() || !interior(g, n, starts, ends)) continue;
+        neighbours(g, n, list, seen);
         if (list.empty()) continue;
         Point p = avgcom(m, list);
-        if (!keeps_orientation(m, n, p)) continue;
-        m.cord[3 * (n - 1)] = p.x;
-        m.cord[3 * (n - 1) + 1] = p.y;
+        if (!keeps_orientation(g, n, p)) continue;
+        m.cord[2 * (n - 1)] = p.x;
+        m.cord[2 * (n - 1) + 1] = p.y;
     }
 }
 

@@ -1,5 +1,5 @@
-// The mesh generator's program-wide tables and scalars, and the capacities
-// that bound them.
+// The mesh generator's tables: the run, the generated mesh and the workspace
+// of one background element's front, and the capacities that bound them.
 #pragma once
 
 #include "model/model.hpp"
@@ -20,7 +20,6 @@ constexpr int iix = 3000;        // local nodes of one background element
 constexpr int jjx = 5000;        // local triangles of one background element
 constexpr int max_side = 1500;   // positions of side points; side nodes lie below it
 constexpr int max_front = 4000;  // front segments
-constexpr int load_end = 50000;  // node number of the record that closes a transferred load list
 
 // A point of the plane.
 struct Point {
@@ -36,6 +35,12 @@ struct FrontSide {
     double sq = 0; // squared length
 };
 
+// A circle of the boundary file: boundary sides with both ends on it are curved.
+struct Arc {
+    Point c;      // centre
+    double r = 0; // radius, > 0
+};
+
 // The background element being meshed (ab).
 struct Element {
     int mat = 0;               // material number
@@ -43,12 +48,8 @@ struct Element {
     Point v[3];                // vertices, counterclockwise
     double h[3] = {};          // wanted sizes at the vertices, from hhi
     int arc[3] = {-1, -1, -1}; // arc of side v[j] -> v[j+1] (index into bnd.arcs), -1 straight
-};
-
-// A circle of the boundary file: boundary sides with both ends on it are curved.
-struct Arc {
-    Point c;      // centre
-    double r = 0; // radius, > 0
+    Arc circle[3];             // the circle of each curved side (arc[j] >= 0)
+    double tol = 2e-5;         // a point this near a circle lies on it (bnd.tol)
 };
 
 // A distributed load of the boundary file on a straight segment or an arc.
@@ -73,53 +74,54 @@ struct BoundaryFile {
     double tol = 2e-5;           // a point this near a circle or segment lies on it (on_tolerance)
 };
 
-struct Mesh {
-    // Console of the run: answers read from in, every progress line written to out.
-    std::FILE* in = nullptr;
-    std::FILE* out = nullptr;
+// The run: its answers, console, files, the size field and the boundary
+// file. The background mesh is a model::Model of its own (<project>.dat as
+// read, kept as it is but for the units it is meshed in).
+struct Run {
+    bool console = true;  // no arguments: the answers come from the console
+    std::string project;  // project name, without extension
+    std::string output;   // <project>o.dat
+    int refine = 0;       // 1 refines the background mesh
+    int post = 0;         // 1 post-processes the generated mesh
+    bool refined = false; // the background was refined
 
-    // Model tables: the background mesh as read, the generated mesh after a refinement.
-    std::string title; // title line as read, line end included
-    double dt = 0;     // time-step line, carried
-    double damp = 0;
-    int nn = 0, ne = 0, nb = 0, nm = 0, nl = 0, ndime = 0; // counts of the model file
-    int nstr = 0, nbe = 0, kmax = 0, nmax = 0, iln = 0, nq = 0;
-    std::vector<double> cord;                 // 3 per node: x, y, z of node n at 3(n-1)..
-    std::vector<int> nod;                     // 4 per element: corners (counterclockwise), material
-    std::vector<int> nodl;                    // 3 per link: node 1, node 2, material
-    std::vector<int> nodq;                    // 5 per quadrilateral: corners 1..4, material
-    std::vector<model::Material> amat;        // material m at m-1: type (mat) and five properties
-    std::vector<model::Restraint> nco;        // restraint records: node, x, y and third flag
-    std::vector<int> nc;                      // node number of each load record, list order
-    std::vector<std::array<double, 3>> aload; // Fx, Fy, third component of each load record
-    std::vector<int> ngs;                     // number of links of each node string
-    std::vector<std::array<int, 8>> nsnod;    // node numbers of each node string
+    std::FILE* in = nullptr;  // console answers
+    std::FILE* out = nullptr; // every progress line
 
-    // Background copy, taken before the generated mesh is built in cord and nod.
-    int nn_bg = 0, ne_bg = 0, nb_bg = 0;
-    std::vector<double> cord_bg;          // 2 per node: x, y of background node n at 2(n-1)..
-    std::vector<int> nod_bg;              // 4 per element: corners, material
-    std::vector<model::Restraint> nco_bg; // background restraint records with their flags
-    std::vector<int> nc_bg;               // node of each background load record
-    std::vector<int> vec;                 // per background element: 1 copied unchanged, 0 meshed
-    int knt_bg = 0;                       // background elements copied unchanged
+    std::vector<double> hhi; // wanted size at background node n, position n-1
+    BoundaryFile bnd;        // curved sides and distributed loads of <project>.bnd
+    double unit = 1;         // the power of ten coordinates and sizes are multiplied by
+                             // while meshing (1 but for a small model: units.hpp)
 
-    // Size field, in model units.
-    std::vector<double> hhi;  // wanted size at background node n, position n-1
-    std::vector<double> hi;   // size of background element e, position e-1 (.me path)
-    model::NodeElements sort; // node-element table of the model held at the time
+    std::FILE* inf = nullptr; // training file <project>.inf while refining
+    std::string inf_name;
+};
 
-    // Generated mesh so far; its nodes and elements are in cord and nod.
-    int nn1 = 0, ne1 = 0;
+// The generated mesh: a model of its own, with the records the background
+// carries (title, materials, links, ...), written as <project>o.dat after
+// a refinement.
+struct Generated {
+    model::Model mesh;            // nodes (nn, x, y; z 0) and elements (ne) so far; after
+                                  // the transfer its restraints (nco, nb) and loads (ncload)
+    std::vector<int> vec;         // per background element: 1 copied unchanged, 0 meshed
+    int knt_bg = 0;               // background elements copied unchanged
+    int num = 0;                  // background element being appended, from 1 (messages)
     int nod_st[4] = {1, 2, 3, 0}; // triangle scratch: corner numbers 1, 2, 3 and material
     double cord_st[6] = {};       // x, y of the three corners, counterclockwise
     double tol_st = 1e-4;         // merge tolerance of the triangle appender
     std::unordered_map<std::uint64_t, std::vector<int>> cells; // generated nodes by grid cell
-    std::vector<char> held; // per generated node (n at n-1): 1 at a background node with a
-                            // restraint or load record, which smoothing leaves in place
+    std::vector<char> held;   // per generated node (n at n-1): 1 at a background node with a
+                              // restraint or load record, which smoothing leaves in place
+    model::NodeElements sort; // node-element table of the generated mesh (post-processing)
+    int retries = 0;          // elements whose front closed only in the scaled frame
+    int strict_retries = 0;   // of those, elements that needed the strict last attempt
+};
 
-    // The element being meshed and its local mesh (local node k at position k-1).
-    Element ab;
+// The workspace of one background element's front: the element, its local
+// mesh (local node k at position k-1) and the front. Its tables are sized
+// once from the capacities (size_front).
+struct Front {
+    Element ab;                           // the background element being meshed
     std::vector<double> cordx;            // 2 per local node, iix nodes: x, y
     double hhix[3] = {};                  // sizes at local nodes 1, 2, 3
     std::vector<int> nodx;                // 4 per local triangle, jjx triangles: corners, material
@@ -145,20 +147,7 @@ struct Mesh {
     Point frame0;
     double frame_s = 1;
     bool scaled = false;
-    bool strict = false;    // last attempt: a new node must pass the clearance test
-    int retries = 0;        // elements whose front closed only in the scaled frame
-    int strict_retries = 0; // of those, elements that needed the strict last attempt
-
-    // The power of ten coordinates and sizes are multiplied by while meshing
-    // (1 but for a small model: units.hpp).
-    double unit = 1;
-
-    // Curved sides and distributed loads of <project>.bnd.
-    BoundaryFile bnd;
-
-    // Training file <project>.inf while refining.
-    std::FILE* inf = nullptr;
-    std::string inf_name;
+    bool strict = false; // last attempt: a new node must pass the clearance test
 };
 
 } // namespace meshgen

@@ -8,19 +8,20 @@
 
 namespace meshgen {
 
-// Creates <project>.inf, replacing an older file; fails with "cannot open %s".
-void openw_info(Mesh& m, const std::string& project);
+// Creates <project>.inf as the training file of run m, replacing an older
+// file; fails with "cannot open %s".
+void openw_info(Run& m, const std::string& project);
 
 // Appends the record of element ab meshed into `count` triangles:
 // "%6.3f" x, y of the three corners and their three sizes, "%3d" count.
-void write_info(Mesh& m, const Element& ab, int count);
+void write_info(Run& m, const Element& ab, int count);
 
 // Closes the training file; fails with "cannot write %s" when a record was
 // not written.
-void closew_info(Mesh& m);
+void closew_info(Run& m);
 
 // Closes the training file of a run that failed while meshing, keeping the
 // records of the elements meshed so far; nothing when it is not open.
-void abandon_info(Mesh& m);
+void abandon_info(Run& m);
 
 } // namespace meshgen

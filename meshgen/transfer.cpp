@@ -17,8 +17,8 @@ namespace {
 
 constexpr double coincide = 1e-6; // positions closer than this in x and in y are one
 
-Point bg_point(const Mesh& m, int n) {
-    return {m.cord_bg[2 * (n - 1)], m.cord_bg[2 * (n - 1) + 1]};
+Point bg_point(const model::Model& bg, int n) {
+    return nodecord(bg, n);
 }
 
 bool same_place(Point p, Point q) {
@@ -40,44 +40,46 @@ struct RestrainedSide {
     model::Restraint flags;
 };
 
-// First restraint record of each background node (index into nco_bg, -1).
-std::vector<int> first_record(const Mesh& m) {
-    std::vector<int> first(static_cast<std::size_t>(m.nn_bg) + 1, -1);
-    for (int k = 0; k < static_cast<int>(m.nco_bg.size()); ++k) {
-        int n = m.nco_bg[k].node;
-        if (n >= 1 && n <= m.nn_bg && first[n] < 0) first[n] = k;
+// First restraint record of each background node (index into bg.nco, -1).
+std::vector<int> first_record(const model::Model& bg) {
+    std::vector<int> first(static_cast<std::size_t>(bg.nn) + 1, -1);
+    for (int k = 0; k < static_cast<int>(bg.nco.size()); ++k) {
+        int n = bg.nco[k].node;
+        if (n >= 1 && n <= bg.nn && first[n] < 0) first[n] = k;
     }
     return first;
 }
 
-std::vector<RestrainedSide> restrained_sides(const Mesh& m, const std::vector<int>& first) {
-    const std::vector<char> boundary = boundary_sides(m.nod_bg, m.ne_bg);
+std::vector<RestrainedSide> restrained_sides(const model::Model& bg,
+                                             const std::vector<int>& first) {
+    const std::vector<char> boundary = boundary_sides(bg.nod, bg.ne);
     std::vector<RestrainedSide> sides;
-    for (int e = 0; e < m.ne_bg; ++e)
+    for (int e = 0; e < bg.ne; ++e)
         for (int j = 0; j < 3; ++j) {
-            int a = m.nod_bg[4 * e + j], b = m.nod_bg[4 * e + (j + 1) % 3];
+            const auto c = model::corners(bg, e);
+            int a = c[j], b = c[(j + 1) % 3];
             if (!boundary[3 * e + j] || first[a] < 0 || first[b] < 0) continue;
-            const model::Restraint& ra = m.nco_bg[first[a]];
-            const model::Restraint& rb = m.nco_bg[first[b]];
+            const model::Restraint& ra = bg.nco[first[a]];
+            const model::Restraint& rb = bg.nco[first[b]];
             model::Restraint r{0, ra.fx > 0 && rb.fx > 0, ra.fy > 0 && rb.fy > 0,
                                ra.f3 > 0 && rb.f3 > 0};
             if (r.fx == 0 && r.fy == 0) continue;
-            sides.push_back({bg_point(m, a), bg_point(m, b), r});
+            sides.push_back({bg_point(bg, a), bg_point(bg, b), r});
         }
     return sides;
 }
 
 } // namespace
 
-void nb_iln(Mesh& m, int count) {
-    std::vector<int> first = first_record(m);
-    std::vector<RestrainedSide> sides = restrained_sides(m, first);
+void nb_iln(model::Model& m, const model::Model& bg, int count) {
+    std::vector<int> first = first_record(bg);
+    std::vector<RestrainedSide> sides = restrained_sides(bg, first);
     m.nco.clear();
     for (int n = 1; n <= m.nn; ++n) {
         Point p = nodecord(m, n);
         bool done = false;
-        for (const model::Restraint& r : m.nco_bg)
-            if (r.node >= 1 && r.node <= m.nn_bg && same_place(p, bg_point(m, r.node))) {
+        for (const model::Restraint& r : bg.nco)
+            if (r.node >= 1 && r.node <= bg.nn && same_place(p, bg_point(bg, r.node))) {
                 m.nco.push_back({n, r.fx, r.fy, r.f3});
                 done = true;
                 break;
@@ -91,49 +93,48 @@ void nb_iln(Mesh& m, int count) {
     }
     m.nb = static_cast<int>(m.nco.size());
 
-    std::vector<int> nc;
-    std::vector<std::array<double, 3>> aload;
+    // the loads of the background records, each to the first generated node at its node
+    std::vector<model::Load> loads;
     for (int n = 1; n <= m.nn; ++n) {
         Point p = nodecord(m, n);
         for (int k = 0; k < count; ++k) {
-            int bn = m.nc_bg[k];
+            const model::Load& l = bg.ncload[k];
+            int bn = l.node;
             if (bn > m.nn) break;
-            if (bn < 1 || bn > m.nn_bg) continue; // names no background node
-            if (same_place(p, bg_point(m, bn))) {
-                nc.push_back(n);
-                aload.push_back(m.aload[k]);
+            if (bn < 1 || bn > bg.nn) continue; // names no background node
+            if (same_place(p, bg_point(bg, bn))) {
+                loads.push_back({n, l.fx, l.fy, l.f3});
                 break;
             }
         }
     }
-    m.nc.swap(nc);
-    m.aload.swap(aload);
+    m.ncload.swap(loads);
 }
 
-void hold_nodes(Mesh& m, int count) {
+void hold_nodes(Generated& g, const model::Model& bg, int count) {
+    const model::Model& m = g.mesh;
     std::vector<Point> places;
-    for (const model::Restraint& r : m.nco_bg)
-        if (r.node >= 1 && r.node <= m.nn_bg) places.push_back(bg_point(m, r.node));
-    for (int k = 0; k < count && k < static_cast<int>(m.nc_bg.size()); ++k) {
-        int bn = m.nc_bg[k];
+    for (const model::Restraint& r : bg.nco)
+        if (r.node >= 1 && r.node <= bg.nn) places.push_back(bg_point(bg, r.node));
+    for (int k = 0; k < count && k < static_cast<int>(bg.ncload.size()); ++k) {
+        int bn = bg.ncload[k].node;
         if (bn > m.nn) break;
-        if (bn >= 1 && bn <= m.nn_bg) places.push_back(bg_point(m, bn));
+        if (bn >= 1 && bn <= bg.nn) places.push_back(bg_point(bg, bn));
     }
-    common::alloc_array(m.held, m.nn, "held");
+    common::alloc_array(g.held, m.nn, "held");
     for (int n = 1; n <= m.nn; ++n) {
         Point p = nodecord(m, n);
         for (Point q : places)
             if (same_place(p, q)) {
-                m.held[n - 1] = 1;
+                g.held[n - 1] = 1;
                 break;
             }
     }
 }
 
-void end_load(Mesh& m, bool refined) {
+void end_load(model::Model& m, bool refined) {
     if (!refined) return;
-    m.nc.push_back(load_end);
-    m.aload.push_back({0, 0, 0});
+    m.ncload.push_back({model::closing_load_node(m.nn), 0, 0, 0});
 }
 
 } // namespace meshgen

@@ -7,42 +7,46 @@
 
 namespace meshgen {
 
-double background_extent(const Mesh& m) {
+double background_extent(const model::Model& bg) {
     double lo[2] = {0, 0}, hi[2] = {0, 0};
-    for (int n = 1; n <= m.nn; ++n)
+    for (int n = 1; n <= bg.nn; ++n)
         for (int k = 0; k < 2; ++k) {
-            double v = m.cord[3 * (n - 1) + k];
+            double v = bg.cord[2 * (n - 1) + k];
             lo[k] = n == 1 ? v : std::min(lo[k], v);
             hi[k] = n == 1 ? v : std::max(hi[k], v);
         }
     return std::max(hi[0] - lo[0], hi[1] - lo[1]);
 }
 
-void to_mesh_units(Mesh& m) {
-    m.unit = model::extent_unit(background_extent(m));
-    if (m.unit == 1) return;
-    const double u = m.unit;
-    for (int n = 0; n < m.nn; ++n)
-        for (int k = 0; k < 3; ++k) m.cord[3 * n + k] *= u;
-    for (double& h : m.hhi) h *= u;
+void to_mesh_units(Run& run, model::Model& bg) {
+    run.unit = model::extent_unit(background_extent(bg));
+    if (run.unit == 1) return;
+    const double u = run.unit;
+    for (int n = 0; n < bg.nn; ++n) {
+        for (int k = 0; k < 2; ++k) bg.cord[2 * n + k] *= u;
+        if (!bg.z.empty()) bg.z[n] *= u;
+    }
+    for (double& h : run.hhi) h *= u;
     auto scale = [u](Point& p) { p = {p.x * u, p.y * u}; };
-    for (Arc& a : m.bnd.arcs) {
+    for (Arc& a : run.bnd.arcs) {
         scale(a.c);
         a.r *= u;
     }
-    for (EdgeLoad& l : m.bnd.loads) {
+    for (EdgeLoad& l : run.bnd.loads) {
         scale(l.a);
         scale(l.b);
         scale(l.circle.c);
         l.circle.r *= u;
     }
-    m.bnd.tol *= u;
+    run.bnd.tol *= u;
 }
 
-void to_model_units(Mesh& m) {
-    if (m.unit == 1) return;
-    for (int n = 0; n < m.nn; ++n)
-        for (int k = 0; k < 3; ++k) m.cord[3 * n + k] /= m.unit;
+void to_model_units(model::Model& m, double unit) {
+    if (unit == 1) return;
+    for (int n = 0; n < m.nn; ++n) {
+        for (int k = 0; k < 2; ++k) m.cord[2 * n + k] /= unit;
+        if (!m.z.empty()) m.z[n] /= unit;
+    }
 }
 
 } // namespace meshgen

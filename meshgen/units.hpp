@@ -13,15 +13,16 @@
 namespace meshgen {
 
 // The larger side of the box of the background nodes.
-double background_extent(const Mesh& m);
+double background_extent(const model::Model& bg);
 
-// Sets m.unit from the background's extent (model::extent_unit, the power of
-// ten by which the writer keeps the digits of a small model) and multiplies the background
-// coordinates, the wanted sizes and the geometry of the boundary file (its
-// tolerance too) by it.
-void to_mesh_units(Mesh& m);
+// Sets run.unit from the background's extent (model::extent_unit, the power
+// of ten by which the writer keeps the digits of a small model) and
+// multiplies the background coordinates (x, y and z), the wanted sizes and
+// the geometry of the boundary file (its tolerance too) by it.
+void to_mesh_units(Run& run, model::Model& bg);
 
-// Divides the coordinates of the mesh in m.cord by m.unit: the model's units.
-void to_model_units(Mesh& m);
+// Divides the coordinates (x, y and z) of the model written by unit: the
+// model's units.
+void to_model_units(model::Model& m, double unit);
 
 } // namespace meshgen

@@ -32,15 +32,21 @@ using namespace meshgen;
 namespace {
 
 // The background: 20 x 4 squares of the plate, each split into two
-// counterclockwise triangles, the left edge clamped, a load at the last node.
-Mesh background(double h) {
+// counterclockwise triangles, the left edge clamped, a load at the last node;
+// the run with the uniform size h.
+struct Plate {
+    model::Model bg;
+    Run run;
+};
+
+Plate background(double h) {
     const int nx = 20, ny = 4;
-    Mesh m;
+    Plate p;
+    model::Model& m = p.bg;
     auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
     m.nn = (nx + 1) * (ny + 1);
     for (int i = 0; i <= nx; ++i)
-        for (int j = 0; j <= ny; ++j)
-            m.cord.insert(m.cord.end(), {10.0 * i / nx, 2.0 * j / ny, 0.0});
+        for (int j = 0; j <= ny; ++j) m.cord.insert(m.cord.end(), {10.0 * i / nx, 2.0 * j / ny});
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
             int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
@@ -51,33 +57,30 @@ Mesh background(double h) {
     m.amat.push_back({1, 0.3, 1000.0, 1.0, 0.0, 0.0});
     for (int j = 0; j <= ny; ++j) m.nco.push_back({node(0, j), 1, 1, 0});
     m.nb = ny + 1;
-    m.nc = {m.nn};
-    m.aload = {{0.0, -1.0, 0.0}};
+    m.ncload = {{m.nn, 0.0, -1.0, 0.0}};
     m.iln = 1;
-    m.hhi.assign(static_cast<std::size_t>(m.nn), h);
-    return m;
+    p.run.hhi.assign(static_cast<std::size_t>(m.nn), h);
+    p.run.out = meshgen_testing::quiet_console();
+    return p;
 }
 
-void mesh(Mesh& m) {
-    m.out = meshgen_testing::quiet_console();
-    store_bg(m);
-    bound_send(m);
-    m.nn = m.nn1;
-    m.ne = m.ne1;
+void mesh(Plate& p, Generated& g) {
+    store_bg(g, p.bg, p.run);
+    bound_send(g, p.bg, p.run);
 }
 
-void postprocess(Mesh& m) {
-    interdiag(m);
-    model::search_node(m.sort, m.nn, m.nod);
-    for (int pass = 0; pass < 5; ++pass) smooth1(m);
+void postprocess(Generated& g) {
+    interdiag(g.mesh);
+    model::search_node(g.sort, g.mesh.nn, g.mesh.nod);
+    for (int pass = 0; pass < 5; ++pass) smooth1(g);
 }
 
-void quality(benchmark::State& state, const Mesh& m) {
+void quality(benchmark::State& state, const model::Model& m) {
     double least = 180;
     int below = 0;
     for (int e = 0; e < m.ne; ++e) {
         Point t[3];
-        for (int j = 0; j < 3; ++j) t[j] = nodecord(m, m.nod[4 * e + j]);
+        for (int j = 0; j < 3; ++j) t[j] = nodecord(m, model::corners(m, e)[j]);
         double a[3];
         calcang(t, a);
         double s = std::min({a[0], a[1], a[2]}) * 180 / M_PI;
@@ -90,40 +93,42 @@ void quality(benchmark::State& state, const Mesh& m) {
 }
 
 void BM_Meshing(benchmark::State& state) {
-    Mesh bg = background(state.range(0) * 1e-4);
-    Mesh m;
+    Plate p = background(state.range(0) * 1e-4);
+    Generated g;
     for (auto _ : state) {
         state.PauseTiming();
-        m = bg;
+        g = Generated{};
         state.ResumeTiming();
-        mesh(m);
+        mesh(p, g);
     }
-    quality(state, m);
+    quality(state, g.mesh);
 }
 
 void BM_PostProcessing(benchmark::State& state) {
-    Mesh meshed = background(state.range(0) * 1e-4);
-    mesh(meshed);
-    Mesh m;
+    Plate p = background(state.range(0) * 1e-4);
+    Generated meshed;
+    mesh(p, meshed);
+    Generated g;
     for (auto _ : state) {
         state.PauseTiming();
-        m = meshed;
+        g = meshed;
         state.ResumeTiming();
-        postprocess(m);
+        postprocess(g);
     }
-    quality(state, m);
+    quality(state, g.mesh);
 }
 
 void BM_Transfer(benchmark::State& state) {
-    Mesh done = background(state.range(0) * 1e-4);
-    mesh(done);
+    Plate p = background(state.range(0) * 1e-4);
+    Generated done;
+    mesh(p, done);
     postprocess(done);
-    Mesh m;
+    model::Model m;
     for (auto _ : state) {
         state.PauseTiming();
-        m = done;
+        m = done.mesh;
         state.ResumeTiming();
-        nb_iln(m, 1);
+        nb_iln(m, p.bg, 1);
     }
     state.counters["restraints"] = m.nb;
 }
@@ -131,35 +136,38 @@ void BM_Transfer(benchmark::State& state) {
 // The generated mesh before post-processing, appended again triangle by
 // triangle: each corner at its node's place, with the plate's one merge
 // tolerance, so that both forms rebuild the same tables.
-template <void (*append)(Mesh&)> void BM_StackForm(benchmark::State& state) {
+template <void (*append)(Generated&)> void BM_StackForm(benchmark::State& state) {
     double h = state.range(0) * 1e-4;
-    Mesh meshed = background(h);
-    mesh(meshed);
-    Mesh m;
+    Plate p = background(h);
+    Generated done;
+    mesh(p, done);
+    const model::Model& meshed = done.mesh;
+    Generated g;
     for (auto _ : state) {
-        clear_generated(m);
-        m.tol_st = merge_tolerance(h);
+        clear_generated(g);
+        g.tol_st = merge_tolerance(h);
         for (int e = 0; e < meshed.ne; ++e) {
             for (int j = 0; j < 3; ++j) {
-                Point p = nodecord(meshed, meshed.nod[4 * e + j]);
-                m.cord_st[2 * j] = p.x;
-                m.cord_st[2 * j + 1] = p.y;
+                Point q = nodecord(meshed, model::corners(meshed, e)[j]);
+                g.cord_st[2 * j] = q.x;
+                g.cord_st[2 * j + 1] = q.y;
             }
-            m.nod_st[3] = meshed.nod[4 * e + 3];
-            append(m);
+            g.nod_st[3] = model::material_of(meshed, e);
+            append(g);
         }
     }
-    if (m.nod != meshed.nod) state.SkipWithError("the appended mesh differs");
-    state.counters["elements"] = m.ne1;
+    if (g.mesh.nod != meshed.nod) state.SkipWithError("the appended mesh differs");
+    state.counters["elements"] = g.mesh.ne;
 }
 
-template <void (*exchange)(Mesh&)> void BM_InterdiagForm(benchmark::State& state) {
-    Mesh meshed = background(state.range(0) * 1e-4);
-    mesh(meshed);
-    Mesh m;
+template <void (*exchange)(model::Model&)> void BM_InterdiagForm(benchmark::State& state) {
+    Plate p = background(state.range(0) * 1e-4);
+    Generated done;
+    mesh(p, done);
+    model::Model m;
     for (auto _ : state) {
         state.PauseTiming();
-        m = meshed;
+        m = done.mesh;
         state.ResumeTiming();
         exchange(m);
     }
@@ -168,10 +176,11 @@ template <void (*exchange)(Mesh&)> void BM_InterdiagForm(benchmark::State& state
 
 template <void (*table)(model::NodeElements&, int, std::span<const int>)>
 void BM_SearchNodeForm(benchmark::State& state) {
-    Mesh m = background(state.range(0) * 1e-4);
-    mesh(m);
-    for (auto _ : state) table(m.sort, m.nn, m.nod);
-    state.counters["elements"] = m.ne;
+    Plate p = background(state.range(0) * 1e-4);
+    Generated g;
+    mesh(p, g);
+    for (auto _ : state) table(g.sort, g.mesh.nn, g.mesh.nod);
+    state.counters["elements"] = g.mesh.ne;
 }
 
 // The boundary state of each background element of the plate, in the frame
@@ -185,12 +194,13 @@ struct ElementFront {
 };
 
 std::vector<ElementFront> element_fronts(double h) {
-    const Mesh bg = background(h);
+    const Plate p = background(h);
+    const model::Model& bg = p.bg;
     std::vector<ElementFront> fronts;
     for (int e = 0; e < bg.ne; ++e) {
-        Mesh w;
+        Front w;
         for (int j = 0; j < 3; ++j) {
-            Point v = nodecord(bg, bg.nod[4 * e + j]);
+            Point v = nodecord(bg, model::corners(bg, e)[j]);
             w.ab.v[j] = {v.x / h, v.y / h};
             w.ab.h[j] = 1;
         }
@@ -208,9 +218,9 @@ std::vector<ElementFront> element_fronts(double h) {
 
 // Every element's front advanced from its boundary state; the triangles
 // counted.
-template <FrontEnd (*advance_front)(Mesh&)> void BM_FrontForm(benchmark::State& state) {
+template <FrontEnd (*advance_front)(Front&)> void BM_FrontForm(benchmark::State& state) {
     const std::vector<ElementFront> fronts = element_fronts(state.range(0) * 1e-4);
-    Mesh m;
+    Front m;
     reset_local(m);
     long triangles = 0;
     for (auto _ : state) {

@@ -21,9 +21,8 @@ namespace {
 
 // Background element (p0, p1, p2), counterclockwise, with sizes h at its
 // corners, its sides subdivided into the initial front.
-Mesh prepared(Point p0, Point p1, Point p2, const double h[3]) {
-    Mesh m;
-    m.out = meshgen_testing::quiet_console();
+Front prepared(Point p0, Point p1, Point p2, const double h[3]) {
+    Front m;
     meshgen_testing::initial_front(m, p0, p1, p2, h);
     return m;
 }
@@ -40,9 +39,9 @@ TEST(MeshgenAdvance, EqualsTheLiteralAdvanceOnGradedElements) {
         Point p2{extent * (0.1 + 0.8 * r(rng)), extent * (0.4 + 0.8 * r(rng))};
         double h[3];
         for (double& v : h) v = scale * (0.6 + 1.6 * r(rng));
-        Mesh fast = prepared(p0, p1, p2, h);
+        Front fast = prepared(p0, p1, p2, h);
         fast.strict = trial % 4 == 3;
-        Mesh plain = fast;
+        Front plain = fast;
         const FrontEnd fast_end = advance(fast);
         const FrontEnd plain_end = literal::advance(plain);
         ASSERT_EQ(fast_end, plain_end) << "trial " << trial;

@@ -52,11 +52,11 @@ void graded_sizes(const std::string& project, double h0, double cap = 1.5) {
 // Nodes of the hole's boundary (ends of sides of one element, within 1.5 of
 // the centre, off the symmetry lines x = 0 and y = 0); each must lie on the circle to 1e-5 (the
 // background's nodes there are written with 5 decimals).
-int nodes_on_hole(const Mesh& m) {
+int nodes_on_hole(const model::Model& m) {
     std::map<std::pair<int, int>, int> uses;
     for (int e = 0; e < m.ne; ++e)
         for (int j = 0; j < 3; ++j) {
-            int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
+            int a = model::corners(m, e)[j], b = model::corners(m, e)[(j + 1) % 3];
             ++uses[{std::min(a, b), std::max(a, b)}];
         }
     std::vector<char> boundary(static_cast<std::size_t>(m.nn) + 1, 0);
@@ -74,20 +74,26 @@ int nodes_on_hole(const Mesh& m) {
 }
 
 // Refines project in-process as `meshgen project 1 1` does, up to the
-// transferred loads, and returns the tables.
-Mesh refined(const std::string& project) {
-    Mesh m;
-    m.out = meshgen_testing::quiet_console();
+// transferred loads, and returns the background, the run and the generated mesh.
+struct Refined {
+    model::Model bg;
     Run run;
+    Generated g;
+};
+
+Refined refined(const std::string& project) {
+    Refined r;
+    Run& run = r.run;
+    run.out = meshgen_testing::quiet_console();
     run.console = false;
     run.project = project;
     run.output = project + "o.dat";
     run.refine = run.post = 1;
-    read_background(m, project);
-    read_boundary(m, project);
-    read_sizes(m, project);
-    refine(m, run);
-    return m;
+    read_background(r.bg, project, run.out);
+    read_boundary(run.bnd, r.bg, project);
+    read_sizes(run, r.bg);
+    refine(run, r.bg, r.g);
+    return r;
 }
 
 // The plate with a hole of examples/ with the boundary file bnd and graded
@@ -104,11 +110,11 @@ struct Totals {
     double fx = 0, fy = 0;
 };
 
-Totals totals(const Mesh& m) {
+Totals totals(const model::Model& m) {
     Totals t;
-    for (const auto& f : m.aload) {
-        t.fx += f[0];
-        t.fy += f[1];
+    for (const model::Load& f : m.ncload) {
+        t.fx += f.fx;
+        t.fy += f.fy;
     }
     return t;
 }
@@ -116,14 +122,15 @@ Totals totals(const Mesh& m) {
 // Checks that every element of m runs counterclockwise and that no side is
 // shared by more than two elements; the sides with the count of their
 // elements (1: on the boundary), and the total area in `area`.
-std::map<std::pair<int, int>, int> checked_sides(const Mesh& m, double& area) {
+std::map<std::pair<int, int>, int> checked_sides(const model::Model& m, double& area) {
     std::map<std::pair<int, int>, int> uses;
     area = 0;
     for (int e = 0; e < m.ne; ++e) {
         Point v[3];
         for (int j = 0; j < 3; ++j) {
-            v[j] = nodecord(m, m.nod[4 * e + j]);
-            int a = m.nod[4 * e + j], b = m.nod[4 * e + (j + 1) % 3];
+            const auto c = model::corners(m, e);
+            v[j] = nodecord(m, c[j]);
+            int a = c[j], b = c[(j + 1) % 3];
             ++uses[{std::min(a, b), std::max(a, b)}];
         }
         const double a2 = area2(v[0], v[1], v[2]);
@@ -136,7 +143,8 @@ std::map<std::pair<int, int>, int> checked_sides(const Mesh& m, double& area) {
 
 TEST(MeshgenBoundary, NodesOnTheHoleLieOnItsCircleAndTheMeshCoversTheCurvedPlate) {
     TempDir tmp;
-    Mesh m = refined(hole(tmp, "arc 0 0 1\n", 0.02));
+    const Refined r = refined(hole(tmp, "arc 0 0 1\n", 0.02));
+    const model::Model& m = r.g.mesh;
     // the quarter arc of length pi/2 at size 0.02, against 25 background nodes
     EXPECT_GE(nodes_on_hole(m), 70);
     double area = 0;
@@ -144,11 +152,8 @@ TEST(MeshgenBoundary, NodesOnTheHoleLieOnItsCircleAndTheMeshCoversTheCurvedPlate
     // chords of length 0.02 leave out about (pi/2) 0.02^2 / 12 of the hole
     EXPECT_NEAR(area, hole_area, 1e-4);
     double background = 0;
-    for (int e = 0; e < m.ne_bg; ++e) {
-        auto p = [&](int j) {
-            int n = m.nod_bg[4 * e + j];
-            return Point{m.cord_bg[2 * (n - 1)], m.cord_bg[2 * (n - 1) + 1]};
-        };
+    for (int e = 0; e < r.bg.ne; ++e) {
+        auto p = [&](int j) { return nodecord(r.bg, model::corners(r.bg, e)[j]); };
         background += area2(p(0), p(1), p(2)) / 2;
     }
     EXPECT_LT(std::fabs(area - hole_area), std::fabs(background - hole_area));
@@ -164,7 +169,8 @@ TEST(MeshgenBoundary, QuarterRingIsMeshedUpToBothCircles) {
     const fs::path ring = fs::path(PLANEFEM_TEST_DATA) / "meshgen" / "boundary" / "ring";
     for (const char* ext : {".dat", ".men", ".bnd"})
         fs::copy_file(ring / (std::string("plate") + ext), tmp / (std::string("plate") + ext));
-    Mesh m = refined((tmp.path / "plate").string());
+    const Refined r = refined((tmp.path / "plate").string());
+    const model::Model& m = r.g.mesh;
     double area = 0;
     const auto uses = checked_sides(m, area);
     int inner = 0, outer = 0;
@@ -205,8 +211,7 @@ TEST(MeshgenBoundary, DistributedLoadsAddUpToTheirResultants) {
     };
     for (const Case& c : cases) {
         TempDir tmp;
-        Mesh m = refined(hole(tmp, c.bnd, 0.05));
-        Totals t = totals(m);
+        Totals t = totals(refined(hole(tmp, c.bnd, 0.05)).g.mesh);
         EXPECT_NEAR(t.fx, c.want.fx, rel * 10) << c.bnd;
         EXPECT_NEAR(t.fy, c.want.fy, rel * 10) << c.bnd;
     }
@@ -226,7 +231,8 @@ TEST(MeshgenBoundary, TwoCyclesApplyTheFileTotalOnTheNewMeshOnly) {
 
     std::string second = project + "o";
     graded_sizes(second, 0.012, 0.4);
-    Mesh m = refined(second);
+    const Refined r = refined(second);
+    const model::Model& m = r.g.mesh;
     EXPECT_GE(nodes_on_hole(m), 100); // pi / 2 at about 0.012
     Totals t = totals(m);
     EXPECT_NEAR(t.fx, 10, rel * 10);
@@ -234,9 +240,9 @@ TEST(MeshgenBoundary, TwoCyclesApplyTheFileTotalOnTheNewMeshOnly) {
     int on_edge = 0;
     for (int n = 1; n <= m.nn; ++n)
         if (std::fabs(nodecord(m, n).x - 10) <= 1e-9) ++on_edge;
-    EXPECT_EQ(static_cast<int>(m.nc.size()), on_edge);
-    for (std::size_t k = 0; k < m.nc.size(); ++k)
-        EXPECT_NEAR(nodecord(m, m.nc[k]).x, 10, 1e-9) << "load record " << k + 1;
+    EXPECT_EQ(static_cast<int>(m.ncload.size()), on_edge);
+    for (std::size_t k = 0; k < m.ncload.size(); ++k)
+        EXPECT_NEAR(nodecord(m, m.ncload[k].node).x, 10, 1e-9) << "load record " << k + 1;
     EXPECT_GT(on_edge, 13); // finer than the background's 13 nodes on x = 10
 }
 

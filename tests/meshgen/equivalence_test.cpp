@@ -26,15 +26,15 @@ namespace {
 // A rectangle of nx x ny cells of size `cell`, each split along a random
 // diagonal, interior nodes moved by up to `jitter` cells; with jitter 0 the
 // cells are squares and every exchange is a tie.
-Mesh grid(std::mt19937_64& rng, int nx, int ny, double cell, double jitter) {
+model::Model grid(std::mt19937_64& rng, int nx, int ny, double cell, double jitter) {
     std::uniform_real_distribution<double> shift(-jitter, jitter);
-    Mesh m;
+    model::Model m;
     auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
     for (int i = 0; i <= nx; ++i)
         for (int j = 0; j <= ny; ++j) {
             bool inner = i > 0 && i < nx && j > 0 && j < ny;
             double dx = inner ? shift(rng) : 0, dy = inner ? shift(rng) : 0;
-            m.cord.insert(m.cord.end(), {(i + dx) * cell, (j + dy) * cell, 0.0});
+            m.cord.insert(m.cord.end(), {(i + dx) * cell, (j + dy) * cell});
         }
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
@@ -51,11 +51,11 @@ Mesh grid(std::mt19937_64& rng, int nx, int ny, double cell, double jitter) {
 
 // The generated mesh (before post-processing) of a nx x ny plate background
 // of two triangles a cell meshed to size h at every node.
-Mesh meshed_plate(int nx, int ny, double h) {
-    Mesh m;
+model::Model meshed_plate(int nx, int ny, double h) {
+    model::Model m;
     auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
     for (int i = 0; i <= nx; ++i)
-        for (int j = 0; j <= ny; ++j) m.cord.insert(m.cord.end(), {0.5 * i, 0.5 * j, 0.0});
+        for (int j = 0; j <= ny; ++j) m.cord.insert(m.cord.end(), {0.5 * i, 0.5 * j});
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
             int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
@@ -63,28 +63,28 @@ Mesh meshed_plate(int nx, int ny, double h) {
         }
     m.nn = (nx + 1) * (ny + 1);
     m.ne = 2 * nx * ny;
-    m.hhi.assign(static_cast<std::size_t>(m.nn), h);
+    meshgen::Run run;
+    run.hhi.assign(static_cast<std::size_t>(m.nn), h);
     // a finer corner grades the mesh
-    m.hhi[0] = h / 3;
-    m.out = meshgen_testing::quiet_console();
-    store_bg(m);
-    bound_send(m);
-    m.nn = m.nn1;
-    m.ne = m.ne1;
-    return m;
+    run.hhi[0] = h / 3;
+    run.out = meshgen_testing::quiet_console();
+    Generated g;
+    store_bg(g, m, run);
+    bound_send(g, m, run);
+    return g.mesh;
 }
 
 // Appends the same triangle stream with the grid merge and the scan.
 void expect_same_stack(std::mt19937_64& rng, double origin, double step, int span,
                        const std::vector<double>& tolerances, int triangles) {
-    Mesh fast, plain;
+    Generated fast, plain;
     clear_generated(fast);
     clear_generated(plain);
     std::uniform_int_distribution<int> k(-span, span);
     std::uniform_int_distribution<std::size_t> pick(0, tolerances.size() - 1);
     for (int t = 0; t < triangles; ++t) {
         double tol = tolerances[pick(rng)];
-        for (Mesh* m : {&fast, &plain}) m->tol_st = tol;
+        for (Generated* m : {&fast, &plain}) m->tol_st = tol;
         for (int j = 0; j < 6; ++j) {
             double v = origin + k(rng) * step;
             fast.cord_st[j] = plain.cord_st[j] = v;
@@ -93,10 +93,10 @@ void expect_same_stack(std::mt19937_64& rng, double origin, double step, int spa
         meshgen::stack(fast);
         literal::stack(plain);
     }
-    ASSERT_EQ(fast.nn1, plain.nn1);
-    ASSERT_EQ(fast.ne1, plain.ne1);
-    EXPECT_EQ(fast.nod, plain.nod);
-    EXPECT_EQ(fast.cord, plain.cord);
+    ASSERT_EQ(fast.mesh.nn, plain.mesh.nn);
+    ASSERT_EQ(fast.mesh.ne, plain.mesh.ne);
+    EXPECT_EQ(fast.mesh.nod, plain.mesh.nod);
+    EXPECT_EQ(fast.mesh.cord, plain.mesh.cord);
 }
 
 TEST(MeshgenEquivalence, StackMergesLikeTheScanAtTiesAndToleranceEdges) {
@@ -145,7 +145,7 @@ TEST(MeshgenEquivalence, NodeElementTableInOnePassEqualsTheScan) {
         EXPECT_EQ(fast.start, plain.start);
         EXPECT_EQ(fast.elems, plain.elems);
     }
-    Mesh m = meshed_plate(4, 2, 0.09);
+    model::Model m = meshed_plate(4, 2, 0.09);
     model::NodeElements fast, plain;
     model::search_node(fast, m.nn, m.nod);
     literal::search_node(plain, m.nn, m.nod);
@@ -157,15 +157,15 @@ TEST(MeshgenEquivalence, DiagonalExchangeEqualsTheScanOfAllElements) {
     const double jitters[] = {0.0, 0.05, 0.2, 0.35};
     for (double jitter : jitters)
         for (int trial = 0; trial < 6; ++trial) {
-            Mesh fast = grid(rng, 2 + trial, 3 + trial % 3, 0.1 * (trial + 1), jitter);
-            Mesh plain = fast;
+            model::Model fast = grid(rng, 2 + trial, 3 + trial % 3, 0.1 * (trial + 1), jitter);
+            model::Model plain = fast;
             meshgen::interdiag(fast);
             literal::interdiag(plain);
             EXPECT_EQ(fast.nod, plain.nod) << "jitter " << jitter << " trial " << trial;
         }
     for (double h : {0.21, 0.08, 0.045}) {
-        Mesh fast = meshed_plate(6, 3, h);
-        Mesh plain = fast;
+        model::Model fast = meshed_plate(6, 3, h);
+        model::Model plain = fast;
         meshgen::interdiag(fast);
         literal::interdiag(plain);
         EXPECT_EQ(fast.nod, plain.nod) << "h " << h;
@@ -175,11 +175,11 @@ TEST(MeshgenEquivalence, DiagonalExchangeEqualsTheScanOfAllElements) {
 TEST(MeshgenEquivalence, DiagonalExchangeOnTablesWithRepeatedCorners) {
     std::mt19937_64 rng(9);
     for (int trial = 0; trial < 30; ++trial) {
-        Mesh fast = grid(rng, 4, 4, 1.0, 0.3);
+        model::Model fast = grid(rng, 4, 4, 1.0, 0.3);
         // merged corners, as a tolerance merge can leave them
         for (int e = 0; e < fast.ne; ++e)
             if (rng() % 9 == 0) fast.nod[4 * e + rng() % 3] = fast.nod[4 * e + rng() % 3];
-        Mesh plain = fast;
+        model::Model plain = fast;
         meshgen::interdiag(fast);
         literal::interdiag(plain);
         EXPECT_EQ(fast.nod, plain.nod) << "trial " << trial;
@@ -223,7 +223,7 @@ TEST(MeshgenEquivalence, CandidateListsEqualTheTenScansWithTiesAndTheRadiusEdge)
     std::uniform_int_distribution<int> k(-4, 4);
     for (int trial = 0; trial < 400; ++trial) {
         double step = trial % 2 ? 0.25 : 0.1;
-        Mesh m = lattice_front(rng, 40, 5 + trial % 60, step);
+        Front m = lattice_front(rng, 40, 5 + trial % 60, step);
         Base s;
         s.a = 1 + static_cast<int>(rng() % 40);
         s.b = 1 + static_cast<int>(rng() % 40);
@@ -246,14 +246,14 @@ TEST(MeshgenEquivalence, CandidateListsEqualTheTenScansWithTiesAndTheRadiusEdge)
 TEST(MeshgenEquivalence, FrontUpdateEqualsTheAreaCoordinatesOfEverySegment) {
     std::mt19937_64 rng(17);
     for (int trial = 0; trial < 400; ++trial) {
-        Mesh fast = lattice_front(rng, 30, 10 + trial % 50, trial % 3 ? 0.5 : 1e-3);
+        Front fast = lattice_front(rng, 30, 10 + trial % 50, trial % 3 ? 0.5 : 1e-3);
         int a = 1 + static_cast<int>(rng() % 30), b = 1 + static_cast<int>(rng() % 30);
         int e = 1 + static_cast<int>(rng() % 30);
         if (trial % 5 == 0) { // the front overflows
             fast.nsgt = max_front - 1;
             measure_front(fast);
         }
-        Mesh plain = fast;
+        Front plain = fast;
         bool fast_ok = prune(fast, a, b, e);
         bool plain_ok = literal::prune(plain, a, b, e);
         ASSERT_EQ(fast_ok, plain_ok);
@@ -276,7 +276,7 @@ TEST(MeshgenEquivalence, ConflictAndClearanceTestsEqualTheScanOfEverySegment) {
     int conflicts = 0, clear = 0, tight = 0;
     for (int trial = 0; trial < 6000; ++trial) {
         const double step = steps[trial % 6];
-        Mesh m = lattice_front(rng, 40, 2 + trial % 23, step);
+        Front m = lattice_front(rng, 40, 2 + trial % 23, step);
         Base s;
         if (trial % 3 == 0) {
             s.a = m.seg[0][0];
@@ -328,7 +328,7 @@ TEST(MeshgenEquivalence, ConflictAndClearanceTestsEqualTheScanOfEverySegment) {
 // scales the segment counts as lying on the side, far as it is from it.
 TEST(MeshgenEquivalence, SegmentBeyondTheApexOnTheLineOfANewSide) {
     for (double scale : {1.0, 10.0, 300.0, 1e3, 1e5}) {
-        Mesh m;
+        Front m;
         m.cordx = {0, 0, 0.4 * scale, -0.6 * scale, 1.02 * scale, 0, 1.05 * scale, 0};
         m.seg = {{3, 4}};
         m.nsgt = 1;

@@ -30,8 +30,8 @@ TEST(MeshgenFrontSplit, ConflictClearanceAndCandidatesEqualTheScanOfEverySegment
     for (int trial = 0; trial < 3000; ++trial) {
         const double step = steps[trial % 6];
         const int nodes = 20 + trial % 130;
-        Mesh m = trial % 4 ? meshgen_testing::ring_front(rng, nodes, step)
-                           : lattice_front(rng, nodes, nodes, step, 30);
+        Front m = trial % 4 ? meshgen_testing::ring_front(rng, nodes, step)
+                            : lattice_front(rng, nodes, nodes, step, 30);
         // mostly a segment of the front, as in a step
         const auto& sg = m.seg[rng() % m.nsgt];
         int a = sg[0], b = sg[1];
@@ -96,14 +96,14 @@ TEST(MeshgenFrontSplit, ConflictClearanceAndCandidatesEqualTheScanOfEverySegment
 TEST(MeshgenFrontSplit, UpdateOfAStepEqualsPruneThenRenum) {
     std::mt19937_64 rng(31);
     for (int trial = 0; trial < 600; ++trial) {
-        Mesh fast = lattice_front(rng, 30, 10 + trial % 50, trial % 3 ? 0.5 : 1e-3);
+        Front fast = lattice_front(rng, 30, 10 + trial % 50, trial % 3 ? 0.5 : 1e-3);
         const int a = 1 + static_cast<int>(rng() % 30), b = 1 + static_cast<int>(rng() % 30);
         const int e = 1 + static_cast<int>(rng() % 30);
         if (trial % 7 == 0) { // the front overflows
             fast.nsgt = max_front - 1 - trial % 2;
             measure_front(fast);
         }
-        Mesh plain = fast;
+        Front plain = fast;
         const bool fast_ok = prune_renum(fast, a, b, e);
         const bool plain_ok = literal::prune(plain, a, b, e);
         if (plain_ok) literal::renum(plain);
@@ -119,8 +119,8 @@ TEST(MeshgenFrontSplit, UpdateOfAStepEqualsPruneThenRenum) {
 TEST(MeshgenFrontSplit, RotationEqualsTheLengthOfEverySegment) {
     std::mt19937_64 rng(37);
     for (int trial = 0; trial < 400; ++trial) {
-        Mesh fast = lattice_front(rng, 30, 2 + trial % 60, trial % 2 ? 0.25 : 1e-11);
-        Mesh plain = fast;
+        Front fast = lattice_front(rng, 30, 2 + trial % 60, trial % 2 ? 0.25 : 1e-11);
+        Front plain = fast;
         renum(fast);
         literal::renum(plain);
         EXPECT_TRUE(std::equal(fast.seg.begin(), fast.seg.begin() + fast.nsgt, plain.seg.begin()))

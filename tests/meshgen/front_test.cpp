@@ -24,27 +24,40 @@ namespace {
 
 const double s34 = std::sqrt(0.75);
 
-// A background of one element (p0, p1, p2) with sizes h at its corners.
-Mesh one_element(Point p0, Point p1, Point p2, std::array<double, 3> h) {
-    Mesh m;
-    m.out = meshgen_testing::quiet_console();
-    m.nn_bg = 3;
-    m.ne_bg = 1;
-    m.cord_bg = {p0.x, p0.y, p1.x, p1.y, p2.x, p2.y};
-    m.nod_bg = {1, 2, 3, 1};
-    m.hhi = {h[0], h[1], h[2]};
-    m.vec = {0};
+// A background of one element (p0, p1, p2) with sizes h at its corners, the
+// run, the generated mesh and the front it is meshed with.
+struct OneElement {
+    model::Model bg;
+    Run run;
+    Generated g;
+    Front f;
+};
+
+OneElement one_element(Point p0, Point p1, Point p2, std::array<double, 3> h) {
+    OneElement m;
+    m.run.out = meshgen_testing::quiet_console();
+    m.bg.nn = 3;
+    m.bg.ne = 1;
+    m.bg.cord = {p0.x, p0.y, p1.x, p1.y, p2.x, p2.y};
+    m.bg.nod = {1, 2, 3, 1};
+    m.run.hhi = {h[0], h[1], h[2]};
+    m.g.vec = {0};
     return m;
 }
 
-std::vector<std::array<int, 3>> local_triangles(const Mesh& m) {
+// The element of m meshed into m.g (aow), its training record written.
+void mesh_element(OneElement& m) {
+    aow(m.f, m.g, m.bg, m.run, 0);
+}
+
+std::vector<std::array<int, 3>> local_triangles(const Front& m) {
     std::vector<std::array<int, 3>> t;
     for (int k = 0; k < m.en; ++k)
         t.push_back({m.nodx[4 * k], m.nodx[4 * k + 1], m.nodx[4 * k + 2]});
     return t;
 }
 
-std::vector<std::array<int, 2>> front(const Mesh& m) {
+std::vector<std::array<int, 2>> front(const Front& m) {
     return {m.seg.begin(), m.seg.begin() + m.nsgt};
 }
 
@@ -57,7 +70,7 @@ std::string read_all(std::FILE* f) {
 }
 
 TEST(MeshgenEquilateral, SideNodesAndInitialFront) {
-    Mesh m = one_element({0, 0}, {1, 0}, {0.5, s34}, {0.5, 0.5, 0.5});
+    Front m;
     const double h[3] = {0.5, 0.5, 0.5};
     meshgen_testing::initial_front(m, {0, 0}, {1, 0}, {0.5, s34}, h);
     ASSERT_EQ(m.bdn1, 6);
@@ -71,7 +84,7 @@ TEST(MeshgenEquilateral, SideNodesAndInitialFront) {
 }
 
 TEST(MeshgenEquilateral, FirstStepTakesTheOppositeSideNode) {
-    Mesh m = one_element({0, 0}, {1, 0}, {0.5, s34}, {0.5, 0.5, 0.5});
+    Front m;
     const double h[3] = {0.5, 0.5, 0.5};
     meshgen_testing::initial_front(m, {0, 0}, {1, 0}, {0.5, s34}, h);
     measure_front(m);
@@ -92,21 +105,21 @@ TEST(MeshgenEquilateral, FirstStepTakesTheOppositeSideNode) {
 }
 
 TEST(MeshgenEquilateral, FourTrianglesAndTheTrainingRecord) {
-    Mesh m = one_element({0, 0}, {1, 0}, {0.5, s34}, {0.5, 0.5, 0.5});
-    m.inf = std::tmpfile();
-    aow(m, 0);
+    OneElement m = one_element({0, 0}, {1, 0}, {0.5, s34}, {0.5, 0.5, 0.5});
+    m.run.inf = std::tmpfile();
+    mesh_element(m);
     std::vector<std::array<int, 3>> want = {{1, 4, 6}, {4, 2, 5}, {5, 3, 6}, {6, 4, 5}};
-    EXPECT_EQ(local_triangles(m), want);
-    EXPECT_EQ(m.nsgt, 0);
-    EXPECT_EQ(m.ne1, 4);
-    EXPECT_EQ(m.nn1, 6);
-    EXPECT_EQ(read_all(m.inf),
+    EXPECT_EQ(local_triangles(m.f), want);
+    EXPECT_EQ(m.f.nsgt, 0);
+    EXPECT_EQ(m.g.mesh.ne, 4);
+    EXPECT_EQ(m.g.mesh.nn, 6);
+    EXPECT_EQ(read_all(m.run.inf),
               " 0.000  0.000  1.000  0.000  0.500  0.866  0.500  0.500  0.500   4\n");
-    std::fclose(m.inf);
+    std::fclose(m.run.inf);
 }
 
 TEST(MeshgenTrainingRecord, WideValuesWidenTheirField) {
-    Mesh m;
+    meshgen::Run m;
     m.inf = std::tmpfile();
     Element ab;
     ab.v[0] = {1234.5678, 0};
@@ -123,7 +136,7 @@ TEST(MeshgenBase, WantedDistanceIsClampedToTheBase) {
     EXPECT_DOUBLE_EQ(seldel(0.3, 1), 0.55);
     EXPECT_DOUBLE_EQ(seldel(5, 1), 2);
     EXPECT_DOUBLE_EQ(seldel(0.8, 1), 0.8);
-    Mesh m;
+    Front m;
     m.cordx = {0, 0, 1, 0};
     Base s = perpcord(m, 1, 2, 0.55);
     EXPECT_NEAR(s.p[0].y, std::sqrt(0.3025 - 0.25), 1e-15);
@@ -132,7 +145,7 @@ TEST(MeshgenBase, WantedDistanceIsClampedToTheBase) {
 }
 
 TEST(MeshgenRenum, EquallyShortWithin1e10KeepsTheEarlierSegment) {
-    Mesh m;
+    Front m;
     m.cordx = {0, 0, 3, 0, 3, 1 + 1e-11, 0, 1 + 1e-11 + 1};
     m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
     m.nsgt = 4;
@@ -149,7 +162,7 @@ TEST(MeshgenRenum, EquallyShortWithin1e10KeepsTheEarlierSegment) {
 }
 
 TEST(MeshgenCandidates, RadiusAdmitsOnlyRoundingBeyondDelta) {
-    Mesh m;
+    Front m;
     // base 1 -> 2, p0 at (0.5, H); nodes 3 and 4 on the circle of radius delta about p0, plus
     // offsets
     double delta = 0.6, h = std::sqrt(delta * delta - 0.25);
@@ -165,7 +178,7 @@ TEST(MeshgenCandidates, RadiusAdmitsOnlyRoundingBeyondDelta) {
 }
 
 TEST(MeshgenConflict, ApexOnTheBaseLineOrOnAFrontSegmentIsNotAdmissible) {
-    Mesh m;
+    Front m;
     // square front 1 (0,0) -> 2 (1,0) -> 3 (1,1) -> 4 (0,1) -> 1
     m.cordx = {0, 0, 1, 0, 1, 1, 0, 1};
     m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
@@ -186,7 +199,7 @@ TEST(MeshgenConflict, ApexOnTheBaseLineOrOnAFrontSegmentIsNotAdmissible) {
 // point, admissible and clear, becomes a new node. Brought within 1.5 delta
 // of both ends, the node is taken.
 TEST(MeshgenApex, ListedNodeMustLieNearBothEnds) {
-    Mesh m;
+    Front m;
     // front 1 (0,0) -> 2 (1,0) -> 3 -> 4 (-0.5,2.5) -> 1; delta 1 puts p0 at (0.5, 0.866)
     for (Point n3 : {Point{1.2, 1.4}, Point{0.9, 1.1}}) {
         m.cordx = {0, 0, 1, 0, n3.x, n3.y, -0.5, 2.5, 0, 0};
@@ -217,19 +230,20 @@ TEST(MeshgenApex, ListedNodeMustLieNearBothEnds) {
 TEST(MeshgenRetry, SmallElementMeshesInAScaledFrame) {
     Point p0{0, 0}, p1{0.01, 0}, p2{0.01, 0.01};
     std::array<double, 3> h = {0.0005, 0.002, 0.002};
-    Mesh literal = one_element(p0, p1, p2, h);
+    Front literal;
     meshgen_testing::initial_front(literal, p0, p1, p2, h.data());
     std::vector<double> sides(literal.cordx.begin(), literal.cordx.begin() + 2 * literal.bdn);
     EXPECT_NE(advance(literal), FrontEnd::closed);
 
-    Mesh m = one_element(p0, p1, p2, h);
-    m.inf = std::tmpfile();
-    aow(m, 0);
-    EXPECT_TRUE(m.scaled);
+    OneElement one = one_element(p0, p1, p2, h);
+    one.run.inf = std::tmpfile();
+    mesh_element(one);
+    EXPECT_TRUE(one.f.scaled);
+    const model::Model& m = one.g.mesh;
     double area = 0;
-    for (int e = 0; e < m.ne1; ++e) {
+    for (int e = 0; e < m.ne; ++e) {
         Point q[3];
-        for (int j = 0; j < 3; ++j) q[j] = nodecord(m, m.nod[4 * e + j]);
+        for (int j = 0; j < 3; ++j) q[j] = nodecord(m, model::corners(m, e)[j]);
         double a = area2(q[0], q[1], q[2]) / 2;
         EXPECT_GT(a, 0);
         area += a;
@@ -238,11 +252,11 @@ TEST(MeshgenRetry, SmallElementMeshesInAScaledFrame) {
     // the side nodes are those of the subdivision, bit for bit
     for (int k = 0; k < literal.bdn; ++k) {
         bool found = false;
-        for (int n = 1; n <= m.nn1 && !found; ++n)
+        for (int n = 1; n <= m.nn && !found; ++n)
             found = nodecord(m, n).x == sides[2 * k] && nodecord(m, n).y == sides[2 * k + 1];
         EXPECT_TRUE(found) << "side node " << k + 1;
     }
-    std::fclose(m.inf);
+    std::fclose(one.run.inf);
 }
 
 // An element whose retry places a new node 1.4e-4 sizes from a front
@@ -252,21 +266,22 @@ TEST(MeshgenRetry, LastAttemptMakesNoNodeWithoutRoom) {
     Point p0{1.45895032035764, 0.219711325760352}, p1{1.39075620895143, 0.51691374992136},
         p2{1.08894314104779, 0.51691374992136};
     std::array<double, 3> h = {0.0212520899992785, 0.0240843360532691, 0.0289424036081417};
-    Mesh m = one_element(p0, p1, p2, h);
-    m.inf = std::tmpfile();
-    aow(m, 0);
+    OneElement one = one_element(p0, p1, p2, h);
+    one.run.inf = std::tmpfile();
+    mesh_element(one);
+    const model::Model& m = one.g.mesh;
     double area = 0;
-    for (int e = 0; e < m.ne1; ++e) {
+    for (int e = 0; e < m.ne; ++e) {
         Point q[3];
-        for (int j = 0; j < 3; ++j) q[j] = nodecord(m, m.nod[4 * e + j]);
+        for (int j = 0; j < 3; ++j) q[j] = nodecord(m, model::corners(m, e)[j]);
         double a = area2(q[0], q[1], q[2]) / 2;
         EXPECT_GT(a, 0);
         area += a;
     }
     EXPECT_NEAR(area, area2(p0, p1, p2) / 2, 1e-12);
-    EXPECT_EQ(m.retries, 1);
-    EXPECT_EQ(m.strict_retries, 1);
-    std::fclose(m.inf);
+    EXPECT_EQ(one.g.retries, 1);
+    EXPECT_EQ(one.g.strict_retries, 1);
+    std::fclose(one.run.inf);
 }
 
 } // namespace

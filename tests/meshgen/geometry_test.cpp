@@ -112,7 +112,7 @@ TEST(MeshgenMaxlen, FirstOfEqualMaximaWins) {
 }
 
 // Appends the triangle (0,0), (1,0), (0,1) shifted so that its first corner is at `first`.
-void append(Mesh& m, Point first) {
+void append(Generated& m, Point first) {
     double c[6] = {first.x, first.y, 1, 0, 0, 1};
     std::copy(c, c + 6, m.cord_st);
     m.nod_st[3] = 1;
@@ -120,46 +120,47 @@ void append(Mesh& m, Point first) {
 }
 
 TEST(MeshgenStack, MergesWithinToleranceInXAndY) {
-    Mesh m;
+    Generated m;
     m.tol_st = merge_tolerance(1.0);
     append(m, {0, 0});
-    EXPECT_EQ(m.nn1, 3);
+    EXPECT_EQ(m.mesh.nn, 3);
     append(m, {5e-5, 5e-5}); // reuses node 1
-    EXPECT_EQ(m.nn1, 3);
-    EXPECT_EQ(m.nod[4], 1);
+    EXPECT_EQ(m.mesh.nn, 3);
+    EXPECT_EQ(m.mesh.nod[4], 1);
     append(m, {2e-4, 2e-4}); // a new node
-    EXPECT_EQ(m.nn1, 4);
-    EXPECT_EQ(m.nod[8], 4);
-    EXPECT_EQ(m.ne1, 3);
-    EXPECT_EQ(m.cord[3 * 3 + 2], 0.0); // z of a generated node
+    EXPECT_EQ(m.mesh.nn, 4);
+    EXPECT_EQ(m.mesh.nod[8], 4);
+    EXPECT_EQ(m.mesh.ne, 3);
+    EXPECT_EQ(m.mesh.cord.size(), 2u * 4); // x and y of each node
+    EXPECT_TRUE(m.mesh.z.empty());         // z of a generated node: 0 as written
 }
 
 TEST(MeshgenStack, FirstMatchingNodeWins) {
-    Mesh m;
+    Generated m;
     m.tol_st = 1e-4;
     append(m, {0, 0});      // node 1 at (0,0)
     append(m, {1.5e-4, 0}); // node 4 at (1.5e-4, 0)
     append(m, {0.8e-4, 0}); // within reach of both: node 1
-    EXPECT_EQ(m.nod[8], 1);
+    EXPECT_EQ(m.mesh.nod[8], 1);
 }
 
 TEST(MeshgenStack, ToleranceShrinksWithFineSizes) {
     EXPECT_DOUBLE_EQ(merge_tolerance(1.0), 1e-4);
     EXPECT_DOUBLE_EQ(merge_tolerance(0.1), 1e-4);
     EXPECT_DOUBLE_EQ(merge_tolerance(0.001), 1e-6);
-    Mesh m;
+    Generated m;
     m.tol_st = merge_tolerance(0.0005);
     append(m, {0, 0});
     append(m, {5e-5, 0}); // distinct at sizes of 5e-4
-    EXPECT_EQ(m.nn1, 4);
+    EXPECT_EQ(m.mesh.nn, 4);
 }
 
 TEST(MeshgenStack, RefusesToPassTheNodeCapacity) {
-    Mesh m;
+    Generated m;
     m.tol_st = 1e-4;
-    m.ab.num = 9;
-    m.nn1 = max_nodes;
-    m.cord.assign(3 * static_cast<std::size_t>(max_nodes), -1e6);
+    m.num = 9;
+    m.mesh.nn = max_nodes;
+    m.mesh.cord.assign(2 * static_cast<std::size_t>(max_nodes), -1e6);
     try {
         append(m, {0, 0});
         FAIL() << "no error";

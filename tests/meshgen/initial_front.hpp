@@ -9,8 +9,8 @@ namespace meshgen_testing {
 // In m: the frame of background element (p0, p1, p2), counterclockwise,
 // with sizes h at its corners, its sides subdivided into the initial front,
 // and bdn set to the front's nodes.
-inline void initial_front(meshgen::Mesh& m, meshgen::Point p0, meshgen::Point p1, meshgen::Point p2,
-                          const double h[3]) {
+inline void initial_front(meshgen::Front& m, meshgen::Point p0, meshgen::Point p1,
+                          meshgen::Point p2, const double h[3]) {
     m.ab.v[0] = p0;
     m.ab.v[1] = p1;
     m.ab.v[2] = p2;

@@ -14,10 +14,10 @@ namespace meshgen_testing {
 // A local mesh of `nodes` lattice points, coordinates k * step with k in
 // [-spread, spread], and a front of `segments` random segments between them
 // (the front beyond nsgt filled too, for an overflow); most fronts are chains.
-inline meshgen::Mesh lattice_front(std::mt19937_64& rng, int nodes, int segments, double step,
-                                   int spread = 6) {
+inline meshgen::Front lattice_front(std::mt19937_64& rng, int nodes, int segments, double step,
+                                    int spread = 6) {
     using namespace meshgen;
-    Mesh m;
+    Front m;
     m.cordx.resize(2 * iix);
     m.seg.resize(max_front);
     m.bseg.resize(max_front);
@@ -40,9 +40,9 @@ inline meshgen::Mesh lattice_front(std::mt19937_64& rng, int nodes, int segments
 // A front like the ones an element's sides give: `nodes` lattice points
 // around a circle, three lattice steps or so apart (a few moved by one),
 // joined in order into a closed chain of short segments; a few chords across.
-inline meshgen::Mesh ring_front(std::mt19937_64& rng, int nodes, double step) {
+inline meshgen::Front ring_front(std::mt19937_64& rng, int nodes, double step) {
     using namespace meshgen;
-    Mesh m;
+    Front m;
     m.cordx.resize(2 * iix);
     m.seg.resize(max_front);
     m.bseg.resize(max_front);
@@ -66,7 +66,7 @@ inline meshgen::Mesh ring_front(std::mt19937_64& rng, int nodes, double step) {
 }
 
 // The front's geometry segx is that of its segments, exactly.
-inline bool in_step(const meshgen::Mesh& m) {
+inline bool in_step(const meshgen::Front& m) {
     for (int i = 0; i < m.nsgt; ++i) {
         const meshgen::FrontSide g = meshgen::measure_side(m, m.seg[i][0], m.seg[i][1]);
         const meshgen::FrontSide& h = m.segx[i];

@@ -20,7 +20,8 @@
 
 namespace literal {
 
-using meshgen::Mesh;
+using meshgen::Front;
+using meshgen::Generated;
 using meshgen::Point;
 
 // Segment classifier, both parameters divided out before any test.
@@ -45,30 +46,31 @@ inline int interseg(Point p1, Point p2, Point q1, Point q2, meshgen::SegFlags& f
 }
 
 // Triangle appender: each corner is searched among the generated nodes
-// 1 .. nn1 in ascending order; the first within tol_st in x and in y is it.
-inline void stack(Mesh& m) {
+// 1 .. nn in ascending order; the first within tol_st in x and in y is it.
+inline void stack(Generated& g) {
+    model::Model& m = g.mesh;
     int c[3];
     for (int j = 0; j < 3; ++j) {
-        double x = m.cord_st[2 * j], y = m.cord_st[2 * j + 1];
+        double x = g.cord_st[2 * j], y = g.cord_st[2 * j + 1];
         int n = 0;
-        for (int k = 1; k <= m.nn1 && n == 0; ++k)
-            if (std::fabs(x - m.cord[3 * (k - 1)]) <= m.tol_st &&
-                std::fabs(y - m.cord[3 * (k - 1) + 1]) <= m.tol_st)
+        for (int k = 1; k <= m.nn && n == 0; ++k)
+            if (std::fabs(x - m.cord[2 * (k - 1)]) <= g.tol_st &&
+                std::fabs(y - m.cord[2 * (k - 1) + 1]) <= g.tol_st)
                 n = k;
         if (n == 0) {
-            if (m.nn1 >= meshgen::max_nodes)
+            if (m.nn >= meshgen::max_nodes)
                 common::fail("background element %d: the generated mesh needs more than %d nodes",
-                             m.ab.num, meshgen::max_nodes);
-            m.cord.insert(m.cord.end(), {x, y, 0.0});
-            n = ++m.nn1;
+                             g.num, meshgen::max_nodes);
+            m.cord.insert(m.cord.end(), {x, y});
+            n = ++m.nn;
         }
         c[j] = n;
     }
-    if (m.ne1 >= meshgen::max_elems)
-        common::fail("background element %d: the generated mesh needs more than %d elements",
-                     m.ab.num, meshgen::max_elems);
-    m.nod.insert(m.nod.end(), {c[0], c[1], c[2], m.nod_st[3]});
-    ++m.ne1;
+    if (m.ne >= meshgen::max_elems)
+        common::fail("background element %d: the generated mesh needs more than %d elements", g.num,
+                     meshgen::max_elems);
+    m.nod.insert(m.nod.end(), {c[0], c[1], c[2], g.nod_st[3]});
+    ++m.ne;
 }
 
 // Node-element table: for each node n and each element e = 1 .. ne in
@@ -87,7 +89,7 @@ inline void search_node(model::NodeElements& sort, int nn, std::span<const int> 
 
 // Diagonal exchange: for each element, its longest side P0 P1; the
 // neighbour across it is searched among all elements in ascending order.
-inline void interdiag(Mesh& m) {
+inline void interdiag(model::Model& m) {
     using meshgen::nodecord;
     for (int e = 0; e < m.ne; ++e) {
         int ec[3];
@@ -133,7 +135,7 @@ inline void interdiag(Mesh& m) {
 // Candidate lists: ten passes over the front in front order, each taking the
 // nearest node to p0 not yet listed (not a, not b); the distance of every
 // front node is taken again in every pass.
-inline bool candidates(const Mesh& m, const meshgen::Base& s, bool limited,
+inline bool candidates(const Front& m, const meshgen::Base& s, bool limited,
                        meshgen::Candidates& list) {
     list.fill(0);
     int count = 0;
@@ -163,7 +165,7 @@ inline bool candidates(const Mesh& m, const meshgen::Base& s, bool limited,
 
 // Front update after triangle (a, b, e): the new sides, then the area
 // coordinates of every segment's inner test point by areacord.
-inline bool prune(Mesh& m, int a, int b, int e) {
+inline bool prune(Front& m, int a, int b, int e) {
     if (!meshgen::addsegment(m, a, e) || !meshgen::addsegment(m, e, b)) return false;
     Point t0 = meshgen::local(m, a), t1 = meshgen::local(m, b), t2 = meshgen::local(m, e);
     int kept = 0;
@@ -187,7 +189,7 @@ inline bool prune(Mesh& m, int a, int b, int e) {
 // Rotation of the front to its shortest segment: every segment's length by
 // seglen; a segment replaces the shortest so far when shorter by more than
 // 1e-10.
-inline void renum(Mesh& m) {
+inline void renum(Front& m) {
     double least = 1e33;
     int first = 0;
     for (int i = 0; i < m.nsgt; ++i) {
@@ -203,7 +205,7 @@ inline void renum(Mesh& m) {
 
 // Conflict test of the new sides A-p and B-p: every front segment through
 // the whole classifier.
-inline int inter(const Mesh& m, const meshgen::Base& s, Point p, bool trial) {
+inline int inter(const Front& m, const meshgen::Base& s, Point p, bool trial) {
     double tmax = trial ? 1.0 : 0.999;
     for (int i = 0; i < m.nsgt; ++i) {
         int n1 = m.seg[i][0], n2 = m.seg[i][1];
@@ -236,7 +238,7 @@ inline int inter(const Mesh& m, const meshgen::Base& s, Point p, bool trial) {
 
 // Clearance test of point q: every front segment but the first, crossed by
 // M-q or nearer to q than the height of p4 above the base.
-inline int pt_dist(const Mesh& m, const meshgen::Base& s, Point q) {
+inline int pt_dist(const Front& m, const meshgen::Base& s, Point q) {
     double d0 = meshgen::seglen(s.M, s.p[4]);
     for (int i = 1; i < m.nsgt; ++i) {
         Point p = meshgen::local(m, m.seg[i][0]), r = meshgen::local(m, m.seg[i][1]);
@@ -257,7 +259,7 @@ inline int pt_dist(const Mesh& m, const meshgen::Base& s, Point q) {
 // Apex choice of one step in the order of choose_apex, every test by the
 // literal scans above: radius list, clearance of p4, first choice with the
 // factor 1.5, fallback with the unrestricted list.
-inline int choose_apex(Mesh& m, const meshgen::Base& s) {
+inline int choose_apex(Front& m, const meshgen::Base& s) {
     using meshgen::seglen;
     auto new_node = [&](Point p) {
         m.cordx[2 * m.bdn1] = p.x;
@@ -305,7 +307,7 @@ inline int choose_apex(Mesh& m, const meshgen::Base& s) {
 
 // One advance of the front from the boundary state, as meshgen::advance,
 // with the literal apex choice, front update and rotation.
-inline meshgen::FrontEnd advance(Mesh& m) {
+inline meshgen::FrontEnd advance(Front& m) {
     using meshgen::FrontEnd;
     m.en = 0;
     literal::renum(m);

@@ -58,7 +58,7 @@ Outline outline(const std::vector<double>& xy, int stride, const std::vector<int
 }
 
 // Smallest distance between two generated nodes, by sorting on x.
-double closest_pair(const Mesh& m) {
+double closest_pair(const model::Model& m) {
     std::vector<Point> p;
     for (int n = 1; n <= m.nn; ++n) p.push_back(nodecord(m, n));
     std::sort(p.begin(), p.end(), [](Point a, Point b) { return a.x < b.x; });
@@ -90,35 +90,37 @@ TEST_P(MeshgenRefinement, GivesAConformingMesh) {
     for (const char* ext : {".dat", ".men", ".me"})
         if (fs::exists(src / (c.project + ext)))
             fs::copy_file(src / (c.project + ext), tmp / (c.project + ext));
-    Mesh m;
-    m.out = meshgen_testing::quiet_console();
+    model::Model bg;
+    Generated g;
     meshgen::Run run;
+    run.out = meshgen_testing::quiet_console();
     run.console = false;
     run.project = (tmp.path / c.project).string();
     run.output = run.project + "o.dat";
     run.refine = 1;
     run.post = c.post ? 1 : 0;
-    read_background(m, run.project);
-    read_sizes(m, run.project);
+    read_background(bg, run.project, run.out);
+    read_sizes(run, bg);
     double hmin = 1e300;
-    for (int n = 0; n < m.nn; ++n) hmin = std::min(hmin, m.hhi[n]);
-    refine(m, run);
+    for (int n = 0; n < bg.nn; ++n) hmin = std::min(hmin, run.hhi[n]);
+    refine(run, bg, g);
 
-    Outline bg = outline(m.cord_bg, 2, m.nod_bg);
-    Outline gen = outline(m.cord, 3, m.nod);
+    const model::Model& m = g.mesh;
+    Outline before = outline(bg.cord, 2, bg.nod);
+    Outline gen = outline(m.cord, 2, m.nod);
     EXPECT_EQ(gen.clockwise, 0);
     EXPECT_EQ(gen.overused, 0);
-    EXPECT_NEAR(gen.area, bg.area, 1e-9 * bg.area);
-    EXPECT_NEAR(gen.boundary, bg.boundary, 1e-9 * bg.boundary);
+    EXPECT_NEAR(gen.area, before.area, 1e-9 * before.area);
+    EXPECT_NEAR(gen.boundary, before.boundary, 1e-9 * before.boundary);
     EXPECT_GT(closest_pair(m), std::min(1e-4, 1e-3 * hmin));
-    EXPECT_GE(m.ne, m.ne_bg);
-    std::printf("%d of %d meshed elements needed the retry (%d the last attempt)\n", m.retries,
-                m.ne_bg - m.knt_bg, m.strict_retries);
+    EXPECT_GE(m.ne, bg.ne);
+    std::printf("%d of %d meshed elements needed the retry (%d the last attempt)\n", g.retries,
+                bg.ne - g.knt_bg, g.strict_retries);
     if (c.retried == 0) {
-        EXPECT_EQ(m.retries, 0);
+        EXPECT_EQ(g.retries, 0);
     }
     if (c.retried == 1) {
-        EXPECT_GT(m.retries, 0);
+        EXPECT_GT(g.retries, 0);
     }
 }
 
@@ -146,20 +148,23 @@ TEST(MeshgenLiteralFront, GradedRectangleNeedsTheRetryFromElement37On) {
     TempDir tmp;
     for (const char* ext : {".dat", ".men"})
         fs::copy_file(data + "rect/plate" + ext, tmp / (std::string("plate") + ext));
-    Mesh m;
-    m.out = meshgen_testing::quiet_console();
-    std::string project = (tmp.path / "plate").string();
-    read_background(m, project);
-    read_sizes(m, project);
-    store_bg(m);
+    model::Model bg;
+    meshgen::Run run;
+    run.out = meshgen_testing::quiet_console();
+    run.project = (tmp.path / "plate").string();
+    read_background(bg, run.project, run.out);
+    read_sizes(run, bg);
+    Generated g;
+    store_bg(g, bg, run);
+    Front f;
     std::vector<int> retried;
-    for (int e = 0; e < m.ne_bg; ++e) {
-        int before = m.retries;
-        if (m.vec[e] == 0) aow(m, e);
-        if (m.retries > before) retried.push_back(e + 1);
+    for (int e = 0; e < bg.ne; ++e) {
+        int before = g.retries;
+        if (g.vec[e] == 0) aow(f, g, bg, run, e);
+        if (g.retries > before) retried.push_back(e + 1);
     }
     EXPECT_EQ(retried, (std::vector<int>{37, 38, 39, 40}));
-    EXPECT_EQ(m.strict_retries, 0);
+    EXPECT_EQ(g.strict_retries, 0);
 }
 
 // Jittered grids of 2 to 72 elements with random diagonals, scales from 0.01
@@ -176,8 +181,9 @@ TEST(MeshgenRandomBackgrounds, GiveConformingMeshes) {
         double scale = std::pow(10.0, static_cast<int>(rng() % 4) - 2); // 0.01 .. 10
         double lx = uniform(0.5, 5) * scale, ly = uniform(0.5, 5) * scale,
                jitter = uniform(0, 0.35);
-        Mesh m;
-        m.out = meshgen_testing::quiet_console();
+        model::Model m;
+        meshgen::Run run;
+        run.out = meshgen_testing::quiet_console();
         m.nn = (nx + 1) * (ny + 1);
         auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
         for (int i = 0; i <= nx; ++i)
@@ -185,7 +191,7 @@ TEST(MeshgenRandomBackgrounds, GiveConformingMeshes) {
                 double x = lx * i / nx, y = ly * j / ny;
                 if (i > 0 && i < nx) x += uniform(-jitter, jitter) * lx / nx;
                 if (j > 0 && j < ny) y += uniform(-jitter, jitter) * ly / ny;
-                m.cord.insert(m.cord.end(), {x, y, 0.0});
+                m.cord.insert(m.cord.end(), {x, y});
             }
         for (int i = 0; i < nx; ++i)
             for (int j = 0; j < ny; ++j) {
@@ -201,26 +207,25 @@ TEST(MeshgenRandomBackgrounds, GiveConformingMeshes) {
         int centre = 1 + static_cast<int>(rng() % static_cast<unsigned>(m.nn));
         Point c = nodecord(m, centre);
         for (int n = 1; n <= m.nn; ++n)
-            m.hhi.push_back(hmin + (hmax - hmin) * seglen(nodecord(m, n), c) / std::hypot(lx, ly));
-        Mesh bg = m;
-        store_bg(m);
-        bound_send(m);
-        m.nn = m.nn1;
-        m.ne = m.ne1;
+            run.hhi.push_back(hmin +
+                              (hmax - hmin) * seglen(nodecord(m, n), c) / std::hypot(lx, ly));
+        Generated g;
+        store_bg(g, m, run);
+        bound_send(g, m, run);
         for (bool smoothed : {false, true}) {
             if (smoothed) {
-                interdiag(m);
-                model::search_node(m.sort, m.nn, m.nod);
-                for (int pass = 0; pass < 5; ++pass) smooth1(m);
+                interdiag(g.mesh);
+                model::search_node(g.sort, g.mesh.nn, g.mesh.nod);
+                for (int pass = 0; pass < 5; ++pass) smooth1(g);
             }
-            Outline before = outline(bg.cord, 3, bg.nod);
-            Outline after = outline(m.cord, 3, m.nod);
+            Outline before = outline(m.cord, 2, m.nod);
+            Outline after = outline(g.mesh.cord, 2, g.mesh.nod);
             SCOPED_TRACE("seed " + std::to_string(seed) + (smoothed ? " smoothed" : ""));
             EXPECT_EQ(after.clockwise, 0);
             EXPECT_EQ(after.overused, 0);
             EXPECT_NEAR(after.area, before.area, 1e-9 * before.area);
             EXPECT_NEAR(after.boundary, before.boundary, 1e-9 * before.boundary);
-            EXPECT_GT(closest_pair(m), std::min(1e-4, 1e-3 * hmin));
+            EXPECT_GT(closest_pair(g.mesh), std::min(1e-4, 1e-3 * hmin));
         }
     }
 }

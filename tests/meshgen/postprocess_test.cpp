@@ -15,29 +15,30 @@ using namespace meshgen;
 
 namespace {
 
-Mesh mesh_of(const std::vector<Point>& nodes, const std::vector<std::array<int, 3>>& elems) {
-    Mesh m;
+Generated mesh_of(const std::vector<Point>& nodes, const std::vector<std::array<int, 3>>& elems) {
+    Generated g;
+    model::Model& m = g.mesh;
     m.nn = static_cast<int>(nodes.size());
     m.ne = static_cast<int>(elems.size());
-    for (Point p : nodes) m.cord.insert(m.cord.end(), {p.x, p.y, 0.0});
+    for (Point p : nodes) m.cord.insert(m.cord.end(), {p.x, p.y});
     int mat = 1;
     for (auto e : elems) m.nod.insert(m.nod.end(), {e[0], e[1], e[2], mat++});
-    model::search_node(m.sort, m.nn, m.nod);
-    return m;
+    model::search_node(g.sort, m.nn, m.nod);
+    return g;
 }
 
-std::array<int, 4> element(const Mesh& m, int e) {
+std::array<int, 4> element(const model::Model& m, int e) {
     return {m.nod[4 * e], m.nod[4 * e + 1], m.nod[4 * e + 2], m.nod[4 * e + 3]};
 }
 
 TEST(MeshgenDiagonalExchange, FlatPairIsFlippedAndKeepsMaterials) {
     // (0,0) (4,0) (2,1) and (4,0) (0,0) (2,-1)
-    Mesh m = mesh_of({{0, 0}, {4, 0}, {2, 1}, {2, -1}}, {{1, 2, 3}, {2, 1, 4}});
+    Generated m = mesh_of({{0, 0}, {4, 0}, {2, 1}, {2, -1}}, {{1, 2, 3}, {2, 1, 4}});
     Point a[3] = {{0, 0}, {4, 0}, {2, 1}}, b[3] = {{4, 0}, {0, 0}, {2, -1}};
     EXPECT_NEAR(minang(a, b) * 180 / M_PI, 26.565, 1e-3);
-    interdiag(m);
-    EXPECT_EQ(element(m, 0), (std::array<int, 4>{4, 2, 3, 1})); // (2,-1) (4,0) (2,1)
-    EXPECT_EQ(element(m, 1), (std::array<int, 4>{3, 1, 4, 2})); // (2,1) (0,0) (2,-1)
+    interdiag(m.mesh);
+    EXPECT_EQ(element(m.mesh, 0), (std::array<int, 4>{4, 2, 3, 1})); // (2,-1) (4,0) (2,1)
+    EXPECT_EQ(element(m.mesh, 1), (std::array<int, 4>{3, 1, 4, 2})); // (2,1) (0,0) (2,-1)
     Point c[3] = {{2, -1}, {4, 0}, {2, 1}}, d[3] = {{2, 1}, {0, 0}, {2, -1}};
     EXPECT_NEAR(minang(c, d) * 180 / M_PI, 53.130, 1e-3);
 }
@@ -82,19 +83,19 @@ TEST(MeshgenDiagonalExchange, SmallestAngleIsTheLeastOfAllSixArccosines) {
 
 TEST(MeshgenDiagonalExchange, EqualAnglesAndNonConvexQuadrilateralsStay) {
     // the rectangle split along (0,0)-(2,1): no strict gain
-    Mesh rect = mesh_of({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, {{1, 2, 3}, {1, 3, 4}});
-    interdiag(rect);
-    EXPECT_EQ(element(rect, 0), (std::array<int, 4>{1, 2, 3, 1}));
-    EXPECT_EQ(element(rect, 1), (std::array<int, 4>{1, 3, 4, 2}));
+    Generated rect = mesh_of({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, {{1, 2, 3}, {1, 3, 4}});
+    interdiag(rect.mesh);
+    EXPECT_EQ(element(rect.mesh, 0), (std::array<int, 4>{1, 2, 3, 1}));
+    EXPECT_EQ(element(rect.mesh, 1), (std::array<int, 4>{1, 3, 4, 2}));
     // not convex: the other diagonal passes beside the common side
-    Mesh dart = mesh_of({{0, 0}, {4, 0}, {1, 0.3}, {-3, -0.5}}, {{1, 2, 3}, {2, 1, 4}});
-    interdiag(dart);
-    EXPECT_EQ(element(dart, 0), (std::array<int, 4>{1, 2, 3, 1}));
-    EXPECT_EQ(element(dart, 1), (std::array<int, 4>{2, 1, 4, 2}));
+    Generated dart = mesh_of({{0, 0}, {4, 0}, {1, 0.3}, {-3, -0.5}}, {{1, 2, 3}, {2, 1, 4}});
+    interdiag(dart.mesh);
+    EXPECT_EQ(element(dart.mesh, 0), (std::array<int, 4>{1, 2, 3, 1}));
+    EXPECT_EQ(element(dart.mesh, 1), (std::array<int, 4>{2, 1, 4, 2}));
 }
 
 // A hexagon of six triangles about node 7, node 7 displaced to `centre`.
-Mesh hexagon(Point centre) {
+Generated hexagon(Point centre) {
     std::vector<Point> nodes;
     for (int k = 0; k < 6; ++k) nodes.push_back({std::cos(k * M_PI / 3), std::sin(k * M_PI / 3)});
     nodes.push_back(centre);
@@ -104,19 +105,19 @@ Mesh hexagon(Point centre) {
 }
 
 TEST(MeshgenSmoothing, CentreMovesToTheMeanOfItsNeighbours) {
-    Mesh still = hexagon({0, 0});
+    Generated still = hexagon({0, 0});
     smooth1(still);
-    EXPECT_NEAR(nodecord(still, 7).x, 0, 1e-15);
-    EXPECT_NEAR(nodecord(still, 7).y, 0, 1e-15);
-    Mesh moved = hexagon({0.2, -0.1});
+    EXPECT_NEAR(nodecord(still.mesh, 7).x, 0, 1e-15);
+    EXPECT_NEAR(nodecord(still.mesh, 7).y, 0, 1e-15);
+    Generated moved = hexagon({0.2, -0.1});
     EXPECT_TRUE(check_bound(moved, 7));
     EXPECT_FALSE(check_bound(moved, 1)); // a boundary node stays
     EXPECT_EQ(msm(moved, 7), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     smooth1(moved);
-    EXPECT_NEAR(nodecord(moved, 7).x, 0, 1e-15);
-    EXPECT_NEAR(nodecord(moved, 7).y, 0, 1e-15);
+    EXPECT_NEAR(nodecord(moved.mesh, 7).x, 0, 1e-15);
+    EXPECT_NEAR(nodecord(moved.mesh, 7).y, 0, 1e-15);
     for (int n = 1; n <= 6; ++n)
-        EXPECT_DOUBLE_EQ(nodecord(moved, n).x, std::cos((n - 1) * M_PI / 3));
+        EXPECT_DOUBLE_EQ(nodecord(moved.mesh, n).x, std::cos((n - 1) * M_PI / 3));
 }
 
 TEST(MeshgenSmoothing, InteriorTestHasAThreeDegreeMargin) {
@@ -130,16 +131,17 @@ TEST(MeshgenSmoothing, InteriorTestHasAThreeDegreeMargin) {
         }
         std::vector<std::array<int, 3>> elems;
         for (int j = 0; j < k; ++j) elems.push_back({1, j + 2, j + 3});
-        Mesh m = mesh_of(nodes, elems);
+        Generated m = mesh_of(nodes, elems);
         EXPECT_EQ(check_bound(m, 1), total == 357.5) << total;
     }
 }
 
 // The sum of the corner angles at node n, in degrees, as the interior test
 // takes them.
-double angle_sum(const Mesh& m, int n) {
+double angle_sum(const Generated& g, int n) {
+    const model::Model& m = g.mesh;
     double sum = 0;
-    for (int e : m.sort.row(n)) {
+    for (int e : g.sort.row(n)) {
         const int* c = &m.nod[4 * (e - 1)];
         int k = 0;
         while (c[k] != n) ++k;
@@ -154,7 +156,7 @@ double angle_sum(const Mesh& m, int n) {
 // A fan about node 1 at the origin: triangles (1, j, j + 1) over rim nodes at
 // the given angles (degrees, radius 1 but for `inward`), the last joined to
 // the first when `closed`.
-Mesh fan(const std::vector<double>& angles, bool closed, double inward = 1) {
+Generated fan(const std::vector<double>& angles, bool closed, double inward = 1) {
     std::vector<Point> nodes = {{0, 0}};
     for (std::size_t j = 0; j < angles.size(); ++j) {
         double r = j == 1 ? inward : 1, a = angles[j] * M_PI / 180;
@@ -169,7 +171,7 @@ Mesh fan(const std::vector<double>& angles, bool closed, double inward = 1) {
 TEST(MeshgenSmoothing, InteriorTestAgreesWithTheAngleSumOnFansOfEveryKind) {
     struct Case {
         const char* what;
-        Mesh m;
+        Generated m;
         bool interior;
     };
     const double tiny = 1e-7; // degrees
@@ -200,9 +202,9 @@ TEST(MeshgenSmoothing, InteriorTestAgreesWithTheAngleSumOnFansOfEveryKind) {
         int count = 3 + k % 10;
         std::vector<double> angles;
         for (int j = 0; j < count; ++j) angles.push_back((j + 0.8 * next()) * 360.0 / count);
-        Mesh m = fan(angles, true);
-        m.cord[0] = 0.3 * (next() - 0.5);
-        m.cord[1] = 0.3 * (next() - 0.5);
+        Generated m = fan(angles, true);
+        m.mesh.cord[0] = 0.3 * (next() - 0.5);
+        m.mesh.cord[1] = 0.3 * (next() - 0.5);
         EXPECT_EQ(check_bound(m, 1), std::fabs(angle_sum(m, 1) - 360) <= 3) << k;
     }
 }
@@ -210,16 +212,16 @@ TEST(MeshgenSmoothing, InteriorTestAgreesWithTheAngleSumOnFansOfEveryKind) {
 TEST(MeshgenSmoothing, AMoveThatWouldInvertATriangleIsNotMade) {
     // node 5 inside the quadrilateral 1-2-3-4, whose reflex corner at node 3
     // puts the mean of the neighbours outside triangle (5, 3, 4)
-    Mesh m = mesh_of({{0, 0}, {4, 0}, {0.6, 0.6}, {0, 4}, {0.3, 0.25}},
-                     {{5, 1, 2}, {5, 2, 3}, {5, 3, 4}, {5, 4, 1}});
+    Generated m = mesh_of({{0, 0}, {4, 0}, {0.6, 0.6}, {0, 4}, {0.3, 0.25}},
+                          {{5, 1, 2}, {5, 2, 3}, {5, 3, 4}, {5, 4, 1}});
     // angles at 5 sum to 360: interior
     EXPECT_TRUE(check_bound(m, 5));
     smooth1(m);
-    EXPECT_DOUBLE_EQ(nodecord(m, 5).x, 0.3);
-    EXPECT_DOUBLE_EQ(nodecord(m, 5).y, 0.25);
-    for (int e = 0; e < m.ne; ++e) {
+    EXPECT_DOUBLE_EQ(nodecord(m.mesh, 5).x, 0.3);
+    EXPECT_DOUBLE_EQ(nodecord(m.mesh, 5).y, 0.25);
+    for (int e = 0; e < m.mesh.ne; ++e) {
         Point q[3];
-        for (int j = 0; j < 3; ++j) q[j] = nodecord(m, m.nod[4 * e + j]);
+        for (int j = 0; j < 3; ++j) q[j] = nodecord(m.mesh, m.mesh.nod[4 * e + j]);
         EXPECT_GT(area2(q[0], q[1], q[2]), 0);
     }
 }

@@ -17,7 +17,7 @@ namespace {
 
 // Subdivides side 1 -> 2 of the triangle (0,0), (len,0), (0,len) with sizes
 // ha, hb; returns the x of the new nodes in local order.
-std::vector<double> subdivide(Mesh& m, double len, double ha, double hb) {
+std::vector<double> subdivide(Front& m, double len, double ha, double hb) {
     m.ab.v[0] = {0, 0};
     m.ab.v[1] = {len, 0};
     m.ab.v[2] = {0, len};
@@ -35,7 +35,7 @@ std::vector<double> subdivide(Mesh& m, double len, double ha, double hb) {
 }
 
 TEST(MeshgenSideSubdivision, StretchedOntoTheFarVertex) {
-    Mesh m;
+    Front m;
     auto x = subdivide(m, 10.5, 1, 1);
     ASSERT_EQ(x.size(), 9u);
     for (int j = 1; j <= 9; ++j) EXPECT_NEAR(x[j - 1], 1.05 * j, 1e-12);
@@ -43,7 +43,7 @@ TEST(MeshgenSideSubdivision, StretchedOntoTheFarVertex) {
 }
 
 TEST(MeshgenSideSubdivision, ExactFitNeedsNoCorrection) {
-    Mesh m;
+    Front m;
     auto x = subdivide(m, 10, 1, 1);
     ASSERT_EQ(x.size(), 9u);
     for (int j = 1; j <= 9; ++j) EXPECT_DOUBLE_EQ(x[j - 1], j);
@@ -51,7 +51,7 @@ TEST(MeshgenSideSubdivision, ExactFitNeedsNoCorrection) {
 }
 
 TEST(MeshgenSideSubdivision, ShortSideHasOneSegment) {
-    Mesh m;
+    Front m;
     auto x = subdivide(m, 0.5, 1, 1);
     EXPECT_TRUE(x.empty());
     ASSERT_EQ(m.nsgt, 1);
@@ -60,7 +60,7 @@ TEST(MeshgenSideSubdivision, ShortSideHasOneSegment) {
 }
 
 TEST(MeshgenSideSubdivision, GradedBothWaysRunsFromAToB) {
-    Mesh down, up;
+    Front down, up;
     auto xd = subdivide(down, 10, 2, 1); // walked from a
     auto xu = subdivide(up, 10, 1, 2);   // walked from b, stored reversed
     ASSERT_GE(xd.size(), 3u);
@@ -86,7 +86,7 @@ TEST(MeshgenSideSubdivision, SharedSideGivesTheSameNodesFromEitherElement) {
         double ha, hb;
     };
     for (Ends e : {Ends{0.3, 0.3}, Ends{0.3, 0.07}, Ends{0.07, 0.3}, Ends{0.13, 0.13}}) {
-        Mesh one, two;
+        Front one, two;
         Point a{0.2, 0.1}, b{3.1, 1.7};
         one.ab.v[0] = a;
         one.ab.v[1] = b;
@@ -115,7 +115,7 @@ TEST(MeshgenSideSubdivision, SharedSideGivesTheSameNodesFromEitherElement) {
 }
 
 TEST(MeshgenSideSubdivision, TooManySidePointsIsRefused) {
-    Mesh m;
+    Front m;
     m.ab.num = 4;
     try {
         subdivide(m, 10, 0.001, 0.001);
