@@ -35,13 +35,13 @@ void cst_matrices(const double x[3], const double y[3], const model::Material& m
 }
 
 void cst_matrices(const model::Model& m, int e, double s[18], double k[36]) {
-    const int* c = &m.nod[4 * static_cast<std::size_t>(e)];
+    const auto c = model::corners(m, static_cast<std::size_t>(e));
     double x[3], y[3];
     for (int a = 0; a < 3; ++a) {
         x[a] = m.cord[2 * static_cast<std::size_t>(c[a] - 1)];
         y[a] = m.cord[2 * static_cast<std::size_t>(c[a] - 1) + 1];
     }
-    cst_matrices(x, y, m.amat[c[3] - 1], s, k);
+    cst_matrices(x, y, m.amat[model::material_of(m, static_cast<std::size_t>(e)) - 1], s, k);
 }
 
 } // namespace element

@@ -3,9 +3,10 @@
 
 namespace femsolve {
 
+// Gaussian elimination factors the band; conjugate gradients take the rows.
 void allocate_analysis(Fem& fem) {
     fem.nn2 = 2 * fem.model.nn;
-    alloc_array(fem.ok, static_cast<long long>(fem.nn2) * fem.nsb, "ok");
+    shape(fem.k, fem.gauss != 0 ? Form::band : Form::csr, fem.model);
     alloc_array(fem.f, fem.nn2, "f");
     alloc_array(fem.s, 18LL * fem.model.ne, "s");
     if (fem.ste.empty()) alloc_array(fem.ste, 3LL * fem.model.ne, "ste");
@@ -20,6 +21,7 @@ void assemble(Fem& fem) {
     form_ok(fem);
     std::fprintf(fem.out, "applying boundary conditions\n");
     bc_ok(fem);
+    finish(fem.k);
 }
 
 void elem(Fem& fem) {
@@ -28,9 +30,9 @@ void elem(Fem& fem) {
     assemble(fem);
     std::fprintf(fem.out, "\n \n Solving stiffness matrix \n \n \n");
     if (fem.gauss != 0)
-        gauss_el(fem);
+        gauss_el(fem.k, fem.f, fem.old_node);
     else
-        jcclib(fem);
+        fem.iter = jcclib(fem.k, fem.f, fem.out);
     check_displacements(fem);
     calc_stress(fem);
 }

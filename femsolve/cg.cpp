@@ -1,7 +1,6 @@
-// Jacobi-preconditioned conjugate gradients on the upper band storage.
-#include "band_row.hpp"
+// Jacobi-preconditioned conjugate gradients: the products of the stiffness
+// matrix, in the form it comes in, with the search directions.
 #include "femsolve.hpp"
-#include "isa.hpp"
 
 #include <cmath>
 
@@ -16,12 +15,11 @@ struct CgWork {
     std::vector<double> p;    // search direction
     std::vector<double> Ap;   // K p
     std::vector<double> s;    // preconditioned residual Minv r
-    BandRows rows;            // the band's nonzero terms, for K p
     double rho = 0;           // r . s of the last step
 };
 
-void calc_Minv(const double* ok, int a, std::vector<double>& Minv) {
-    for (std::size_t i = 0; i < Minv.size(); ++i) Minv[i] = 1.0 / ok[i * a];
+void calc_Minv(const Matrix& k, std::vector<double>& Minv) {
+    for (std::size_t i = 0; i < Minv.size(); ++i) Minv[i] = 1.0 / diagonal(k, static_cast<int>(i));
 }
 
 void calc_s(const std::vector<double>& Minv, const double* r, std::vector<double>& s) {
@@ -57,72 +55,8 @@ void calc_p_from_s(double c, const std::vector<double>& s, std::vector<double>& 
 
 namespace {
 
-// y = K x from the upper band. Each y_m is summed in the order of the
-// offset-by-offset product: the diagonal term, then for d = 1, 2, ... the
-// term right of the diagonal, K(m, m+d) x_{m+d}, before its mirror image
-// K(m-d, m) x_{m-d}. Rows whose terms all lie inside the matrix go four at
-// a time, four independent sums advancing together; the band rows in use
-// stay in cache. Compiled once for each instruction set of isa.hpp.
-FEMSOLVE_INLINE void band_product(const double* ok, int n, int a, const double* x, double* y) {
-    const long long nn = n, w = a;
-    long long m = 0;
-    for (; m < nn && m < w - 1; ++m) y[m] = band_row_product(ok, nn, w, x, m);
-    for (; m + 3 < nn - (w - 1); m += 4) {
-        const double* r0 = ok + m * w;
-        const double* r1 = r0 + w;
-        const double* r2 = r1 + w;
-        const double* r3 = r2 + w;
-        double a0 = r0[0] * x[m], a1 = r1[0] * x[m + 1], a2 = r2[0] * x[m + 2],
-               a3 = r3[0] * x[m + 3];
-        const double* up = ok + m * w; // K(m-d, m) sits at up[-d (w-1)]
-        for (long long d = 1; d < w; ++d) {
-            const double* lo = up - d * (w - 1);
-            a0 += r0[d] * x[m + d];
-            a0 += lo[0] * x[m - d];
-            a1 += r1[d] * x[m + 1 + d];
-            a1 += lo[w] * x[m + 1 - d];
-            a2 += r2[d] * x[m + 2 + d];
-            a2 += lo[2 * w] * x[m + 2 - d];
-            a3 += r3[d] * x[m + 3 + d];
-            a3 += lo[3 * w] * x[m + 3 - d];
-        }
-        y[m] = a0;
-        y[m + 1] = a1;
-        y[m + 2] = a2;
-        y[m + 3] = a3;
-    }
-    for (; m < nn; ++m) y[m] = band_row_product(ok, nn, w, x, m);
-}
-
-void band_product_baseline(const double* ok, int n, int a, const double* x, double* y) {
-    band_product(ok, n, a, x, y);
-}
-FEMSOLVE_TARGET("avx2")
-void band_product_avx2(const double* ok, int n, int a, const double* x, double* y) {
-    band_product(ok, n, a, x, y);
-}
-FEMSOLVE_TARGET("avx512f")
-void band_product_avx512(const double* ok, int n, int a, const double* x, double* y) {
-    band_product(ok, n, a, x, y);
-}
-
-} // namespace
-
-void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y) {
-    switch (kernel_isa()) {
-    case Isa::avx512:
-        return band_product_avx512(ok, n, a, x, y);
-    case Isa::avx2:
-        return band_product_avx2(ok, n, a, x, y);
-    case Isa::baseline:
-        return band_product_baseline(ok, n, a, x, y);
-    }
-}
-
-namespace {
-
-void initialize(const double* ok, int a, const double* r, CgWork& w) {
-    calc_Minv(ok, a, w.Minv);
+void initialize(const Matrix& k, const double* r, CgWork& w) {
+    calc_Minv(k, w.Minv);
     calc_s(w.Minv, r, w.s);
     w.rho = dotp(r, w.s.data(), w.s.size());
     w.p = w.s;
@@ -139,45 +73,44 @@ struct CgEnd {
 // the residual itself is small against the load, or 2n iterations. Ends
 // early, with x as it stands, when p.Ap or rho vanishes. Every tenth
 // iteration is counted on the console `out`.
-CgEnd cg_iterations(const double* ok, int n, int a, double* r, double load_norm, CgWork& w,
+CgEnd cg_iterations(const Matrix& k, int n, double* r, double load_norm, CgWork& w,
                     std::FILE* out) {
     const std::size_t size = static_cast<std::size_t>(n);
     if (w.rho == 0.0 || !std::isfinite(w.rho)) return {0, true};
-    for (int k = 1; k <= 2 * n; ++k) {
-        band_rows_product(w.rows, ok, n, a, w.p.data(), w.Ap.data());
+    for (int step = 1; step <= 2 * n; ++step) {
+        product(k, w.p.data(), w.Ap.data());
         double pap = dotp(w.p.data(), w.Ap.data(), size);
-        if (pap == 0.0 || !std::isfinite(pap)) return {k - 1, true};
+        if (pap == 0.0 || !std::isfinite(pap)) return {step - 1, true};
         double alpha = w.rho / pap;
         vec_scale_add_x(alpha, w.p, w.x);
         double delta = vec_scale_add_r(-alpha, w.Ap, r);
         if (delta < cg_change_stop && std::sqrt(dotp(r, r, size)) <= cg_relative_stop * load_norm)
-            return {k, true};
+            return {step, true};
         calc_s(w.Minv, r, w.s);
         double rho = dotp(r, w.s.data(), size);
-        if (rho == 0.0 || !std::isfinite(rho)) return {k, true};
+        if (rho == 0.0 || !std::isfinite(rho)) return {step, true};
         double beta = rho / w.rho;
         w.rho = rho;
         calc_p_from_s(beta, w.s, w.p);
-        if (k % 10 == 0) std::fprintf(out, "*** cg.iteration.no %d\n", k);
+        if (step % 10 == 0) std::fprintf(out, "*** cg.iteration.no %d\n", step);
     }
     return {2 * n, false};
 }
 
 } // namespace
 
-void jcclib(Fem& fem) {
-    const int n = fem.nn2, a = fem.nsb;
+int jcclib(const Matrix& k, std::vector<double>& f, std::FILE* out) {
+    const int n = static_cast<int>(f.size());
     CgWork w;
     alloc_array(w.x, n, "x");
     alloc_array(w.Minv, n, "Minv");
     alloc_array(w.p, n, "p");
     alloc_array(w.Ap, n, "Ap");
     alloc_array(w.s, n, "s");
-    w.rows = band_rows(fem.ok.data(), n, a);
-    double* r = fem.f.data();
+    double* r = f.data();
     double load_norm = std::sqrt(dotp(r, r, static_cast<std::size_t>(n)));
-    initialize(fem.ok.data(), a, r, w);
-    CgEnd end = cg_iterations(fem.ok.data(), n, a, r, load_norm, w, fem.out);
+    initialize(k, r, w);
+    CgEnd end = cg_iterations(k, n, r, load_norm, w, out);
     // An answer that met no stop test in 2n steps is no answer.
     if (!end.stopped)
         common::fail("conjugate gradients reached their limit of %d iterations without "
@@ -186,8 +119,8 @@ void jcclib(Fem& fem) {
                      end.count,
                      load_norm > 0 ? std::sqrt(dotp(r, r, static_cast<std::size_t>(n))) / load_norm
                                    : 0.0);
-    fem.f = std::move(w.x);
-    fem.iter = end.count;
+    f = std::move(w.x);
+    return end.count;
 }
 
 } // namespace femsolve

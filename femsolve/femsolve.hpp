@@ -1,6 +1,8 @@
 // Program-wide tables and scalars of the analysis, and its operations.
 #pragma once
 
+#include "matrix.hpp"
+
 #include "common/alloc.hpp"
 #include "common/error.hpp"
 #include "model/model.hpp"
@@ -13,7 +15,6 @@
 
 namespace femsolve {
 
-constexpr double penalty = 1.0e33;         // diagonal of a restrained equation
 constexpr double cg_change_stop = 0.1;     // squared change of the residual that ends the iteration
 constexpr double cg_relative_stop = 1e-10; // and the residual against the load, both required
 // A pivot below this share of its assembled diagonal vanishes.
@@ -30,9 +31,8 @@ struct Fem {
     int arg_def = 0;               // 1 when the answers came from the command line
     int gauss = 0;                 // not 0: banded Gaussian elimination, 0: conjugate gradients
     int renumber = 0;              // not 0: bandwidth-reducing renumbering requested
-    int nsb = 0;                   // semi-band width: entries stored per row of ok
     int nn2 = 0;                   // equations, 2*nn; node n owns 2(n-1) (x) and 2(n-1)+1 (y)
-    std::vector<double> ok;        // nn2 x nsb band, row r entry j = K(r, r+j), upper half only
+    Matrix k;                      // stiffness: the band for elimination, rows for gradients
     std::vector<double> f;         // nn2: loads, then displacements
     std::vector<double> s;         // 18*ne: stress matrix D*B (3 x 6) of each element
     std::vector<double> ste;       // 3*ne: sigma_x, sigma_y, tau_xy of each element
@@ -74,18 +74,23 @@ void discard_results(Fem& fem);
 void write_results(Fem& fem);
 void write_timing(Fem& fem);
 
-// assembly.cpp
-void semi_band(Fem& fem);
+// assembly.cpp: the element stress matrices, the stiffness k and the loads
+// set to zero (zero_ok); element e's (from 0) stress matrix D B into s and
+// stiffness into est (fst); every element's stiffness added into k, their
+// stress matrices into s (form_ok).
 void zero_ok(Fem& fem);
 void fst(Fem& fem, int e);
 void form_ok(Fem& fem);
 
-// loads.cpp
+// loads.cpp: the load list into f (aload_f); the restraints onto k and f
+// (bc_ok).
 void aload_f(Fem& fem);
 void bc_ok(Fem& fem);
 
-// gauss.cpp
-void gauss_el(Fem& fem);
+// gauss.cpp: k (in its band form) eliminated in place and f replaced by the
+// displacements; a vanishing pivot fails, naming the node by old_node (its
+// number in the model file; the analysed number when old_node is empty).
+void gauss_el(Matrix& k, std::vector<double>& f, const std::vector<int>& old_node);
 
 // results.cpp: the checks of the displacements in f, and the element
 // stresses into ste and principal.
@@ -131,33 +136,17 @@ void doomed_patches(Screen& sc, int nn, const int* first, const int* list, const
                     const int* members_first, const int* which, int count, int best,
                     const std::uint64_t* tighter, std::uint64_t* doomed);
 
-// cg.cpp
-void jcclib(Fem& fem);
-void mat_vec_mult_modified(const double* ok, int n, int a, const double* x, double* y);
+// cg.cpp: f, the loads, replaced by the solution of k u = f by
+// Jacobi-preconditioned conjugate gradients (k in any form), every tenth
+// iteration counted on the console `out`; returns the iterations made.
+// Reaching 2n iterations without meeting the stop tests fails.
+int jcclib(const Matrix& k, std::vector<double>& f, std::FILE* out);
 
-// band_rows.cpp: the nonzero terms off the diagonal of each row of the
-// n x a band ok, in the order mat_vec_mult_modified adds them to the row's
-// sum. Fails as alloc_array does.
-struct BandRows {
-    std::vector<std::size_t> first; // n + 1: row m's terms are first[m] .. first[m+1]-1
-    std::vector<int> col;           // the column of each term
-    std::vector<double> val;        // its entry of K
-};
-BandRows band_rows(const double* ok, int n, int a);
-
-// y = K x over the rows' terms, bit for bit the y of mat_vec_mult_modified
-// for a finite x: a row whose sum comes to -0 is summed again over its band
-// row, whose zero terms decide the sign of that zero. Where x is not
-// finite a row may be infinite here and not a number there (a zero entry
-// times an infinite x_j).
-void band_rows_product(const BandRows& rows, const double* ok, int n, int a, const double* x,
-                       double* y);
-
-// analysis.cpp: the arrays of the analysis (nn2, ok, f, s, principal, and
-// ste when not yet allocated), zero-filled, for the semi-band width in nsb;
-// the band and load vector assembled into them with the restraints applied
-// (assemble, once after allocate_analysis); the analysis sequence up to the
-// stresses (elem).
+// analysis.cpp: the arrays of the analysis (nn2, k in the form of the
+// solver, f, s, principal, and ste when not yet allocated), zero-filled, for
+// the model's numbering; the stiffness and load vector assembled into them
+// with the restraints applied (assemble, once after allocate_analysis); the
+// analysis sequence up to the stresses (elem).
 void allocate_analysis(Fem& fem);
 void assemble(Fem& fem);
 void elem(Fem& fem);

@@ -1,4 +1,4 @@
-// Nodal loads into the load vector, restraints onto the band.
+// Nodal loads into the load vector, restraints onto the stiffness.
 #include "femsolve.hpp"
 
 namespace femsolve {
@@ -19,16 +19,15 @@ void aload_f(Fem& fem) {
 
 // A restrained direction gets the penalty diagonal and a zero right-hand side.
 void bc_ok(Fem& fem) {
-    const long long w = fem.nsb;
     for (const model::Restraint& r : fem.model.nco) {
-        long long row = 2LL * (r.node - 1);
+        const int row = 2 * (r.node - 1);
         if (r.fx > 0) {
-            fem.ok[row * w] = penalty;
-            fem.f[row] = 0.0;
+            restrain(fem.k, row);
+            fem.f[static_cast<std::size_t>(row)] = 0.0;
         }
         if (r.fy > 0) {
-            fem.ok[(row + 1) * w] = penalty;
-            fem.f[row + 1] = 0.0;
+            restrain(fem.k, row + 1);
+            fem.f[static_cast<std::size_t>(row) + 1] = 0.0;
         }
     }
 }

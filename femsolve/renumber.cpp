@@ -29,15 +29,15 @@ int build_neighbours(const model::Model& m, Neighbours& nb) {
     alloc_array(nb.jem, nn, "jem");
     alloc_array(nb.first, nn + 1LL, "memjt");
     int width = 0;
-    auto corners = [&](int e) {
-        const int* c = &m.nod[4 * e];
+    auto corner_count = [&](int e) {
+        const auto c = model::corners(m, e);
         int k = 0;
         while (k < 3 && c[k] != 0) ++k;
         return k;
     };
     for (int e = 0; e < m.ne; ++e) {
-        const int* c = &m.nod[4 * e];
-        int count = corners(e);
+        const auto c = model::corners(m, e);
+        int count = corner_count(e);
         for (int k = 0; k < count; ++k) {
             nb.first[c[k]] += count - 1;
             for (int i = 0; i < count; ++i) width = std::max(width, std::abs(c[k] - c[i]));
@@ -49,8 +49,8 @@ int build_neighbours(const model::Model& m, Neighbours& nb) {
     alloc_array(fill, nn, "memjt");
     std::copy(nb.first.begin(), nb.first.end() - 1, fill.begin());
     for (int e = 0; e < m.ne; ++e) {
-        const int* c = &m.nod[4 * e];
-        int count = corners(e);
+        const auto c = model::corners(m, e);
+        int count = corner_count(e);
         for (int k = 0; k < count; ++k)
             for (int i = 0; i < count; ++i)
                 if (i != k) nb.list[fill[c[k] - 1]++] = c[i] - 1;
@@ -389,7 +389,7 @@ void setup(Fem& fem) {
     }
     identify_bc_load(m, jnt, ncoo, ncc);
     for (int e = 0; e < m.ne; ++e)
-        for (int k = 0; k < 3; ++k) m.nod[4 * e + k] = jnt[m.nod[4 * e + k] - 1];
+        for (int& c : model::corners(m.nod, e)) c = jnt[c - 1];
     m.cord = std::move(cordd);
     if (!m.z.empty()) {
         std::vector<double> z(m.z.size());

@@ -43,8 +43,9 @@ void calc_stress(Fem& fem) {
         double* st = &fem.ste[3 * static_cast<std::size_t>(e)];
         st[0] = st[1] = st[2] = 0.0;
         double d[6];
+        const auto corners = model::corners(m, e);
         for (int a = 0; a < 3; ++a) {
-            int node = m.nod[4 * e + a];
+            int node = corners[a];
             d[2 * a] = fem.f[2 * (node - 1)];
             d[2 * a + 1] = fem.f[2 * (node - 1) + 1];
         }

@@ -38,17 +38,15 @@ void steps(Fem& fem, int argc, const char* const* argv) {
     openfile_fp2(fem);
     alloc_array(fem.ste, 3LL * fem.model.ne, "ste");
     openfile_fp3(fem);
-    // 5. The band of the given numbering, and the renumbering asked.
-    semi_band(fem);
-    std::fprintf(fem.out, "\nSemi-Band-Width before = %d\n", fem.nsb);
+    // 5. The band width of the given numbering, and the renumbering asked.
+    std::fprintf(fem.out, "\nSemi-Band-Width before = %d\n", semi_band(fem.model));
     ask_renumbering(fem);
     // 6. The timed part: renumbering from the numbering of the model file.
     fem.t1 = std::time(nullptr);
     fem.old_node.resize(static_cast<std::size_t>(fem.model.nn));
     std::iota(fem.old_node.begin(), fem.old_node.end(), 1);
     if (fem.renumber != 0) setup(fem);
-    semi_band(fem);
-    std::fprintf(fem.out, "\nSemi-Band-Width after = %d\n", fem.nsb);
+    std::fprintf(fem.out, "\nSemi-Band-Width after = %d\n", semi_band(fem.model));
     // 7. Assembly, solution, displacements checked, stresses; the model file
     // as analysed formatted meanwhile.
     RenumberedFile renumbered_file;

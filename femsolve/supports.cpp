@@ -47,7 +47,7 @@ void check_supports(const Fem& fem) {
     std::vector<char> used(static_cast<std::size_t>(m.nn), 0);
     Parts parts(m.nn);
     for (int e = 0; e < m.ne; ++e) {
-        const int* c = &m.nod[4 * e];
+        const auto c = model::corners(m, e);
         for (int k = 0; k < 3; ++k) used[c[k] - 1] = 1;
         parts.join(c[0] - 1, c[1] - 1);
         parts.join(c[0] - 1, c[2] - 1);

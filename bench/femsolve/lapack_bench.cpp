@@ -20,24 +20,25 @@ void BM_LapackDpbtrf(benchmark::State& state) {
     const auto& g = bench_sizes::grids[state.range(0)];
     femsolve::Fem fem;
     fem.model = testing_support::grid_model(g.nx, g.ny, 4.0 * g.nx / g.ny, 4.0, -1.0);
-    femsolve::semi_band(fem);
+    fem.gauss = 1;
     femsolve::allocate_analysis(fem);
     femsolve::zero_ok(fem);
     femsolve::form_ok(fem);
     femsolve::bc_ok(fem);
-    std::vector<double> band = fem.ok;
-    const int n = fem.nn2, kd = fem.nsb - 1, ldab = fem.nsb;
+    std::vector<double>& ok = fem.k.band.ok;
+    const std::vector<double> band = ok;
+    const int n = fem.nn2, kd = fem.k.band.nsb - 1, ldab = fem.k.band.nsb;
     int info = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::copy(band.begin(), band.end(), fem.ok.begin());
+        std::copy(band.begin(), band.end(), ok.begin());
         state.ResumeTiming();
-        dpbtrf_("L", &n, &kd, fem.ok.data(), &ldab, &info, 1);
-        benchmark::DoNotOptimize(fem.ok.data());
+        dpbtrf_("L", &n, &kd, ok.data(), &ldab, &info, 1);
+        benchmark::DoNotOptimize(ok.data());
     }
     state.counters["info"] = info;
     state.counters["nodes"] = fem.model.nn;
-    state.counters["nsb"] = fem.nsb;
+    state.counters["nsb"] = fem.k.band.nsb;
 }
 
 } // namespace

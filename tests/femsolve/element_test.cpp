@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 using femsolve::Fem;
 
@@ -36,11 +39,10 @@ TEST(SemiBand, IsTwiceTheLargestCornerDifferencePlusOne) {
     };
     for (const Case& c : {Case{{1, 2, 3, 1}, 6}, Case{{1, 2, 10, 1}, 20}, Case{{}, 2},
                           Case{{1, 2, 3, 1, 7, 3, 2, 1}, 12}}) {
-        Fem fem;
-        fem.model.nod = c.nod;
-        fem.model.ne = static_cast<int>(c.nod.size() / 4);
-        femsolve::semi_band(fem);
-        EXPECT_EQ(fem.nsb, c.nsb);
+        model::Model m;
+        m.nod = c.nod;
+        m.ne = static_cast<int>(c.nod.size() / 4);
+        EXPECT_EQ(femsolve::semi_band(m), c.nsb);
     }
 }
 
@@ -93,34 +95,84 @@ TEST(ElementStiffness, ClockwiseCornersNegateStiffnessButKeepStresses) {
                 EXPECT_NEAR(cw.s[6 * i + 2 * a + p], ccw.s[6 * i + 2 * map[a] + p], tight);
 }
 
-TEST(Assembly, BandHoldsTheUpperHalfOfTheSumOfElementStiffnesses) {
-    Fem fem;
-    fem.model = testing_support::grid_model(3, 2, 3.0, 2.0);
-    femsolve::semi_band(fem);
-    femsolve::allocate_analysis(fem);
-    femsolve::zero_ok(fem);
-    femsolve::form_ok(fem);
+namespace {
 
-    // Dense sum of the element matrices, formed independently.
+// The dense sum of the element matrices of fem's model, n x n row by row,
+// formed independently of the assembly.
+std::vector<double> dense_stiffness(const Fem& fem) {
     const int n = fem.nn2;
     std::vector<double> k(static_cast<std::size_t>(n) * n, 0.0);
     Fem one = fem;
     for (int e = 0; e < fem.model.ne; ++e) {
         std::fill(one.s.begin(), one.s.end(), 0.0);
         femsolve::fst(one, e);
-        const int* c = &fem.model.nod[4 * e];
+        const auto c = model::corners(fem.model, e);
         for (int r = 0; r < 6; ++r)
             for (int q = 0; q < 6; ++q)
                 k[(2 * (c[r / 2] - 1) + r % 2) * n + 2 * (c[q / 2] - 1) + q % 2] +=
                     one.est[6 * r + q];
     }
+    return k;
+}
+
+// The element stiffnesses of a small plate assembled into the form of the
+// solver (gauss 1: band, 0: rows).
+Fem assembled_plate(int gauss) {
+    Fem fem;
+    fem.model = testing_support::grid_model(3, 2, 3.0, 2.0, -1.0, 4);
+    fem.gauss = gauss;
+    femsolve::allocate_analysis(fem);
+    femsolve::zero_ok(fem);
+    femsolve::form_ok(fem);
+    return fem;
+}
+
+} // namespace
+
+TEST(Assembly, BandHoldsTheUpperHalfOfTheSumOfElementStiffnesses) {
+    const Fem fem = assembled_plate(1);
+    const femsolve::Band& band = fem.k.band;
+    const int n = fem.nn2;
+    const std::vector<double> k = dense_stiffness(fem);
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
             int off = c - r;
             if (off < 0) continue;
-            if (off < fem.nsb)
-                EXPECT_NEAR(fem.ok[r * fem.nsb + off], k[r * n + c], 1e-9) << r << "," << c;
+            if (off < band.nsb)
+                EXPECT_NEAR(band.ok[r * band.nsb + off], k[r * n + c], 1e-9) << r << "," << c;
             else
                 EXPECT_NEAR(k[r * n + c], 0.0, 1e-9) << "outside the band: " << r << "," << c;
         }
+}
+
+// Every row of the compressed form: each column once, the diagonal first,
+// then outwards (K(m, m+d) before K(m, m-d)) within the semi-band width; the
+// entries, with those it leaves out as zeros, the whole sum.
+TEST(Assembly, RowsHoldTheWholeSumOfElementStiffnessesInTheBandProductsOrder) {
+    const Fem fem = assembled_plate(0);
+    const femsolve::Csr& rows = fem.k.csr;
+    const int n = fem.nn2;
+    ASSERT_EQ(rows.n, n);
+    const std::vector<double> k = dense_stiffness(fem);
+    for (int r = 0; r < n; ++r) {
+        std::vector<double> row(static_cast<std::size_t>(n), 0.0);
+        std::vector<int> seen(static_cast<std::size_t>(n), 0);
+        const std::size_t begin = rows.first[r], end = rows.first[r + 1];
+        ASSERT_LT(begin, end);
+        EXPECT_EQ(rows.col[begin], r);
+        int last_key = -1; // 2d - 1 right of the diagonal, 2d left of it
+        for (std::size_t t = begin; t < end; ++t) {
+            const int c = rows.col[t], d = std::abs(c - r);
+            const int key = c > r ? 2 * d - 1 : 2 * d;
+            EXPECT_GT(key, last_key) << r << "," << c;
+            EXPECT_LT(d, rows.nsb);
+            last_key = key;
+            ++seen[c];
+            row[c] = rows.val[t];
+        }
+        for (int c = 0; c < n; ++c) {
+            EXPECT_LE(seen[c], 1);
+            EXPECT_NEAR(row[c], k[r * n + c], 1e-9) << r << "," << c;
+        }
+    }
 }

@@ -1,8 +1,8 @@
-// The fast forms of renumbering, elimination and band product against their
-// literal forms (literal.hpp): the same tables bit for bit and the same
-// result files byte for byte, on many generated meshes and bands; the
-// elimination and the product with each variant of isa.hpp that the
-// processor runs.
+// The fast forms of renumbering, elimination and band product, and the
+// compressed rows with their product, against the literal forms
+// (literal.hpp): the same tables bit for bit and the same result files byte
+// for byte, on many generated meshes and bands; the elimination and the band
+// product with each variant of isa.hpp that the processor runs.
 #include "femsolve/femsolve.hpp"
 #include "femsolve/isa.hpp"
 #include "literal.hpp"
@@ -46,8 +46,8 @@ model::Model random_mesh(std::mt19937& rng, int nx, int ny, bool shuffle, double
     std::vector<int> nod;
     std::bernoulli_distribution hole(holes), flip(0.5);
     for (int e = 0; e < m.ne; e += 2) {
-        const int* c = &m.nod[4 * e]; // squares: (a b c) (a c d)
-        int a = c[0], b = c[1], cc = c[2], d = m.nod[4 * e + 6];
+        const auto c = model::corners(m, e); // squares: (a b c) (a c d)
+        int a = c[0], b = c[1], cc = c[2], d = model::corners(m, e + 1)[2];
         int square = e / 2, i = square / ny;
         if (parts && i == nx / 2) continue;
         if (!parts && hole(rng) && square % 7 != 0) continue;
@@ -188,7 +188,7 @@ std::vector<std::vector<int>> adjacency(const model::Model& m) {
     for (int e = 0; e < m.ne; ++e)
         for (int a = 0; a < 3; ++a)
             for (int b = 0; b < 3; ++b) {
-                int u = m.nod[4 * e + a] - 1, v = m.nod[4 * e + b] - 1;
+                int u = model::corners(m, e)[a] - 1, v = model::corners(m, e)[b] - 1;
                 if (u != v && std::find(adj[u].begin(), adj[u].end(), v) == adj[u].end())
                     adj[u].push_back(v);
             }
@@ -340,15 +340,13 @@ std::vector<double> random_band(std::mt19937& rng, long long n, long long w, boo
 
 void expect_same_elimination(std::vector<double> ok, std::vector<double> f, long long n,
                              long long w) {
-    Fem fem;
-    fem.nn2 = static_cast<int>(n);
-    fem.nsb = static_cast<int>(w);
-    fem.ok = ok;
-    fem.f = f;
-    femsolve::gauss_el(fem);
+    femsolve::Matrix k;
+    k.band = {static_cast<int>(n), static_cast<int>(w), ok};
+    std::vector<double> u = f;
+    femsolve::gauss_el(k, u, {});
     literal::gauss_el(ok.data(), f.data(), n, w);
-    EXPECT_EQ(bits(fem.ok), bits(ok)) << "n " << n << " w " << w;
-    EXPECT_EQ(bits(fem.f), bits(f)) << "n " << n << " w " << w;
+    EXPECT_EQ(bits(k.band.ok), bits(ok)) << "n " << n << " w " << w;
+    EXPECT_EQ(bits(u), bits(f)) << "n " << n << " w " << w;
 }
 
 // The band kernels run with the variant of the test's parameter, skipped
@@ -395,10 +393,10 @@ TEST_P(Kernels, EliminationGivesTheLiteralBandAndSolutionOnAssembledMeshes) {
         std::uniform_int_distribution<int> side(1, 16);
         model::Model m = random_mesh(rng, side(rng), side(rng), k % 2 == 1, 0.0);
         Fem fem = assembled(m);
-        expect_same_elimination(fem.ok, fem.f, fem.nn2, fem.nsb);
+        expect_same_elimination(fem.k.band.ok, fem.f, fem.nn2, fem.k.band.nsb);
     }
     Fem plate = assembled(testing_support::grid_model(30, 12, 10.0, 4.0));
-    expect_same_elimination(plate.ok, plate.f, plate.nn2, plate.nsb);
+    expect_same_elimination(plate.k.band.ok, plate.f, plate.nn2, plate.k.band.nsb);
 }
 
 TEST_P(Kernels, BandProductGivesTheLiteralSumsOnRandomAndAssembledBands) {
@@ -418,39 +416,144 @@ TEST_P(Kernels, BandProductGivesTheLiteralSumsOnRandomAndAssembledBands) {
     for (int k = 0; k < 6; ++k) {
         model::Model m = random_mesh(rng, 5 + 4 * k, 3 + k, false, 0.0);
         Fem fem = assembled(m);
-        check(fem.ok, fem.nn2, fem.nsb);
+        check(fem.k.band.ok, fem.nn2, fem.k.band.nsb);
     }
 }
 
-// The product over the band's nonzero terms, which conjugate gradients use,
-// against the literal band product: on random bands with exact zeros (and
-// signed zeros in the integer bands) and on assembled meshes; x dense, x
-// zero but for a few entries as in the first iterations (most rows sum to
-// zero, some to -0), and x with signed zeros of its own.
-TEST(Equivalence, BandRowsProductGivesTheBandProductBitForBit) {
-    std::mt19937 rng(8);
+namespace {
+
+// The n x a band ok as compressed rows: in each row the diagonal and every
+// entry other than +0 (a -0 of the integer bands kept), in the band
+// product's order.
+femsolve::Csr rows_of_band(const std::vector<double>& ok, long long n, long long a) {
+    femsolve::Csr rows;
+    rows.n = static_cast<int>(n);
+    rows.nsb = static_cast<int>(a);
+    auto term = [&](long long c, double v) {
+        rows.col.push_back(static_cast<int>(c));
+        rows.val.push_back(v);
+    };
+    for (long long m = 0; m < n; ++m) {
+        rows.first.push_back(rows.col.size());
+        term(m, ok[m * a]);
+        for (long long d = 1; d < a; ++d) {
+            if (m + d < n && std::bit_cast<std::uint64_t>(ok[m * a + d]) != 0)
+                term(m + d, ok[m * a + d]);
+            if (m - d >= 0 && std::bit_cast<std::uint64_t>(ok[(m - d) * a + d]) != 0)
+                term(m - d, ok[(m - d) * a + d]);
+        }
+    }
+    rows.first.push_back(rows.col.size());
+    return rows;
+}
+
+// x of the given kind: 0 dense; 1 zero but for a few entries, as in the
+// first iterations (most rows sum to zero, some to -0); 2 with signed zeros
+// of its own; 3 zeros only, most of them -0, so that many rows sum to a zero
+// whose sign the band's zeros decide.
+std::vector<double> product_vector(std::mt19937& rng, long long n, int kind) {
     std::uniform_real_distribution<double> value(-1.0, 1.0);
-    auto check = [&](const std::vector<double>& ok, long long n, long long a) {
-        const femsolve::BandRows rows = femsolve::band_rows(ok.data(), int(n), int(a));
-        for (int kind = 0; kind < 3; ++kind) {
-            std::vector<double> x(n), y(n), ref(n);
-            for (double& v : x) {
-                v = value(rng);
-                if (kind == 1 && rng() % 8 != 0) v = 0.0;
-                if (kind == 2 && rng() % 3 == 0) v = rng() % 2 ? 0.0 : -0.0;
+    std::vector<double> x(n);
+    for (double& v : x) {
+        v = value(rng);
+        if (kind == 1 && rng() % 8 != 0) v = 0.0;
+        if (kind == 2 && rng() % 3 == 0) v = rng() % 2 ? 0.0 : -0.0;
+        if (kind == 3) v = rng() % 8 == 0 ? 0.0 : -0.0;
+    }
+    return x;
+}
+
+// The models of the product tests: random meshes, numbered as generated and
+// shuffled, with their restraints and loads; one with its nodes moved off the
+// grid and rings of nodes, whose element matrices are not symmetric bit for
+// bit.
+std::vector<model::Model> product_meshes(std::mt19937& rng) {
+    std::vector<model::Model> meshes;
+    for (int k = 0; k < 6; ++k)
+        meshes.push_back(random_mesh(rng, 5 + 4 * k, 3 + k, k % 2 == 1, 0.0));
+    meshes.push_back(random_mesh(rng, 12, 9, true, 0.2));
+    model::Model moved = random_mesh(rng, 10, 8, true, 0.0);
+    std::uniform_real_distribution<double> shift(-0.2, 0.2);
+    for (double& v : moved.cord) v += shift(rng);
+    meshes.push_back(moved);
+    meshes.push_back(web_mesh(11, 5, 2));
+    return meshes;
+}
+
+} // namespace
+
+// The compressed rows assembled from the elements, restraints and the
+// leaving out of zeros done, against the band of the same model: every term
+// the band's entry bit for bit (below the diagonal its mirror image), every
+// band entry the rows leave out +0.
+TEST(Equivalence, RowsAssembledFromTheElementsHoldTheBandsEntriesBitForBit) {
+    std::mt19937 rng(3);
+    for (const model::Model& m : product_meshes(rng)) {
+        const Fem band_fem = assembled(m, 1), rows_fem = assembled(m, 0);
+        const femsolve::Band& band = band_fem.k.band;
+        const femsolve::Csr& rows = rows_fem.k.csr;
+        ASSERT_EQ(rows.n, band.n);
+        ASSERT_EQ(rows.nsb, band.nsb);
+        EXPECT_EQ(bits(rows_fem.f), bits(band_fem.f));
+        const long long n = band.n, w = band.nsb;
+        auto entry = [&](long long r, long long c) {
+            return std::bit_cast<std::uint64_t>(band.ok[std::min(r, c) * w + std::abs(c - r)]);
+        };
+        for (long long r = 0; r < n; ++r) {
+            std::set<long long> held;
+            for (std::size_t t = rows.first[r]; t < rows.first[r + 1]; ++t) {
+                held.insert(rows.col[t]);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(rows.val[t]), entry(r, rows.col[t]))
+                    << "row " << r << " column " << rows.col[t];
             }
-            femsolve::band_rows_product(rows, ok.data(), int(n), int(a), x.data(), y.data());
+            for (long long c = std::max(0LL, r - w + 1); c < std::min(n, r + w); ++c)
+                if (!held.count(c)) {
+                    EXPECT_EQ(entry(r, c), 0u) << "row " << r << " column " << c;
+                }
+        }
+    }
+}
+
+// The product that conjugate gradients make over the compressed rows,
+// against the literal band product: on random bands with exact zeros (and
+// signed zeros in the integer bands), and on the rows assembled from the
+// elements of a mesh against the band assembled from the same elements; for
+// every kind of x of product_vector.
+TEST(Equivalence, RowsProductGivesTheBandProductBitForBit) {
+    std::mt19937 rng(8);
+    auto check = [&](const femsolve::Csr& rows, const std::vector<double>& ok, long long n,
+                     long long a) {
+        for (int kind = 0; kind < 4; ++kind) {
+            const std::vector<double> x = product_vector(rng, n, kind);
+            std::vector<double> y(n), ref(n);
+            femsolve::product(rows, x.data(), y.data());
             literal::band_product(ok.data(), n, a, x.data(), ref.data());
             EXPECT_EQ(bits(y), bits(ref)) << "n " << n << " a " << a << " x kind " << kind;
         }
     };
     for (long long n : {1, 2, 3, 5, 8, 11, 64, 301})
         for (long long a : {1, 2, 3, 4, 7, 8, 33, 400})
-            for (bool integers : {false, true}) check(random_band(rng, n, a, integers), n, a);
-    for (int k = 0; k < 6; ++k) {
-        model::Model m = random_mesh(rng, 5 + 4 * k, 3 + k, k % 2 == 1, 0.0);
-        Fem fem = assembled(m);
-        check(fem.ok, fem.nn2, fem.nsb);
+            for (bool integers : {false, true}) {
+                const std::vector<double> ok = random_band(rng, n, a, integers);
+                check(rows_of_band(ok, n, a), ok, n, a);
+            }
+    for (const model::Model& m : product_meshes(rng)) {
+        const Fem band = assembled(m, 1), rows = assembled(m, 0);
+        check(rows.k.csr, band.k.band.ok, band.nn2, band.k.band.nsb);
+    }
+}
+
+// Conjugate gradients on the rows and on the band of the same model: the same
+// iterations and the same displacements bit for bit.
+TEST(Equivalence, ConjugateGradientsGiveTheSameOnTheRowsAsOnTheBand) {
+    std::mt19937 rng(21);
+    for (const model::Model& m : product_meshes(rng)) {
+        Fem band = assembled(m, 1), rows = assembled(m, 0);
+        const int band_steps = femsolve::jcclib(band.k, band.f, femsolve_testing::quiet());
+        const int rows_steps = femsolve::jcclib(rows.k, rows.f, femsolve_testing::quiet());
+        EXPECT_GT(rows_steps, 0);
+        EXPECT_EQ(rows_steps, band_steps);
+        EXPECT_EQ(bits(rows.f), bits(band.f));
     }
 }
 
@@ -481,10 +584,10 @@ std::string literal_files(const std::string& given, const std::string& project) 
     fem.old_node.resize(fem.model.nn);
     std::iota(fem.old_node.begin(), fem.old_node.end(), 1);
     literal::setup(fem);
-    femsolve::semi_band(fem);
+    fem.gauss = 1;
     femsolve::allocate_analysis(fem);
     femsolve::assemble(fem);
-    literal::gauss_el(fem.ok.data(), fem.f.data(), fem.nn2, fem.nsb);
+    literal::gauss_el(fem.k.band.ok.data(), fem.f.data(), fem.nn2, fem.k.band.nsb);
     femsolve::check_displacements(fem);
     femsolve::calc_stress(fem);
     femsolve::openfile_fp2(fem);

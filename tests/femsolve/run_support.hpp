@@ -1,6 +1,6 @@
 // Test support of femsolve: its run on a model file in a temporary
 // directory with the console in memory, the tables of the files it writes,
-// consoles for single operations, and the assembled band of a model.
+// consoles for single operations, and the assembled stiffness of a model.
 #pragma once
 
 #include "common/files.hpp"
@@ -139,13 +139,14 @@ inline long long figure_after(const std::string& console, const std::string& lab
     return at == std::string::npos ? -1 : std::atoll(console.c_str() + at + label.size());
 }
 
-// The band and load vector of `m` assembled with its restraints, its
-// numbering as given.
-inline femsolve::Fem assembled(const model::Model& m) {
+// The stiffness and load vector of `m` assembled with its restraints, its
+// numbering as given: the band for Gaussian elimination (gauss 1), the
+// compressed rows for conjugate gradients (gauss 0).
+inline femsolve::Fem assembled(const model::Model& m, int gauss = 1) {
     femsolve::Fem fem;
     fem.out = quiet();
     fem.model = m;
-    femsolve::semi_band(fem);
+    fem.gauss = gauss;
     femsolve::allocate_analysis(fem);
     femsolve::assemble(fem);
     return fem;

@@ -56,10 +56,11 @@ TEST(PatchTest, UniformTensionIsReproducedExactlyByBothSolvers) {
 
 TEST(GaussEl, SolutionHasASmallResidualOnTheCantilever) {
     Fem fem = assembled(testing_support::grid_model(40, 8, 10.0, 2.0));
-    std::vector<double> band = fem.ok, load = fem.f;
-    femsolve::gauss_el(fem);
+    const femsolve::Band band = fem.k.band;
+    std::vector<double> load = fem.f;
+    femsolve::gauss_el(fem.k, fem.f, fem.old_node);
     std::vector<double> ku(fem.f.size());
-    femsolve::mat_vec_mult_modified(band.data(), fem.nn2, fem.nsb, fem.f.data(), ku.data());
+    femsolve::mat_vec_mult_modified(band.ok.data(), band.n, band.nsb, fem.f.data(), ku.data());
     double res = 0, norm = 0;
     for (std::size_t i = 0; i < ku.size(); ++i) {
         res += (ku[i] - load[i]) * (ku[i] - load[i]);
@@ -92,7 +93,7 @@ TEST(GaussEl, UnconnectedNodeIsReportedWithItsModelFileNumber) {
     Fem fem = assembled(m);
     fem.old_node = {1, 2, 3, 4, 5, 6, 42};
     try {
-        femsolve::gauss_el(fem);
+        femsolve::gauss_el(fem.k, fem.f, fem.old_node);
         FAIL() << "no vanishing pivot reported";
     } catch (const common::Error& e) {
         EXPECT_STREQ(e.what(), "vanishing pivot in equation 12 (x displacement of node 42): the "
@@ -100,19 +101,34 @@ TEST(GaussEl, UnconnectedNodeIsReportedWithItsModelFileNumber) {
     }
 }
 
+namespace {
+
+// The diagonal matrix d as a band of width 1 and as compressed rows.
+std::vector<femsolve::Matrix> diagonal_forms(const std::vector<double>& d) {
+    const int n = static_cast<int>(d.size());
+    femsolve::Matrix band, rows;
+    band.form = femsolve::Form::band;
+    band.band = {n, 1, d};
+    rows.form = femsolve::Form::csr;
+    rows.csr.n = n;
+    rows.csr.nsb = 1;
+    for (int r = 0; r <= n; ++r) rows.csr.first.push_back(static_cast<std::size_t>(r));
+    for (int r = 0; r < n; ++r) rows.csr.col.push_back(r);
+    rows.csr.val = d;
+    return {band, rows};
+}
+
+} // namespace
+
 TEST(Jcclib, DiagonalSystemWithSmallLoadsIsSolvedInOneStep) {
-    Fem fem;
-    fem.out = quiet();
-    fem.nn2 = 4;
-    fem.nsb = 1;
-    fem.ok = {2.0, 4.0, 0.5, 1.0};
-    fem.f = {0.1, -0.2, 0.05, 0.0};
-    femsolve::jcclib(fem);
-    EXPECT_EQ(fem.iter, 1);
-    EXPECT_DOUBLE_EQ(fem.f[0], 0.05);
-    EXPECT_DOUBLE_EQ(fem.f[1], -0.05);
-    EXPECT_DOUBLE_EQ(fem.f[2], 0.1);
-    EXPECT_DOUBLE_EQ(fem.f[3], 0.0);
+    for (const femsolve::Matrix& k : diagonal_forms({2.0, 4.0, 0.5, 1.0})) {
+        std::vector<double> f = {0.1, -0.2, 0.05, 0.0};
+        EXPECT_EQ(femsolve::jcclib(k, f, quiet()), 1);
+        EXPECT_DOUBLE_EQ(f[0], 0.05);
+        EXPECT_DOUBLE_EQ(f[1], -0.05);
+        EXPECT_DOUBLE_EQ(f[2], 0.1);
+        EXPECT_DOUBLE_EQ(f[3], 0.0);
+    }
 }
 
 TEST(Jcclib, ZeroLoadStopsAtOnceWithZeroDisplacements) {
@@ -131,16 +147,14 @@ TEST(Jcclib, ZeroLoadStopsAtOnceWithZeroDisplacements) {
 
 TEST(Jcclib, ExactStepWithLargeChangeEndsCleanly) {
     // Diagonal system with a large load: the first step is exact, rho becomes 0.
-    Fem fem;
-    fem.out = quiet();
-    fem.nn2 = 2;
-    fem.nsb = 2;
-    fem.ok = {1.0, 0.0, 1.0, 0.0};
-    fem.f = {100.0, 100.0};
-    femsolve::jcclib(fem);
-    EXPECT_EQ(fem.iter, 1);
-    EXPECT_DOUBLE_EQ(fem.f[0], 100.0);
-    EXPECT_DOUBLE_EQ(fem.f[1], 100.0);
+    femsolve::Matrix band;
+    band.band = {2, 2, {1.0, 0.0, 1.0, 0.0}};
+    for (const femsolve::Matrix& k : {band, diagonal_forms({1.0, 1.0})[1]}) {
+        std::vector<double> f = {100.0, 100.0};
+        EXPECT_EQ(femsolve::jcclib(k, f, quiet()), 1);
+        EXPECT_DOUBLE_EQ(f[0], 100.0);
+        EXPECT_DOUBLE_EQ(f[1], 100.0);
+    }
 }
 
 TEST(MatVecMultModified, MatchesTheOffsetByOffsetProductBitForBit) {
