@@ -37,7 +37,7 @@ struct Material {
 };
 
 struct Model {
-    std::string title; // title line as read, line end included
+    std::string title; // title line as read, line end included (the plotter keeps it without)
     double dt = 0;     // time-step line, carried
     double damp = 0;
     int head_lines = 0; // lines of the head read: 1 the title, 2 the time-step line too
@@ -61,11 +61,11 @@ struct Model {
     std::vector<Restraint> nco; // nb restraint records in file order
     std::vector<Load> ncload;   // iln load records in file order, terminating record last
 
-    // Kept only by the mesh generator's reading (keep_all); empty otherwise.
+    // Kept by the mesh generator's reading (keep_all) and by the plotter's; empty otherwise.
     std::vector<int> nodl; // 3*nl: nodes 1, 2 and material of link l at 3(l-1)..
     std::vector<int> nodq; // 5*nq: corners 1..4 and material of quadrilateral q at 5(q-1)..
     std::vector<int> ngs;  // nstr: number of links k of each node string
-    std::vector<std::array<int, 8>> nsnod; // nstr: the k+1 node numbers of each string, 0-filled
+    std::vector<std::vector<int>> nsnod; // nstr: the k+1 node numbers of each string
 };
 
 // Connectivity: a table of four entries an element, the three corners (node
@@ -76,6 +76,11 @@ constexpr int nod_width = 4;
 
 // The corners of the element at position e, read-only.
 inline std::span<const int, 3> corners(const std::vector<int>& nod, std::size_t e) {
+    return std::span<const int, 3>(nod.data() + nod_width * e, 3);
+}
+
+// The same for a table seen through a span.
+inline std::span<const int, 3> corners(std::span<const int> nod, std::size_t e) {
     return std::span<const int, 3>(nod.data() + nod_width * e, 3);
 }
 

@@ -1,12 +1,14 @@
 // Node-element table, built in one pass over the elements.
 #include "node_elements.hpp"
 
+#include "model.hpp"
+
 namespace model {
 
 void search_node(NodeElements& sort, int nn, std::span<const int> nod) {
-    int ne = static_cast<int>(nod.size() / 4);
+    int ne = static_cast<int>(nod.size() / nod_width);
     sort.start.assign(static_cast<std::size_t>(nn) + 1, 0);
-    auto corners_of = [&](int e, int k) { return nod[4 * e + k]; };
+    auto corners_of = [&](int e, int k) { return corners(nod, static_cast<std::size_t>(e))[k]; };
     auto distinct = [&](int e, int k) {
         for (int j = 0; j < k; ++j)
             if (corners_of(e, j) == corners_of(e, k)) return false;

@@ -5,11 +5,13 @@
 #include "common/alloc.hpp"
 #include "common/console.hpp"
 #include "common/error.hpp"
+#include "layout.hpp"
 #include "write.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace model {
 
@@ -40,14 +42,10 @@ int load_list_length(const std::vector<Load>& loads, int nn) {
 
 namespace {
 
-// Field widths of the two written layouts, used when values run together (a
-// value that fills its field touches the one before it).
-constexpr int w5[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr int counts_mesh[] = {6, 6, 5, 5, 5, 5, 5, 5, 5, 5, 5};       // 57 columns
-constexpr int counts_renumbered[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}; // 55 columns
-constexpr int node_columns[] = {5, 15, 15, 15};                        // number, x, y, z
-constexpr int material_columns[] = {5, 5, 12, 12, 12, 12, 12}; // number, type, five constants
-constexpr int load_columns[] = {5, 15, 15, 15};                // node, three components
+// The field widths of the written layouts are used when values run together
+// (a value that fills its field touches the one before it). A renumbered
+// record is read at the columns of the mesh record it opens.
+using layout::widths;
 
 RecordName record_name(const char* kind, int k) {
     return RecordName(kind, k);
@@ -100,7 +98,7 @@ void read_nodes(LineReader& in, Model& m) {
     reserve_ahead_or_fail(m.z, m.nn, "cord");
     double v[4];
     for (int i = 1; i <= m.nn; ++i) {
-        read_record(in, record_name("node record", i), "irrR", v, node_columns);
+        read_record(in, record_name("node record", i), "irrR", v, widths<layout::node_mesh>);
         m.cord.push_back(v[1]);
         m.cord.push_back(v[2]);
         m.z.push_back(v[3]);
@@ -108,11 +106,11 @@ void read_nodes(LineReader& in, Model& m) {
 }
 
 void read_elements(LineReader& in, Model& m) {
-    reserve_ahead_or_fail(m.nod, 4LL * m.ne, "nod");
+    reserve_ahead_or_fail(m.nod, 1LL * nod_width * m.ne, "nod");
     double v[5];
     for (int e = 1; e <= m.ne; ++e) {
         const RecordName what = record_name("element record", e);
-        read_record(in, what, "iiiii", v, w5);
+        read_record(in, what, "iiiii", v, widths<layout::element_mesh>);
         int c[3] = {static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
         int mat = static_cast<int>(v[4]);
         for (int k = 0; k < 3; ++k) check_node(in, what, "corner node", c[k], m.nn);
@@ -137,7 +135,8 @@ void read_elements(LineReader& in, Model& m) {
             in.fail(format("element %d (nodes %d %d %d) runs clockwise; corners must run "
                            "counterclockwise",
                            e, c[0], c[1], c[2]));
-        m.nod.insert(m.nod.end(), {c[0], c[1], c[2], mat});
+        m.nod.resize(m.nod.size() + nod_width);
+        set_element(m.nod, e - 1, c[0], c[1], c[2], mat);
     }
 }
 
@@ -146,7 +145,7 @@ void read_links(LineReader& in, Model& m, bool keep_all) {
     double v[4];
     for (int l = 1; l <= m.nl; ++l) {
         const RecordName what = record_name("link record", l);
-        read_record(in, what, "iiii", v, w5);
+        read_record(in, what, "iiii", v, widths<layout::link>);
         for (int k = 1; k <= 2; ++k) check_node(in, what, "node", static_cast<int>(v[k]), m.nn);
         m.nodl.insert(m.nodl.end(),
                       {static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])});
@@ -158,7 +157,7 @@ void read_quadrilaterals(LineReader& in, Model& m, bool keep_all) {
     double v[6];
     for (int q = 1; q <= m.nq; ++q) {
         const RecordName what = record_name("quadrilateral record", q);
-        read_record(in, what, "iiiiii", v, w5);
+        read_record(in, what, "iiiiii", v, widths<layout::quadrilateral>);
         for (int k = 1; k <= 4; ++k)
             check_node(in, what, "corner node", static_cast<int>(v[k]), m.nn);
         for (int k = 1; k <= 5; ++k) m.nodq.push_back(static_cast<int>(v[k]));
@@ -175,12 +174,12 @@ void read_materials(LineReader& in, Model& m) {
     std::vector<int> lines;
     double v[7];
     for (int k = 1; k <= m.nm; ++k) {
-        read_record(in, record_name("material record", k), "iirrrRR", v, material_columns);
+        read_record(in, record_name("material record", k), "iirrrRR", v, widths<layout::material>);
         m.amat.push_back({static_cast<int>(v[1]), v[2], v[3], v[4], v[5], v[6]});
         lines.push_back(in.line);
     }
     for (int e = 1; e <= m.ne; ++e) {
-        int k = m.nod[4 * (e - 1) + 3];
+        int k = material_of(m, e - 1);
         const Material& mt = m.amat[k - 1];
         const char* why = nullptr;
         if (!(mt.e > 0))
@@ -202,7 +201,7 @@ void read_restraints(LineReader& in, Model& m) {
     double v[4];
     for (int k = 1; k <= m.nb; ++k) {
         const RecordName what = record_name("restraint record", k);
-        read_record(in, what, "iiiI", v, w5);
+        read_record(in, what, "iiiI", v, widths<layout::restraint>);
         int node = static_cast<int>(v[0]);
         check_node(in, what, "node", node, m.nn);
         m.nco.push_back(
@@ -220,7 +219,7 @@ void read_loads(LineReader& in, Model& m) {
             fail("%s: the file ends after line %d, before the load list ends (a load record "
                  "for node %d or above)",
                  in.name.c_str(), in.line, m.nn);
-        convert_record(in, what, "irrR", v, load_columns);
+        convert_record(in, what, "irrR", v, widths<layout::load>);
         Load l{static_cast<int>(v[0]), v[1], v[2], v[3]};
         if (l.node < 1)
             in.fail(format("%s: node %d is outside 1..%d", what.text().c_str(), l.node, m.nn));
@@ -231,7 +230,7 @@ void read_loads(LineReader& in, Model& m) {
 }
 
 void read_strings(LineReader& in, Model& m, bool keep_all) {
-    double v[8];
+    double v[std::size(layout::string_nodes)];
     for (int s = 1; s <= m.nstr; ++s) {
         const std::string what = record_name("node string", s).text();
         if (!keep_all) {
@@ -239,19 +238,21 @@ void read_strings(LineReader& in, Model& m, bool keep_all) {
             in.expect(what + " nodes");
             continue;
         }
-        read_record(in, what, "i", v, w5);
+        read_record(in, what, "i", v, widths<layout::string_head>);
         int k = static_cast<int>(v[0]);
-        if (k < 0 || k > 7) in.fail(format("%s: %d links; a string has 0 to 7", what.c_str(), k));
-        std::string kinds(8, 'I');
+        const int most = static_cast<int>(std::size(layout::string_nodes)) - 1;
+        if (k < 0 || k > most)
+            in.fail(format("%s: %d links; a string has 0 to %d", what.c_str(), k, most));
+        std::string kinds(std::size(layout::string_nodes), 'I');
         for (int j = 0; j <= k; ++j) kinds[j] = 'i';
-        read_record(in, what + " nodes", kinds, v, w5);
-        std::array<int, 8> nodes{};
+        read_record(in, what + " nodes", kinds, v, widths<layout::string_nodes>);
+        std::vector<int> nodes(static_cast<std::size_t>(k) + 1);
         for (int j = 0; j <= k; ++j) {
             nodes[j] = static_cast<int>(v[j]);
             check_node(in, what, "node", nodes[j], m.nn);
         }
         m.ngs.push_back(k);
-        m.nsnod.push_back(nodes);
+        m.nsnod.push_back(std::move(nodes));
     }
 }
 
@@ -261,15 +262,18 @@ void read_head(LineReader& in, Model& m) {
     in.expect("the title line");
     m.title = in.raw;
     m.head_lines = 1;
-    double v[11];
+    double v[std::size(layout::counts_mesh)];
     read_record(in, "the time-step line", "rr", v);
     m.dt = v[0];
     m.damp = v[1];
     m.head_lines = 2;
     in.expect("the counts line");
-    std::span<const int> widths = counts_mesh;
-    if (in.text().size() == 55) widths = counts_renumbered;
-    convert_record(in, "the counts line", "iiiiiiiiiii", v, widths);
+    // The renumbered layout's counts line is told by its width.
+    std::span<const int> columns = widths<layout::counts_mesh>;
+    if (in.text().size() ==
+        static_cast<std::size_t>(layout::record_width(layout::counts_renumbered)))
+        columns = widths<layout::counts_renumbered>;
+    convert_record(in, "the counts line", "iiiiiiiiiii", v, columns);
     int* counts[] = {&m.nn,   &m.ne,  &m.nb,   &m.nm,   &m.nl, &m.ndime,
                      &m.nstr, &m.nbe, &m.kmax, &m.nmax, &m.iln};
     for (int k = 0; k < 11; ++k) *counts[k] = static_cast<int>(v[k]);
@@ -277,7 +281,8 @@ void read_head(LineReader& in, Model& m) {
     int values[] = {m.nn, m.ne, m.nb, m.nm, m.nl, m.nstr};
     for (int k = 0; k < 6; ++k)
         if (values[k] < 0) in.fail(format("negative count %s = %d", names[k], values[k]));
-    read_record(in, "the quadrilateral count", "i", v, counts_mesh);
+    // read at the columns of the first count of the counts line
+    read_record(in, "the quadrilateral count", "i", v, widths<layout::counts_mesh>);
     m.nq = static_cast<int>(v[0]);
     if (m.nq < 0) in.fail(format("negative count nq = %d", m.nq));
     check_counts_fit(in, m);

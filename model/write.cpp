@@ -4,7 +4,10 @@
 #include "common/error.hpp"
 #include "common/files.hpp"
 #include "common/format.hpp"
+#include "layout.hpp"
 
+#include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,9 +21,20 @@ using common::open_or_fail;
 using common::print;
 using common::print_runtime_to;
 
+namespace {
+
+// The real field that coordinates and loads share, and the characters of its
+// text that leave a blank before the value.
+constexpr const layout::Field& real_field = layout::node_mesh[1];
+constexpr int real_room = real_field.width - 1;
+constexpr int real_decimals = layout::precision(real_field);
+constexpr double real_limit = layout::fixed_limit(real_field);
+
+} // namespace
+
 void write_mesh_head(std::FILE* f, const std::string& title, double dt, double damp) {
     std::fputs(title.c_str(), f);
-    print(f, "%10.5f%10.5f\n", dt, damp);
+    print(f, layout::line<layout::time_step>.data(), dt, damp);
 }
 
 double extent(const Model& m) {
@@ -46,7 +60,7 @@ double extent_unit(double extent) {
 int coordinate_decimals(double extent) {
     int k = 0;
     for (double u = extent_unit(extent); u > 1.5; u /= 10) ++k;
-    return 5 + k;
+    return real_decimals + k;
 }
 
 namespace {
@@ -67,7 +81,9 @@ std::string real_text(double v, int decimals, bool exact) {
         return std::string(buf, r.ptr);
     };
     std::string text = fixed(std::min(decimals, 300));
-    if (!std::isfinite(v) || (text.size() <= 14 && (!exact || read_back(text) == v))) return text;
+    if (!std::isfinite(v) ||
+        (static_cast<int>(text.size()) <= real_room && (!exact || read_back(text) == v)))
+        return text;
     // The nearest of the fixed form with as many decimals as fit (a point
     // always, which the fixed-column reader needs) and the exponent form with
     // as many digits as fit; the fixed form on a tie.
@@ -81,16 +97,16 @@ std::string real_text(double v, int decimals, bool exact) {
         }
     };
     const int whole = static_cast<int>(fixed(0).size()); // sign and integer digits
-    for (int d = 14 - whole; d >= 1; --d) {
+    for (int d = real_room - whole; d >= 1; --d) {
         std::string t = fixed(d);
-        if (t.size() <= 14) {
+        if (static_cast<int>(t.size()) <= real_room) {
             consider(t);
             break;
         }
     }
     for (int p = 8; p >= 0; --p) {
         auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, p);
-        if (r.ptr - buf <= 14) {
+        if (r.ptr - buf <= real_room) {
             consider(std::string(buf, r.ptr));
             break;
         }
@@ -100,27 +116,29 @@ std::string real_text(double v, int decimals, bool exact) {
 
 namespace {
 
-// One coordinate or load field of 15 columns.
+// One coordinate or load field (real_field).
 void put_real(std::FILE* f, double v, int decimals, bool exact) {
-    if (!std::isfinite(v) || (decimals == 5 && !exact && std::fabs(v) < 1e7)) {
-        print(f, "%15.5f", v);
+    if (!std::isfinite(v) || (decimals == real_decimals && !exact && std::fabs(v) < real_limit)) {
+        print(f, layout::fields<layout::node_mesh, 1, 1>.data(), v);
         return;
     }
-    print(f, "%15s", real_text(v, decimals, exact).c_str());
+    print(f, layout::text_field<layout::node_mesh, 1>.data(),
+          real_text(v, decimals, exact).c_str());
 }
 
-// A node record "%5d" then x, y and, when z is given, z, with the given
-// decimals: in one formatted record where every coordinate keeps "%15.5f".
+// A node record of the mesh layout (z given) or of the renumbered layout,
+// with the given decimals: in one formatted record where every coordinate
+// keeps the layout's own conversion.
 void put_node(std::FILE* f, int n, double x, double y, const double* z, int decimals) {
-    auto plain = [&](double v) { return decimals == 5 && std::fabs(v) < 1e7; };
+    auto plain = [&](double v) { return decimals == real_decimals && std::fabs(v) < real_limit; };
     if (plain(x) && plain(y) && (!z || plain(*z))) {
         if (z)
-            print(f, "%5d%15.5f%15.5f%15.5f\n", n, x, y, *z);
+            print(f, layout::line<layout::node_mesh>.data(), n, x, y, *z);
         else
-            print(f, "%5d%15.5f%15.5f\n", n, x, y);
+            print(f, layout::line<layout::node_renumbered>.data(), n, x, y);
         return;
     }
-    print(f, "%5d", n);
+    print(f, layout::fields<layout::node_mesh, 0, 1>.data(), n);
     put_real(f, x, decimals, false);
     put_real(f, y, decimals, false);
     if (z) put_real(f, *z, decimals, false);
@@ -153,32 +171,38 @@ void check_int(int v, int width, const char* record, int number, const char* fie
     if (columns > width) check_real("%.0f", static_cast<double>(v), width, record, number, field);
 }
 
-// Every number of the records both layouts write with these widths but the
-// coordinates and loads, whose writer fits every value to its field; of the
-// load list, `loads` records.
-void check_fields(const Model& m, int count_width, int loads) {
-    check_real("%.5f", m.dt, 10, "the time-step line", 1, "time step");
-    check_real("%.5f", m.damp, 10, "the time-step line", 1, "damping");
-    const int counts[] = {m.nb, m.nm, m.nl, m.ndime, m.nstr, m.nbe, m.kmax, m.nmax, m.iln};
-    check_int(m.nn, count_width, "the counts line", 1, "node count");
-    check_int(m.ne, count_width, "the counts line", 1, "element count");
-    for (int c : counts) check_int(c, 5, "the counts line", 1, "count");
-    for (int n = 1; n <= m.nn; ++n) check_int(n, 5, "node", n, "number");
+// Every number of the records of a layout with the counts line `counts` but
+// the coordinates and loads, whose writer fits every value to its field; of
+// the load list, `loads` records.
+void check_fields(const Model& m, layout::Record counts, int loads) {
+    using namespace layout;
+    check_real(value<time_step, 0>.data(), m.dt, time_step[0].width, "the time-step line", 1,
+               "time step");
+    check_real(value<time_step, 1>.data(), m.damp, time_step[1].width, "the time-step line", 1,
+               "damping");
+    const int values[] = {m.nn,   m.ne,  m.nb,   m.nm,   m.nl, m.ndime,
+                          m.nstr, m.nbe, m.kmax, m.nmax, m.iln};
+    check_int(m.nn, counts[0].width, "the counts line", 1, "node count");
+    check_int(m.ne, counts[1].width, "the counts line", 1, "element count");
+    for (std::size_t k = 2; k < counts.size(); ++k)
+        check_int(values[k], counts[k].width, "the counts line", 1, "count");
+    for (int n = 1; n <= m.nn; ++n) check_int(n, node_mesh[0].width, "node", n, "number");
     for (int e = 1; e <= m.ne; ++e) {
-        check_int(e, 5, "element", e, "number");
-        check_int(m.nod[4 * (e - 1) + 3], 5, "element", e, "material");
+        check_int(e, element_mesh[0].width, "element", e, "number");
+        check_int(material_of(m, e - 1), element_mesh[4].width, "element", e, "material");
     }
     for (int k = 1; k <= m.nm; ++k) {
         const Material& a = m.amat[k - 1];
-        check_int(a.type, 5, "material", k, "type");
+        check_int(a.type, material[1].width, "material", k, "type");
         for (double v : {a.nu, a.e, a.t, a.p4, a.p5})
-            check_real("%.5e", v, 12, "material", k, "constant");
+            check_real(value<material, 2>.data(), v, material[2].width, "material", k, "constant");
     }
     for (const Restraint& r : m.nco)
-        for (int v : {r.fx, r.fy, r.f3}) check_int(v, 5, "restraint of node", r.node, "flag");
+        for (int v : {r.fx, r.fy, r.f3})
+            check_int(v, restraint[1].width, "restraint of node", r.node, "flag");
     if (m.iln > 0)
         for (int k = 0; k < loads; ++k)
-            check_int(m.ncload[k].node, 5, "load record", k + 1, "node");
+            check_int(m.ncload[k].node, load[0].width, "load record", k + 1, "node");
 }
 
 // Records both layouts write alike: material, restraint, load; of the load
@@ -186,16 +210,15 @@ void check_fields(const Model& m, int count_width, int loads) {
 void write_materials_restraints_loads(std::FILE* f, const Model& m, int loads) {
     for (int k = 0; k < m.nm; ++k) {
         const Material& a = m.amat[k]; // number, type, nu, E, t, property 4, property 5
-        print(f, "%5d%5d%12.5e%12.5e%12.5e%12.5e%12.5e\n", k + 1, a.type, a.nu, a.e, a.t, a.p4,
-              a.p5);
+        print(f, layout::line<layout::material>.data(), k + 1, a.type, a.nu, a.e, a.t, a.p4, a.p5);
     }
     for (const Restraint& r : m.nco) // node, x flag, y flag, third flag
-        print(f, "%5d%5d%5d%5d\n", r.node, r.fx, r.fy, r.f3);
+        print(f, layout::line<layout::restraint>.data(), r.node, r.fx, r.fy, r.f3);
     if (m.iln > 0) {
         for (int k = 0; k < loads; ++k) { // node, Fx, Fy, third component
             const Load& l = m.ncload[k];
-            print(f, "%5d", l.node);
-            for (double v : {l.fx, l.fy, l.f3}) put_real(f, v, 5, true);
+            print(f, layout::fields<layout::load, 0, 1>.data(), l.node);
+            for (double v : {l.fx, l.fy, l.f3}) put_real(f, v, real_decimals, true);
             std::fputc('\n', f);
         }
     }
@@ -205,33 +228,38 @@ void write_materials_restraints_loads(std::FILE* f, const Model& m, int loads) {
 
 void write_mesh_body(std::FILE* f, const Model& m) {
     const int loads = load_list_length(m.ncload, m.nn);
-    check_fields(m, 6, loads);
-    print(f, "%6d%6d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, m.nl, m.ndime, m.nstr,
-          m.nbe, m.kmax, m.nmax, m.iln);
-    print(f, "%5d\n", m.nq);
+    check_fields(m, layout::counts_mesh, loads);
+    print(f, layout::line<layout::counts_mesh>.data(), m.nn, m.ne, m.nb, m.nm, m.nl, m.ndime,
+          m.nstr, m.nbe, m.kmax, m.nmax, m.iln);
+    print(f, layout::line<layout::quadrilateral_count>.data(), m.nq);
     const int decimals = coordinate_decimals(extent(m));
     for (int n = 1; n <= m.nn; ++n) { // number, x, y, z
         double z = m.z.empty() ? 0.0 : m.z[n - 1];
         put_node(f, n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1], &z, decimals);
     }
     for (int e = 1; e <= m.ne; ++e) { // number, corners, material, sides 1-2, 2-3, 3-1
-        const int* c = &m.nod[4 * (e - 1)];
-        print(f, "%5d%5d%5d%5d%5d%15.8f%15.8f%15.8f\n", e, c[0], c[1], c[2], c[3],
-              distance(m, c[0], c[1]), distance(m, c[1], c[2]), distance(m, c[2], c[0]));
+        const auto c = corners(m, e - 1);
+        print(f, layout::line<layout::element_mesh>.data(), e, c[0], c[1], c[2],
+              material_of(m, e - 1), distance(m, c[0], c[1]), distance(m, c[1], c[2]),
+              distance(m, c[2], c[0]));
     }
     for (int l = 1; l <= m.nl; ++l) { // number, nodes 1 and 2, material, length 1-2
         const int* c = &m.nodl[3 * (l - 1)];
-        print(f, "%5d%5d%5d%5d%15.8f\n", l, c[0], c[1], c[2], distance(m, c[0], c[1]));
+        print(f, layout::line<layout::link>.data(), l, c[0], c[1], c[2], distance(m, c[0], c[1]));
     }
     for (int q = 1; q <= m.nq; ++q) { // number, corners 1 to 4, material
         const int* c = &m.nodq[5 * (q - 1)];
-        print(f, "%5d%5d%5d%5d%5d%5d\n", q, c[0], c[1], c[2], c[3], c[4]);
+        print(f, layout::line<layout::quadrilateral>.data(), q, c[0], c[1], c[2], c[3], c[4]);
     }
     write_materials_restraints_loads(f, m, loads);
-    for (int s = 0; s < m.nstr; ++s) { // links k, then eight node numbers
-        const auto& n = m.nsnod[s];
-        print(f, "%5d\n", m.ngs[s]);
-        print(f, "%5d%5d%5d%5d%5d%5d%5d%5d\n", n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]);
+    for (int s = 0; s < m.nstr; ++s) { // links k, then its k + 1 nodes, 0-filled to eight
+        const std::vector<int>& nodes = m.nsnod[s];
+        assert(nodes.size() <= std::size(layout::string_nodes));
+        int n[std::size(layout::string_nodes)] = {};
+        std::copy(nodes.begin(), nodes.end(), n);
+        print(f, layout::line<layout::string_head>.data(), m.ngs[s]);
+        print(f, layout::line<layout::string_nodes>.data(), n[0], n[1], n[2], n[3], n[4], n[5],
+              n[6], n[7]);
     }
 }
 
@@ -246,16 +274,17 @@ namespace {
 // The records of the renumbered layout, their fields checked by the caller.
 void renumbered_records(std::FILE* f, const Model& m, int loads) {
     print(f, "out.dat\n");
-    print(f, "%10.5f%10.5f\n", m.dt, m.damp);
-    print(f, "%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d\n", m.nn, m.ne, m.nb, m.nm, 0, m.ndime, 0, m.nbe,
-          m.kmax, m.nmax, m.iln);
-    print(f, "%5d\n", 0);
+    print(f, layout::line<layout::time_step>.data(), m.dt, m.damp);
+    print(f, layout::line<layout::counts_renumbered>.data(), m.nn, m.ne, m.nb, m.nm, 0, m.ndime, 0,
+          m.nbe, m.kmax, m.nmax, m.iln);
+    print(f, layout::line<layout::quadrilateral_count>.data(), 0);
     const int decimals = coordinate_decimals(extent(m));
     for (int n = 1; n <= m.nn; ++n) // number, x, y
         put_node(f, n, m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1], nullptr, decimals);
     for (int e = 1; e <= m.ne; ++e) { // number, corners, material
-        const int* c = &m.nod[4 * (e - 1)];
-        print(f, "%5d%5d%5d%5d%5d\n", e, c[0], c[1], c[2], c[3]);
+        const auto c = corners(m, e - 1);
+        print(f, layout::line<layout::element_renumbered>.data(), e, c[0], c[1], c[2],
+              material_of(m, e - 1));
     }
     // The whole list: as read it ends at its terminating record, as renumbered
     // with the record beyond the model after the record of the last node.
@@ -266,7 +295,7 @@ void renumbered_records(std::FILE* f, const Model& m, int loads) {
 
 void routput(const Model& m, const std::string& name) {
     const int loads = static_cast<int>(m.ncload.size());
-    check_fields(m, 5, loads);
+    check_fields(m, layout::counts_renumbered, loads);
     std::FILE* f = open_or_fail(name, "w");
     renumbered_records(f, m, loads);
     close_written(f, name);
@@ -274,7 +303,7 @@ void routput(const Model& m, const std::string& name) {
 
 void write_renumbered(std::FILE* f, const Model& m) {
     const int loads = static_cast<int>(m.ncload.size());
-    check_fields(m, 5, loads);
+    check_fields(m, layout::counts_renumbered, loads);
     renumbered_records(f, m, loads);
 }
 

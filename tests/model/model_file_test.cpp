@@ -12,6 +12,7 @@
 #include <cmath>
 #include <random>
 #include <string_view>
+#include <utility>
 
 using namespace testing_support;
 
@@ -82,7 +83,8 @@ TEST(ModelFile, MeshLayoutOfMoreThan10000NodesReadsBack) {
     model::Model m = grid_model(150, 80, 15.0, 8.0);
     m.amat.push_back({2, 0.25, 2.1e5, 0.5, 1.0, 2.0});
     m.nm = 2;
-    m.nod[4 * 7 + 3] = 2;
+    const auto c = model::corners(std::as_const(m.nod), 7);
+    model::set_element(m.nod, 7, c[0], c[1], c[2], 2);
     m.nl = 1;
     m.nodl = {1, 2, 1};
     m.nq = 1;
