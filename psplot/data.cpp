@@ -1,7 +1,8 @@
-// Reading input.dat at the fixed columns of the mesh layout, and its echo in
-// the plot listing plotout.dat.
+// Reading input.dat into the model at the fixed columns of the mesh layout,
+// and its echo in the plot listing plotout.dat.
 #include "common/error.hpp"
 #include "fields.hpp"
+#include "model/layout.hpp"
 #include "psplot.hpp"
 
 #include <algorithm>
@@ -10,7 +11,8 @@
 
 namespace psplot {
 
-constexpr int real_decimals = 5;     // decimals implied in a real field without a point
+namespace layout = model::layout;
+
 constexpr int material_numbers = 20; // material numbers accepted beyond nm, up to this
 
 void list_line(Plot& p, const std::string& text) {
@@ -33,9 +35,37 @@ void add_int(std::string& s, const char* label, long long v, int w) {
     put_int(s, v, w);
 }
 
+// Field k of record r of the current line, as an integer; as a real whose
+// last digits are the field's decimals when it has no point.
+template <const auto& R>
+int int_field(const Source& in, std::size_t k, Blanks blanks, const char* what) {
+    return int_at(in, layout::columns<R>[k], layout::widths<R>[k], blanks, what);
+}
+template <const auto& R>
+double real_field(const Source& in, std::size_t k, Blanks blanks, const char* what) {
+    return real_at(in, layout::columns<R>[k], layout::widths<R>[k], layout::precisions<R>[k],
+                   blanks, what);
+}
+
+// Coordinate j (0 x, 1 y, 2 z) of node n, counted from 1.
+double& coordinate(model::Model& m, int n, int j) {
+    return j < 2 ? m.cord[2 * (n - 1) + j] : m.z[n - 1];
+}
+
+// The five constants of a material in their file order, and the ndime flags
+// of a restraint after its node.
+double& constant(model::Material& a, int j) {
+    double* c[] = {&a.nu, &a.e, &a.t, &a.p4, &a.p5};
+    return *c[j];
+}
+int& restraint_field(model::Restraint& r, int j) {
+    int* c[] = {&r.node, &r.fx, &r.fy, &r.f3};
+    return *c[j];
+}
+
 // A node number of a record must name one of the nodes 1..nn.
-void check_node(const Plot& p, const Source& in, int n, const char* what) {
-    if (n < 1 || n > p.nn)
+void check_node(const model::Model& m, const Source& in, int n, const char* what) {
+    if (n < 1 || n > m.nn)
         common::fail("%s, line %d: %s %d is not a node of the model", in.name.c_str(), in.line,
                      what, n);
 }
@@ -49,86 +79,93 @@ void check_count(const Source& in, const char* label, int v) {
 // counts of records are 0 or more, and ndime is 2 or 3: the coordinates x, y
 // (and z) that the views draw.
 void read_head(Plot& p, Source& in) {
+    model::Model& m = p.model;
     need_line(in, "the title");
-    p.title = in.text.substr(0, title_width);
-    p.title.resize(title_width, ' ');
+    m.title = in.text;
+    m.head_lines = 1;
     need_line(in, "the time-step line");
-    p.dt = real_at(in, 1, 10, real_decimals, Blanks::zero, "dt");
-    p.damp = real_at(in, 11, 10, real_decimals, Blanks::zero, "damp");
+    m.dt = real_field<layout::time_step>(in, 0, Blanks::zero, "dt");
+    m.damp = real_field<layout::time_step>(in, 1, Blanks::zero, "damp");
+    m.head_lines = 2;
     need_line(in, "the counts line");
-    p.nn = int_at(in, 1, 6, Blanks::zero, "nn");
-    p.ne = int_at(in, 7, 6, Blanks::zero, "ne");
-    int* counts[] = {&p.nb, &p.nm, &p.nl, &p.ndime, &p.nstr, &p.nbe, &p.kmax, &p.nmax, &p.iln};
-    const char* names[] = {"nb", "nm", "nl", "ndime", "nstr", "nbe", "kmax", "nmax", "iln"};
-    for (int k = 0; k < 9; ++k) *counts[k] = int_at(in, 13 + 5 * k, 5, Blanks::zero, names[k]);
-    if (p.ndime < 0 || p.ndime > 3)
+    int* counts[] = {&m.nn,   &m.ne,  &m.nb,   &m.nm,   &m.nl, &m.ndime,
+                     &m.nstr, &m.nbe, &m.kmax, &m.nmax, &m.iln};
+    for (std::size_t k = 0; k < std::size(counts); ++k)
+        *counts[k] = int_field<layout::counts_mesh>(
+            in, k, Blanks::zero, std::string(layout::counts_mesh[k].name).c_str());
+    if (m.ndime < 0 || m.ndime > 3)
         common::fail("%s, line %d: no of dimensions %d is not 0 to 3", in.name.c_str(), in.line,
-                     p.ndime);
-    const std::pair<const char*, int> records[] = {{"no of nodes", p.nn},
-                                                   {"no of elements", p.ne},
-                                                   {"no of restrained boundary nodes", p.nb},
-                                                   {"no of material types", p.nm},
-                                                   {"no of links", p.nl},
-                                                   {"no of strs", p.nstr}};
+                     m.ndime);
+    const std::pair<const char*, int> records[] = {{"no of nodes", m.nn},
+                                                   {"no of elements", m.ne},
+                                                   {"no of restrained boundary nodes", m.nb},
+                                                   {"no of material types", m.nm},
+                                                   {"no of links", m.nl},
+                                                   {"no of strs", m.nstr}};
     for (const auto& [label, v] : records) check_count(in, label, v);
-    if (p.ndime < 2)
+    if (m.ndime < 2)
         common::fail(
             "%s, line %d: no of dimensions %d cannot be drawn: a plane drawing needs 2 or 3",
-            in.name.c_str(), in.line, p.ndime);
+            in.name.c_str(), in.line, m.ndime);
     need_line(in, "the quadrilateral count");
-    p.nq = int_at(in, 1, 6, Blanks::zero, "nq");
-    check_count(in, "no of quadrilaterals", p.nq);
+    // at the columns of the first count of the counts line
+    m.nq = int_field<layout::counts_mesh>(in, 0, Blanks::zero, "nq");
+    check_count(in, "no of quadrilaterals", m.nq);
 
+    std::string title = m.title.substr(0, title_width);
+    title.resize(title_width, ' ');
     list_line(p, "");
     list_line(p, "");
     list_line(p, " data and results  ");
-    list_line(p, " " + p.title);
+    list_line(p, " " + title);
     list_line(p, "");
     std::string s = " timestep  dt=";
-    put_fixed(s, p.dt, 10, 5);
+    put_fixed(s, m.dt, 10, 5);
     s += "     damp=";
-    put_fixed(s, p.damp, 10, 5);
+    put_fixed(s, m.damp, 10, 5);
     list_line(p, s);
     list_line(p, "");
-    list_line(p, labelled(" no of nodes=", p.nn, 5));
-    list_line(p, labelled(" no of elements=", p.ne, 5));
-    list_line(p, labelled(" no of restrained boundary nodes=", p.nb, 5));
-    list_line(p, labelled(" no of material types=", p.nm, 5));
-    list_line(p, labelled(" no of links=", p.nl, 5));
-    list_line(p, labelled(" no of dimensions=", p.ndime, 5));
-    list_line(p, labelled(" no of strs=", p.nstr, 5));
-    list_line(p, labelled(" no beams=", p.nbe, 5));
-    list_line(p, labelled(" no of itgrps=", p.kmax, 5));
-    list_line(p, labelled(" no of itbtwp=", p.nmax, 5));
+    list_line(p, labelled(" no of nodes=", m.nn, 5));
+    list_line(p, labelled(" no of elements=", m.ne, 5));
+    list_line(p, labelled(" no of restrained boundary nodes=", m.nb, 5));
+    list_line(p, labelled(" no of material types=", m.nm, 5));
+    list_line(p, labelled(" no of links=", m.nl, 5));
+    list_line(p, labelled(" no of dimensions=", m.ndime, 5));
+    list_line(p, labelled(" no of strs=", m.nstr, 5));
+    list_line(p, labelled(" no beams=", m.nbe, 5));
+    list_line(p, labelled(" no of itgrps=", m.kmax, 5));
+    list_line(p, labelled(" no of itbtwp=", m.nmax, 5));
     list_line(p, "");
-    list_line(p, labelled(" no of quadrilaterals=", p.nq, 5));
-    list_line(p, labelled(" o if no loads=", p.iln, 5));
+    list_line(p, labelled(" no of quadrilaterals=", m.nq, 5));
+    list_line(p, labelled(" o if no loads=", m.iln, 5));
 }
 
 // nn node records, one for each node 1..nn, stored under their own numbers;
 // lists nodes 1..nn.
 void read_nodes(Plot& p, Source& in) {
-    p.cord.assign(static_cast<std::size_t>(p.nn), {0, 0, 0});
-    std::vector<bool> given(p.cord.size(), false);
-    for (int k = 1; k <= p.nn; ++k) {
+    model::Model& m = p.model;
+    m.cord.assign(2 * static_cast<std::size_t>(m.nn), 0);
+    m.z.assign(static_cast<std::size_t>(m.nn), 0);
+    std::vector<bool> given(m.z.size(), false);
+    for (int k = 1; k <= m.nn; ++k) {
         need_line(in, "all node records are read");
-        int n = int_at(in, 1, 5, Blanks::zero, "node number");
-        if (n < 1 || n > p.nn)
+        int n = int_field<layout::node_mesh>(in, 0, Blanks::zero, "node number");
+        if (n < 1 || n > m.nn)
             common::fail("%s, line %d: node number %d is not 1 to %d", in.name.c_str(), in.line, n,
-                         p.nn);
+                         m.nn);
         if (given[n - 1])
             common::fail("%s, line %d: node number %d is given twice", in.name.c_str(), in.line, n);
         given[n - 1] = true;
-        for (int j = 0; j < p.ndime; ++j)
-            p.cord[n - 1][j] =
-                real_at(in, 6 + 15 * j, 15, real_decimals, Blanks::zero, "coordinate");
+        for (int j = 0; j < m.ndime; ++j)
+            coordinate(m, n, j) =
+                real_field<layout::node_mesh>(in, 1 + j, Blanks::zero, "coordinate");
     }
-    for (int n = 1; n <= p.nn; ++n) {
+    for (int n = 1; n <= m.nn; ++n) {
         std::string s = labelled(" node=", n, 5);
         s += "          cords=";
-        for (int j = 0; j < p.ndime; ++j) {
+        for (int j = 0; j < m.ndime; ++j) {
             s += "  ";
-            put_fixed(s, p.cord[n - 1][j], 10, 4);
+            put_fixed(s, coordinate(m, n, j), 10, 4);
         }
         list_line(p, s);
     }
@@ -136,51 +173,55 @@ void read_nodes(Plot& p, Source& in) {
 
 // Elements, links and quadrilaterals, by record position; lists them.
 void read_members(Plot& p, Source& in) {
-    p.nod.assign(static_cast<std::size_t>(p.ne), {0, 0, 0, 0});
-    for (int i = 1; i <= p.ne; ++i) {
+    model::Model& m = p.model;
+    m.nod.assign(model::nod_width * static_cast<std::size_t>(m.ne), 0);
+    for (int i = 1; i <= m.ne; ++i) {
         need_line(in, "all element records are read");
-        auto& e = p.nod[i - 1];
-        for (int j = 0; j < 4; ++j) e[j] = int_at(in, 6 + 5 * j, 5, Blanks::zero, "element field");
-        for (int j = 0; j < 3; ++j) check_node(p, in, e[j], "corner");
+        int e[4];
+        for (int j = 0; j < 4; ++j)
+            e[j] = int_field<layout::element_mesh>(in, 1 + j, Blanks::zero, "element field");
+        for (int j = 0; j < 3; ++j) check_node(m, in, e[j], "corner");
+        model::set_element(m.nod, i - 1, e[0], e[1], e[2], e[3]);
     }
-    for (int i = 1; i <= p.ne; ++i) {
-        const auto& e = p.nod[i - 1];
+    for (int i = 1; i <= m.ne; ++i) {
+        const auto c = model::corners(m, i - 1);
         std::string s = labelled(" element=", i, 3);
-        add_int(s, "  node1=", e[0], 3);
-        add_int(s, "  node2=", e[1], 3);
-        add_int(s, "  node3=", e[2], 3);
-        add_int(s, "  mat no=", e[3], 5);
+        add_int(s, "  node1=", c[0], 3);
+        add_int(s, "  node2=", c[1], 3);
+        add_int(s, "  node3=", c[2], 3);
+        add_int(s, "  mat no=", model::material_of(m, i - 1), 5);
         list_line(p, s);
     }
-    p.nodl.assign(static_cast<std::size_t>(p.nl), {0, 0, 0});
-    for (int i = 1; i <= p.nl; ++i) {
+    m.nodl.assign(3 * static_cast<std::size_t>(m.nl), 0);
+    for (int i = 1; i <= m.nl; ++i) {
         need_line(in, "all link records are read");
-        auto& l = p.nodl[i - 1];
-        for (int j = 0; j < 3; ++j) l[j] = int_at(in, 6 + 5 * j, 5, Blanks::zero, "link field");
-        for (int j = 0; j < 2; ++j) check_node(p, in, l[j], "end node");
+        int* l = &m.nodl[3 * (i - 1)];
+        for (int j = 0; j < 3; ++j)
+            l[j] = int_field<layout::link>(in, 1 + j, Blanks::zero, "link field");
+        for (int j = 0; j < 2; ++j) check_node(m, in, l[j], "end node");
     }
-    for (int i = 1; i <= p.nl; ++i) {
-        const auto& l = p.nodl[i - 1];
+    for (int i = 1; i <= m.nl; ++i) {
+        const int* l = &m.nodl[3 * (i - 1)];
         std::string s = labelled(" link=", i, 3);
         add_int(s, "  node1=", l[0], 3);
         add_int(s, "  node2=", l[1], 3);
         add_int(s, "  mat no=", l[2], 5);
         list_line(p, s);
     }
-    p.nodq.assign(static_cast<std::size_t>(p.nq), {0, 0, 0, 0, 0});
-    for (int q = 1; q <= p.nq; ++q) {
+    m.nodq.assign(5 * static_cast<std::size_t>(m.nq), 0);
+    for (int q = 1; q <= m.nq; ++q) {
         need_line(in, "all quadrilateral records are read");
-        auto& r = p.nodq[q - 1];
+        int* r = &m.nodq[5 * (q - 1)];
         for (int j = 0; j < 5; ++j)
-            r[j] = int_at(in, 6 + 5 * j, 5, Blanks::zero, "quadrilateral field");
-        for (int j = 0; j < 4; ++j) check_node(p, in, r[j], "corner");
+            r[j] = int_field<layout::quadrilateral>(in, 1 + j, Blanks::zero, "quadrilateral field");
+        for (int j = 0; j < 4; ++j) check_node(m, in, r[j], "corner");
     }
-    if (p.nq > 0) {
+    if (m.nq > 0) {
         list_line(p, "");
         list_line(p, " quadrilateral elements ");
         list_line(p, " element          nodal topology             material no");
-        for (int q = 1; q <= p.nq; ++q) {
-            const auto& r = p.nodq[q - 1];
+        for (int q = 1; q <= m.nq; ++q) {
+            const int* r = &m.nodq[5 * (q - 1)];
             std::string s = "   ";
             put_int(s, q, 5);
             s += "     ";
@@ -194,113 +235,118 @@ void read_members(Plot& p, Source& in) {
 
 // Materials under their numbers, then the restraint records; lists each as read.
 void read_materials_restraints(Plot& p, Source& in) {
-    int most = std::max(p.nm, material_numbers);
-    p.mat.assign(static_cast<std::size_t>(p.nm), 0);
-    p.amat.assign(p.mat.size(), {0, 0, 0, 0, 0});
+    model::Model& m = p.model;
+    int most = std::max(m.nm, material_numbers);
+    m.amat.assign(static_cast<std::size_t>(m.nm), {});
     list_line(p, "");
     list_line(p, " material data");
-    for (int k = 1; k <= p.nm; ++k) {
+    for (int k = 1; k <= m.nm; ++k) {
         need_line(in, "all material records are read");
-        int m = int_at(in, 1, 5, Blanks::zero, "material number");
-        if (m < 1 || m > most)
+        int n = int_field<layout::material>(in, 0, Blanks::zero, "material number");
+        if (n < 1 || n > most)
             common::fail("%s, line %d: material number %d is not 1 to %d", in.name.c_str(), in.line,
-                         m, most);
-        if (m > static_cast<int>(p.mat.size())) {
-            p.mat.resize(static_cast<std::size_t>(m), 0);
-            p.amat.resize(static_cast<std::size_t>(m), {0, 0, 0, 0, 0});
-        }
-        p.mat[m - 1] = int_at(in, 6, 5, Blanks::zero, "material type");
+                         n, most);
+        if (n > static_cast<int>(m.amat.size())) m.amat.resize(static_cast<std::size_t>(n), {});
+        model::Material& a = m.amat[n - 1];
+        a.type = int_field<layout::material>(in, 1, Blanks::zero, "material type");
         for (int j = 0; j < 5; ++j)
-            p.amat[m - 1][j] =
-                real_at(in, 11 + 12 * j, 12, real_decimals, Blanks::zero, "material constant");
+            constant(a, j) =
+                real_field<layout::material>(in, 2 + j, Blanks::zero, "material constant");
         std::string s = "  material number";
-        put_int(s, m, 2);
+        put_int(s, n, 2);
         s += "   ";
-        put_int(s, p.mat[m - 1], 5);
+        put_int(s, a.type, 5);
         s += "     ";
         for (int j = 0; j < 5; ++j) {
             s += "   ";
-            put_exp(s, p.amat[m - 1][j], 12, 5);
+            put_exp(s, constant(a, j), 12, 5);
         }
         list_line(p, s);
     }
-    p.nco.assign(static_cast<std::size_t>(p.nb), {0, 0, 0, 0});
+    m.nco.assign(static_cast<std::size_t>(m.nb), {});
     list_line(p, "");
     list_line(p, " boundary conditions");
-    for (int i = 1; i <= p.nb; ++i) {
+    for (int i = 1; i <= m.nb; ++i) {
         need_line(in, "all restraint records are read");
-        auto& r = p.nco[i - 1];
-        for (int j = 0; j <= p.ndime; ++j)
-            r[j] = int_at(in, 1 + 5 * j, 5, Blanks::zero, "restraint field");
-        std::string s = labelled(" node=", r[0], 5);
+        model::Restraint& r = m.nco[i - 1];
+        for (int j = 0; j <= m.ndime; ++j)
+            restraint_field(r, j) =
+                int_field<layout::restraint>(in, j, Blanks::zero, "restraint field");
+        std::string s = labelled(" node=", r.node, 5);
         s += "     ";
-        for (int j = 1; j <= p.ndime; ++j) {
+        for (int j = 1; j <= m.ndime; ++j) {
             s += "     ";
-            put_int(s, r[j], 2);
+            put_int(s, restraint_field(r, j), 2);
         }
         list_line(p, s);
     }
 }
 
-// The load list, up to and including the first record for node nn or more;
-// iln counts the records read. Lists each as read.
+// The load list, up to and including the record that ends it (model::
+// ends_load_list: node nn or more); iln counts the records read. Lists each
+// as read.
 void read_loads(Plot& p, Source& in) {
+    model::Model& m = p.model;
     list_line(p, "");
     list_line(p, "");
     list_line(p, "");
     list_line(p, " loading conditions");
     list_line(p, "");
-    if (p.iln <= 0) return;
-    p.iln = 0;
-    p.nc.clear();
-    p.aload.clear();
+    if (m.iln <= 0) return;
+    m.iln = 0;
+    m.ncload.clear();
     for (;;) {
         need_line(in, "the load record of the last node");
-        int n = int_at(in, 1, 5, Blanks::ignore, "load node");
-        std::array<double, 3> f{0, 0, 0};
-        for (int j = 0; j < p.ndime; ++j)
-            f[j] = real_at(in, 6 + 15 * j, 15, real_decimals, Blanks::ignore, "load value");
-        p.nc.push_back(n);
-        p.aload.push_back(f);
-        ++p.iln;
-        std::string s = labelled(" node=", n, 5);
+        model::Load l;
+        l.node = int_field<layout::load>(in, 0, Blanks::ignore, "load node");
+        double* f[] = {&l.fx, &l.fy, &l.f3};
+        for (int j = 0; j < m.ndime; ++j)
+            *f[j] = real_field<layout::load>(in, 1 + j, Blanks::ignore, "load value");
+        m.ncload.push_back(l);
+        ++m.iln;
+        std::string s = labelled(" node=", l.node, 5);
         s += "     ";
-        for (int j = 0; j < p.ndime; ++j) {
+        for (int j = 0; j < m.ndime; ++j) {
             s += "    ";
-            put_fixed(s, f[j], 15, 5);
+            put_fixed(s, *f[j], 15, 5);
         }
         list_line(p, s);
-        if (n >= p.nn) break;
+        if (model::ends_load_list(l, m.nn)) break;
     }
 }
 
 } // namespace
 
+// Node strings: each its number of links, then its nodes in records of the
+// node-string layout's fields, as many records as the nodes take.
 void gsdata(Plot& p, Source& in) {
-    p.ngs.assign(static_cast<std::size_t>(p.nstr), 0);
-    p.nsnod.assign(static_cast<std::size_t>(p.nstr), {});
-    for (int s = 1; s <= p.nstr; ++s) {
+    model::Model& m = p.model;
+    constexpr int per_record = static_cast<int>(std::size(layout::string_nodes));
+    m.ngs.assign(static_cast<std::size_t>(m.nstr), 0);
+    m.nsnod.assign(static_cast<std::size_t>(m.nstr), {});
+    for (int s = 1; s <= m.nstr; ++s) {
         need_line(in, "all node strings are read");
-        int n = int_at(in, 1, 5, Blanks::ignore, "number of links");
+        int n = int_field<layout::string_head>(in, 0, Blanks::ignore, "number of links");
         if (n < 0)
             common::fail("%s, line %d: node string %d has %d links", in.name.c_str(), in.line, s,
                          n);
-        p.ngs[s - 1] = n;
-        auto& nodes = p.nsnod[s - 1];
+        m.ngs[s - 1] = n;
+        auto& nodes = m.nsnod[s - 1];
         nodes.assign(static_cast<std::size_t>(n) + 1, 0);
         for (int k = 0; k <= n; ++k) {
-            if (k % 8 == 0) need_line(in, "all string nodes are read");
-            nodes[k] = int_at(in, 1 + 5 * (k % 8), 5, Blanks::ignore, "string node");
-            check_node(p, in, nodes[k], "string node");
+            if (k % per_record == 0) need_line(in, "all string nodes are read");
+            nodes[k] = int_field<layout::string_nodes>(in, static_cast<std::size_t>(k % per_record),
+                                                       Blanks::ignore, "string node");
+            check_node(m, in, nodes[k], "string node");
         }
         std::string head = labelled(" string no=", s, 5);
         head += "   no of links=";
         put_int(head, n, 5);
         list_line(p, head);
         list_line(p, " string node:");
-        for (int k = 0; k <= n; k += 8) {
+        for (int k = 0; k <= n; k += per_record) {
             std::string line = " ";
-            for (int j = k; j <= n && j < k + 8; ++j) put_int(line, nodes[j], 5);
+            for (int j = k; j <= n && j < k + per_record; ++j) put_int(line, nodes[j], 5);
             list_line(p, line);
         }
     }
@@ -313,11 +359,11 @@ void data(Plot& p) {
     read_members(p, in);
     read_materials_restraints(p, in);
     read_loads(p, in);
-    if (p.nstr > 0) gsdata(p, in);
+    if (p.model.nstr > 0) gsdata(p, in);
     std::fclose(in.file);
     in.file = nullptr;
     // Quadrilateral q is filled from row q, so the rows cover nq as well.
-    p.val.assign(static_cast<std::size_t>(std::max(p.ne, p.nq)), {0, 0, 0, 0, 0, 0});
+    p.val.assign(static_cast<std::size_t>(std::max(p.model.ne, p.model.nq)), {0, 0, 0, 0, 0, 0});
     if (p.error_plot) read_errors(p);
     if (p.stress_plot) read_stresses(p);
     maxstr(p);

@@ -2,13 +2,15 @@
 // shrunk towards its centroid by the reduction factor, and its fill.
 #include "psplot.hpp"
 
+#include <span>
+
 namespace psplot {
 
 namespace {
 
 // Writes the outline of the polygon with the given corners (node numbers),
 // starting from the last corner and returning to it.
-template <std::size_t N> void outline(Plot& p, double scale, const std::array<int, N>& corners) {
+template <std::size_t N> void outline(Plot& p, double scale, std::span<const int, N> corners) {
     std::array<std::array<double, 2>, N> pt;
     double cu = 0, cv = 0;
     for (std::size_t k = 0; k < N; ++k) {
@@ -41,9 +43,8 @@ template <std::size_t N> void outline(Plot& p, double scale, const std::array<in
 // Elements 1..ne: outline from corner 3 through 1, 2, 3; then the domain
 // fill, the error fill and the stress fill, or a plain stroke.
 void psplottri(Plot& p, double scale) {
-    for (int i = 1; i <= p.ne; ++i) {
-        const auto& e = p.nod[i - 1];
-        outline<3>(p, scale, {e[0], e[1], e[2]});
+    for (int i = 1; i <= p.model.ne; ++i) {
+        outline<3>(p, scale, model::corners(p.model, i - 1));
         if (p.error_plot || p.stress_plot) {
             if (p.domain_plot) {
                 shadedom(p, i);
@@ -62,9 +63,8 @@ void psplottri(Plot& p, double scale) {
 
 // Quadrilaterals 1..nq (no domain fill), then the caption of a grey error plot.
 void psplotquad(Plot& p, double scale) {
-    for (int q = 1; q <= p.nq; ++q) {
-        const auto& r = p.nodq[q - 1];
-        outline<4>(p, scale, {r[0], r[1], r[2], r[3]});
+    for (int q = 1; q <= p.model.nq; ++q) {
+        outline<4>(p, scale, std::span<const int, 4>(&p.model.nodq[5 * (q - 1)], 4));
         if (p.error_plot || p.stress_plot) {
             if (p.colour_mode == 1)
                 shaderr1(p, q);

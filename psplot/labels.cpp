@@ -7,11 +7,12 @@ namespace psplot {
 // All links as one path from end node 2 to end node 1, stroked 20 units wide
 // with round caps.
 void pltcbl(Plot& p, double scale) {
-    if (p.nl <= 0) return;
+    if (p.model.nl <= 0) return;
     put_line(p, " stroke newpath ");
-    for (int i = 1; i <= p.nl; ++i) {
-        const auto& a = p.prj[p.nodl[i - 1][1] - 1];
-        const auto& b = p.prj[p.nodl[i - 1][0] - 1];
+    for (int i = 1; i <= p.model.nl; ++i) {
+        const int* l = &p.model.nodl[3 * (i - 1)];
+        const auto& a = p.prj[l[1] - 1];
+        const auto& b = p.prj[l[0] - 1];
         std::string s = " ";
         put_page_point(s, p, scale, a[0], a[1]);
         s += " m ";
@@ -26,10 +27,10 @@ void pltcbl(Plot& p, double scale) {
 // Each node string as its own polyline; the path is closed back to the last
 // string's first node and stroked 3 units wide at the end of this step.
 void pltgst(Plot& p, double scale) {
-    if (p.nstr <= 0) return;
+    if (p.model.nstr <= 0) return;
     put_line(p, " stroke newpath");
-    for (int s = 1; s <= p.nstr; ++s) {
-        const auto& nodes = p.nsnod[s - 1];
+    for (int s = 1; s <= p.model.nstr; ++s) {
+        const auto& nodes = p.model.nsnod[s - 1];
         for (std::size_t k = 0; k < nodes.size(); ++k) {
             const auto& a = p.prj[nodes[k] - 1];
             std::string line = " ";
@@ -47,7 +48,7 @@ void nodnum(Plot& p, double scale) {
     if (!p.number_nodes) return;
     put_line(p, "  /Helvetica findfont                                  10 .24 div scalefont "
                 "setfont ");
-    for (int i = 1; i <= p.nn; ++i) {
+    for (int i = 1; i <= p.model.nn; ++i) {
         const auto& a = p.prj[i - 1];
         std::string s = " ";
         put_page_point(s, p, scale, a[0], a[1]);
@@ -61,8 +62,8 @@ void nodnum(Plot& p, double scale) {
 // Element numbers at the centroids of corners 1-3, in Courier of 100 units.
 void elemno(Plot& p, double scale) {
     if (!p.number_elements) return;
-    for (int i = 1; i <= p.ne; ++i) {
-        const auto& e = p.nod[i - 1];
+    for (int i = 1; i <= p.model.ne; ++i) {
+        const auto e = model::corners(p.model, i - 1);
         const auto& a = p.prj[e[0] - 1];
         const auto& b = p.prj[e[1] - 1];
         const auto& c = p.prj[e[2] - 1];

@@ -15,10 +15,12 @@ constexpr double margin = 20;            // mm of the plot area kept free across
 // (1 x, 2 y, 3 z). View 4: asks the two angles and projects every node.
 void setga(Plot& p, bool projected, int first, int second) {
     say(p.con, projected ? "isoyes = T" : "isoyes = F");
-    p.prj.assign(p.cord.size(), {0, 0});
+    const model::Model& m = p.model;
+    // coordinate j (1 x, 2 y, 3 z) of the node at position i
+    auto x = [&](int i, int j) { return j < 3 ? m.cord[2 * i + j - 1] : m.z[i]; };
+    p.prj.assign(static_cast<std::size_t>(m.nn), {0, 0});
     if (!projected) {
-        for (int i = 1; i <= p.nn; ++i)
-            p.prj[i - 1] = {p.cord[i - 1][first - 1], p.cord[i - 1][second - 1]};
+        for (int i = 0; i < m.nn; ++i) p.prj[i] = {x(i, first), x(i, second)};
         return;
     }
     double alpha = ask_real(p.con, "input vertical angle") * pi / 180;
@@ -29,10 +31,7 @@ void setga(Plot& p, bool projected, int first, int second) {
     p.s2 = std::sin(0.0);
     p.c3 = std::cos(beta);
     p.s3 = std::sin(beta);
-    for (int i = 1; i <= p.nn; ++i) {
-        const auto& x = p.cord[i - 1];
-        p.prj[i - 1] = orthog(p, x[0], x[1], x[2]);
-    }
+    for (int i = 0; i < m.nn; ++i) p.prj[i] = orthog(p, m.cord[2 * i], m.cord[2 * i + 1], m.z[i]);
 }
 
 // Parallel projection: a turn of beta about z, then a tilt of alpha about
@@ -49,11 +48,11 @@ std::array<double, 2> orthog(const Plot& p, double x, double y, double z) {
 // the free height below. Appends the extents block to the listing.
 void maxmin(Plot& p) {
     p.xmin = p.xmax = p.ymin = p.ymax = 0;
-    if (p.nn >= 1) {
+    if (p.model.nn >= 1) {
         p.xmin = p.xmax = p.prj[0][0];
         p.ymin = p.ymax = p.prj[0][1];
     }
-    for (int i = 1; i <= p.nn; ++i) {
+    for (int i = 1; i <= p.model.nn; ++i) {
         double u = p.prj[i - 1][0], v = p.prj[i - 1][1];
         if (u < p.xmin) p.xmin = u;
         if (u > p.xmax) p.xmax = u;

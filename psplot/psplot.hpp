@@ -4,6 +4,7 @@
 
 #include "console.hpp"
 #include "input.hpp"
+#include "model/model.hpp"
 
 #include <array>
 #include <cstdio>
@@ -12,7 +13,7 @@
 
 namespace psplot {
 
-constexpr int title_width = 32;            // characters of the model title kept
+constexpr int title_width = 32;            // characters of the model title listed
 constexpr double plot_width = 250;         // mm, width of the plot area
 constexpr double plot_height = 200;        // mm, height of the plot area
 constexpr float units_per_mm = 11.811025f; // page units (1/300 inch) per mm
@@ -41,22 +42,12 @@ struct Plot {
     int stress_component = 0;         // 1..5: sx sy sxy smax smin; 0: the error column
     std::array<double, 3> fill_rgb{}; // current fill colour: red, green, blue
 
-    // The model of input.dat.
-    std::string title;       // first 32 characters of the first line, blank-filled
-    double dt = 0, damp = 0; // time-step line, listed only
-    int nn = 0, ne = 0, nb = 0, nm = 0, nl = 0, ndime = 0, nstr = 0, nbe = 0, kmax = 0, nmax = 0,
-        iln = 0, nq = 0;                     // the counts; iln as counted while reading the loads
-    std::vector<std::array<double, 3>> cord; // node n at n-1: x, y, z (beyond ndime 0)
-    std::vector<std::array<int, 4>> nod;  // element at its record position: corners 1..3, material
-    std::vector<std::array<int, 3>> nodl; // link: end node 1, end node 2, material
-    std::vector<std::array<int, 5>> nodq; // quadrilateral: corners 1..4, material
-    std::vector<int> mat;                 // material m at m-1: type
-    std::vector<std::array<double, 5>> amat;  // material m at m-1: the five constants
-    std::vector<std::array<int, 4>> nco;      // restraint record: node, ndime flags
-    std::vector<int> nc;                      // load record: node number
-    std::vector<std::array<double, 3>> aload; // load record: ndime values
-    std::vector<int> ngs;                     // node string s at s-1: number of links
-    std::vector<std::vector<int>> nsnod;      // node string s at s-1: its links+1 node numbers
+    // The model of input.dat as the plotter's reader takes it: node n's
+    // coordinates beyond ndime are 0; elements, links and quadrilaterals at
+    // their record positions; materials under their numbers (up to
+    // material_numbers beyond nm); restraints with ndime flags; iln counts
+    // the load records read; a node string of any number of links.
+    model::Model model;
 
     // Element values.
     std::vector<std::array<double, 6>> val; // element i at i-1: error (col 0), sx sy sxy smax smin

@@ -13,7 +13,7 @@ constexpr int stress_decimals = 5; // decimals implied in a stress field without
 void read_errors(Plot& p) {
     Source in;
     open_source(in, "error.dat");
-    for (int i = 1; i <= p.ne; ++i) {
+    for (int i = 1; i <= p.model.ne; ++i) {
         double v = next_free_real(in, "the error of every element");
         p.val[i - 1][0] = p.colour_mode == 1 ? v : v / 100;
     }
@@ -30,7 +30,7 @@ void read_stresses(Plot& p) {
     if (p.stress_component < 0 || p.stress_component > 5)
         common::fail("cannot use the answer to \"%s\": %d is not 0 to 5", prompt,
                      p.stress_component);
-    for (int i = 1; i <= p.ne; ++i) {
+    for (int i = 1; i <= p.model.ne; ++i) {
         need_line(in, "the stresses of every element are read");
         for (int j = 0; j < 5; ++j)
             p.val[i - 1][j + 1] =
@@ -40,9 +40,9 @@ void read_stresses(Plot& p) {
 
 // errmax: the largest magnitude of column 0, starting from element 1's signed value.
 void maxerr(Plot& p) {
-    if (p.ne < 1) return;
+    if (p.model.ne < 1) return;
     p.errmax = p.val[0][0];
-    for (int i = 1; i <= p.ne; ++i) {
+    for (int i = 1; i <= p.model.ne; ++i) {
         double e = std::fabs(p.val[i - 1][0]);
         if (e > p.errmax) p.errmax = e;
     }
@@ -52,10 +52,10 @@ void maxerr(Plot& p) {
 void maxstr(Plot& p) {
     const int c = p.stress_component;
     p.valmax = static_cast<double>(-1.0e30f);
-    for (int i = 1; i <= p.ne; ++i)
+    for (int i = 1; i <= p.model.ne; ++i)
         if (p.val[i - 1][c] > p.valmax) p.valmax = p.val[i - 1][c];
     p.valmin = p.valmax;
-    for (int i = 1; i <= p.ne; ++i)
+    for (int i = 1; i <= p.model.ne; ++i)
         if (p.val[i - 1][c] < p.valmin) p.valmin = p.val[i - 1][c];
 }
 

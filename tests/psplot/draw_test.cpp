@@ -22,8 +22,8 @@ std::vector<std::array<double, 3>> row_of_nodes(int n) {
 // The right triangle (0,0), (300,0), (0,300), centroid (100,100).
 void triangle(PageCapture& c) {
     c.nodes({{0, 0, 0}, {300, 0, 0}, {0, 300, 0}});
-    c.p.ne = 1;
-    c.p.nod = {{1, 2, 3, 1}};
+    c.p.model.ne = 1;
+    c.p.model.nod = {1, 2, 3, 1};
     c.p.val = {{0, 0, 0, 0, 0, 0}};
 }
 
@@ -40,8 +40,10 @@ std::string colour_line(const char* rgb) {
 // The fill lines of elements 1..n drawn one after another with the given
 // values in column 0 (and in the stress column).
 std::vector<std::string> fill_lines(PageCapture& c, const std::vector<double>& values) {
-    c.p.ne = static_cast<int>(values.size());
-    c.p.nod.assign(values.size(), {1, 2, 3, 1});
+    c.p.model.ne = static_cast<int>(values.size());
+    c.p.model.nod.resize(model::nod_width * values.size());
+    for (std::size_t e = 0; e < values.size(); ++e)
+        model::set_element(c.p.model.nod, e, 1, 2, 3, 1);
     c.p.val.clear();
     for (double v : values) c.p.val.push_back({v, v, v, v, v, v});
     psplottri(c.p, 1);
@@ -56,8 +58,8 @@ std::vector<std::string> fill_lines(PageCapture& c, const std::vector<double>& v
 TEST(PsplotElements, OutlineStartsAtCornerThreeAndReturnsToIt) {
     PageCapture c;
     c.nodes(row_of_nodes(5));
-    c.p.ne = 1;
-    c.p.nod = {{3, 4, 5, 1}};
+    c.p.model.ne = 1;
+    c.p.model.nod = {3, 4, 5, 1};
     psplottri(c.p, 1);
     std::vector<std::string> want = {"   500   50 m ", "   300   30 l ", "   400   40 l ",
                                      "   500   50 l ", " stroke"};
@@ -86,8 +88,8 @@ TEST(PsplotElements, ReductionMovesEachCornerTowardsTheCentroid) {
 TEST(PsplotElements, QuadrilateralStartsAtCornerFourAndMayCarryTheCaption) {
     PageCapture c;
     c.nodes({{0, 0, 0}, {400, 0, 0}, {400, 200, 0}, {0, 200, 0}});
-    c.p.nq = 1;
-    c.p.nodq = {{1, 2, 3, 4, 1}};
+    c.p.model.nq = 1;
+    c.p.model.nodq = {1, 2, 3, 4, 1};
     c.p.reduction = 0.5; // centroid (200, 100)
     psplotquad(c.p, 1);
     std::vector<std::string> want = {"   100  150 m ", "   100   50 l ", "   300   50 l ",
@@ -365,8 +367,8 @@ TEST(PsplotLegend, NoLegendWithoutAField) {
 TEST(PsplotLabels, LinksRunFromEndNodeTwoToEndNodeOne) {
     PageCapture c;
     c.nodes(row_of_nodes(7));
-    c.p.nl = 2;
-    c.p.nodl = {{7, 2, 1}, {1, 3, 1}};
+    c.p.model.nl = 2;
+    c.p.model.nodl = {7, 2, 1, 1, 3, 1};
     pltcbl(c.p, 1);
     std::vector<std::string> want = {" stroke newpath ", "   200   20 m   700   70 l ",
                                      "   300   30 m   100   10 l ", "  1   setlinecap",
@@ -381,9 +383,9 @@ TEST(PsplotLabels, LinksRunFromEndNodeTwoToEndNodeOne) {
 TEST(PsplotLabels, EachStringStartsWithItsOwnMoveAndIsStroked) {
     PageCapture c;
     c.nodes(row_of_nodes(12));
-    c.p.nstr = 2;
-    c.p.ngs = {2, 1};
-    c.p.nsnod = {{4, 9, 12}, {1, 2}};
+    c.p.model.nstr = 2;
+    c.p.model.ngs = {2, 1};
+    c.p.model.nsnod = {{4, 9, 12}, {1, 2}};
     pltgst(c.p, 1);
     std::vector<std::string> want = {" stroke newpath",
                                      "   400   40 m",

@@ -31,8 +31,13 @@ struct PageCapture {
     PageCapture(const PageCapture&) = delete;
     // x, y, z of node 1, 2, ...; projected as (x, y).
     void nodes(const std::vector<std::array<double, 3>>& nodes) {
-        p.nn = static_cast<int>(nodes.size());
-        p.cord = nodes;
+        p.model.nn = static_cast<int>(nodes.size());
+        p.model.cord.clear();
+        p.model.z.clear();
+        for (const auto& n : nodes) {
+            p.model.cord.insert(p.model.cord.end(), {n[0], n[1]});
+            p.model.z.push_back(n[2]);
+        }
         p.prj.clear();
         for (const auto& n : nodes) p.prj.push_back({n[0], n[1]});
     }

@@ -21,6 +21,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// x, y, z of node n of the model read.
+std::array<double, 3> xyz(const Plot& p, int n) {
+    const model::Model& m = p.model;
+    return {m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1], m.z[n - 1]};
+}
+
+// Corners and material of element e.
+std::array<int, 4> element_of(const Plot& p, int e) {
+    const auto c = model::corners(p.model, e - 1);
+    return {c[0], c[1], c[2], model::material_of(p.model, e - 1)};
+}
+
+// The node of each load record.
+std::vector<int> load_nodes(const Plot& p) {
+    std::vector<int> nodes;
+    for (const model::Load& l : p.model.ncload) nodes.push_back(l.node);
+    return nodes;
+}
+
 // A temporary working directory holding the given files; the plotter's
 // data step runs in it with the given console answers.
 struct Workdir {
@@ -180,8 +199,8 @@ TEST(PsplotReader, NodesInAnyOrderAreListedByNumber) {
     w.file("input.dat", head + counts(3, 0, 0, 0, 0, 3, 0, 0) + node(3, 30, 31, 32) +
                             node(1, 10, 11, 12) + node(2, 20, 21, 22));
     w.read();
-    EXPECT_EQ(w.p.cord[0], (std::array<double, 3>{10, 11, 12}));
-    EXPECT_EQ(w.p.cord[2], (std::array<double, 3>{30, 31, 32}));
+    EXPECT_EQ(xyz(w.p, 1), (std::array<double, 3>{10, 11, 12}));
+    EXPECT_EQ(xyz(w.p, 3), (std::array<double, 3>{30, 31, 32}));
     std::string l = w.listing();
     EXPECT_NE(l.find(" node=    1          cords=     10.0000     11.0000     12.0000\n"
                      " node=    2          cords=     20.0000     21.0000     22.0000\n"
@@ -197,7 +216,7 @@ TEST(PsplotReader, ElementFieldsAreRightJustifiedAndBlanksAreZeros) {
     w.file("input.dat", head + counts(5, 1, 0, 1, 0, 2, 0, 0) + nodes +
                             "   12    3    4    5    1\n" + material());
     w.read();
-    EXPECT_EQ(w.p.nod[0], (std::array<int, 4>{3, 4, 5, 1}));
+    EXPECT_EQ(element_of(w.p, 1), (std::array<int, 4>{3, 4, 5, 1}));
 
     // 12 at the left of its field, then three blanks: corner 12000
     Workdir left;
@@ -219,17 +238,19 @@ TEST(PsplotReader, TheLoadListEndsWithTheRecordOfTheLastNode) {
     w.file("input.dat", head + counts(10, 0, 0, 0, 0, 2, 1, 3) + nodes + load(5, 1, 0) +
                             load(9, 0, 1) + load(10, 2, 2) + string_after);
     w.read();
-    EXPECT_EQ(w.p.iln, 3);
-    EXPECT_EQ(w.p.nc, (std::vector<int>{5, 9, 10}));
-    EXPECT_EQ(w.p.nsnod[0], (std::vector<int>{1, 2}));
+    EXPECT_EQ(w.p.model.iln, 3);
+    EXPECT_EQ(load_nodes(w.p), (std::vector<int>{5, 9, 10}));
+    EXPECT_EQ(w.p.model.nsnod[0], (std::vector<int>{1, 2}));
 
     // the third record names a node below nn: reading goes on to a fourth
     Workdir more;
     more.file("input.dat", head + counts(10, 0, 0, 0, 0, 2, 1, 3) + nodes + load(5, 1, 0) +
                                load(9, 0, 1) + load(7, 2, 2) + load(12, 3, 3) + string_after);
     more.read();
-    EXPECT_EQ(more.p.iln, 4);
-    EXPECT_EQ(more.p.aload[3], (std::array<double, 3>{3, 3, 0}));
+    EXPECT_EQ(more.p.model.iln, 4);
+    const model::Load& fourth = more.p.model.ncload[3];
+    EXPECT_EQ((std::array<double, 3>{fourth.fx, fourth.fy, fourth.f3}),
+              (std::array<double, 3>{3, 3, 0}));
     // the listing shows iln as read, then every load record
     std::string l = more.listing();
     EXPECT_NE(l.find(" o if no loads=    3\n"), std::string::npos);
@@ -240,8 +261,8 @@ TEST(PsplotReader, TheLoadListEndsWithTheRecordOfTheLastNode) {
     Workdir none;
     none.file("input.dat", head + counts(10, 0, 0, 0, 0, 2, 1, 0) + nodes + string_after);
     none.read();
-    EXPECT_EQ(none.p.iln, 0);
-    EXPECT_EQ(none.p.ngs[0], 1);
+    EXPECT_EQ(none.p.model.iln, 0);
+    EXPECT_EQ(none.p.model.ngs[0], 1);
 }
 
 TEST(PsplotReader, AStringOfNineLinksTakesTwoLines) {
@@ -252,9 +273,9 @@ TEST(PsplotReader, AStringOfNineLinksTakesTwoLines) {
                             "    1    2    3    4    5    6    7    8\n    9   10\n" +
                             "    1\n   10    1\n");
     w.read();
-    EXPECT_EQ(w.p.ngs, (std::vector<int>{9, 1}));
-    EXPECT_EQ(w.p.nsnod[0], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(w.p.nsnod[1], (std::vector<int>{10, 1}));
+    EXPECT_EQ(w.p.model.ngs, (std::vector<int>{9, 1}));
+    EXPECT_EQ(w.p.model.nsnod[0], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(w.p.model.nsnod[1], (std::vector<int>{10, 1}));
     std::string l = w.listing();
     EXPECT_NE(l.find(" string no=    1   no of links=    9\n"
                      " string node:\n"
@@ -281,9 +302,9 @@ TEST(PsplotReader, LineEndsOfLfCrOrCrlfReadTheSame) {
         Workdir w;
         w.file("input.dat", text);
         w.read();
-        EXPECT_EQ(w.p.nod[1], (std::array<int, 4>{1, 3, 4, 1}));
-        EXPECT_EQ(w.p.cord[2], (std::array<double, 3>{2, 1, 0}));
-        EXPECT_EQ(w.p.iln, 1);
+        EXPECT_EQ(element_of(w.p, 2), (std::array<int, 4>{1, 3, 4, 1}));
+        EXPECT_EQ(xyz(w.p, 3), (std::array<double, 3>{2, 1, 0}));
+        EXPECT_EQ(w.p.model.iln, 1);
         if (reference.empty()) reference = w.listing();
         EXPECT_EQ(w.listing(), reference);
     }
@@ -515,10 +536,10 @@ TEST(PsplotReader, CoordinatesAndLoadsWithAllTheirDigits) {
                             field("-0.01666666667") + field("1.66666667e-02") + field("0.00000") +
                             "\n");
     w.read();
-    EXPECT_EQ(w.p.cord[0][0], 0.012345678901);
-    EXPECT_EQ(w.p.cord[0][1], -1.2345679e-02);
-    EXPECT_EQ(w.p.cord[2][0], 1.2345679e-300);
-    EXPECT_EQ(w.p.cord[2][1], 2e9);
-    EXPECT_EQ(w.p.aload[0][0], -0.01666666667);
-    EXPECT_EQ(w.p.aload[0][1], 1.66666667e-02);
+    EXPECT_EQ(xyz(w.p, 1)[0], 0.012345678901);
+    EXPECT_EQ(xyz(w.p, 1)[1], -1.2345679e-02);
+    EXPECT_EQ(xyz(w.p, 3)[0], 1.2345679e-300);
+    EXPECT_EQ(xyz(w.p, 3)[1], 2e9);
+    EXPECT_EQ(w.p.model.ncload[0].fx, -0.01666666667);
+    EXPECT_EQ(w.p.model.ncload[0].fy, 1.66666667e-02);
 }
