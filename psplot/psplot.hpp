@@ -44,9 +44,9 @@ struct Plot {
 
     // The model of input.dat as the plotter's reader takes it: node n's
     // coordinates beyond ndime are 0; elements, links and quadrilaterals at
-    // their record positions; materials under their numbers (up to
-    // material_numbers beyond nm); restraints with ndime flags; iln counts
-    // the load records read; a node string of any number of links.
+    // their record positions; materials under their numbers (up to the
+    // larger of nm and 20); restraints with ndime flags; iln counts the load
+    // records read; a node string of any number of links.
     model::Model model;
 
     // Element values.
