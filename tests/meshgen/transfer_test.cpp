@@ -1,5 +1,7 @@
 // Transfer of restraints and loads onto generated nodes: flags carried from
-// the record, restrained boundary sides, and the load list in generated order.
+// the record, restrained boundary sides, and the load list in generated order;
+// the records the generated mesh carries from the background.
+#include "meshgen/background.hpp"
 #include "meshgen/transfer.hpp"
 
 #include <gtest/gtest.h>
@@ -78,3 +80,53 @@ TEST(MeshgenTransfer, LoadsFollowGeneratedNodeOrderAndTheListIsClosed) {
 }
 
 } // namespace
+
+// The generated mesh starts from the background's records: title, time-step
+// line, materials, links, quadrilaterals and node strings carried, its own
+// nodes and elements from the copied-element pass, restraints and loads
+// left to the transfer; the background stays as it was.
+TEST(MeshgenGeneratedMesh, StartsFromTheBackgroundsRecords) {
+    Square s = square({});
+    model::Model& bg = s.bg;
+    bg.title = "square\n";
+    bg.dt = 0.5;
+    bg.nm = 1;
+    bg.amat = {{1, 0.3, 1000, 2, 0, 0}};
+    bg.nl = 1;
+    bg.nodl = {1, 3, 1};
+    bg.nq = 1;
+    bg.nodq = {1, 2, 3, 4, 1};
+    bg.nstr = 1;
+    bg.ngs = {1};
+    bg.nsnod = {{1, 2, 0, 0, 0, 0, 0, 0}};
+    bg.nb = 1;
+    bg.nco = {{1, 1, 1, 0}};
+    bg.iln = 2;
+    bg.ncload = {{3, 0, -1, 0}, {4, 0, 0, 0}};
+    const model::Model before = bg;
+    meshgen::Run run;
+    run.hhi.assign(4, 10.0); // both elements small enough: copied unchanged
+    Generated g;
+    EXPECT_EQ(store_bg(g, bg, run), 2);
+    const model::Model& m = g.mesh;
+    EXPECT_EQ(m.title, "square\n");
+    EXPECT_EQ(m.dt, 0.5);
+    EXPECT_EQ(m.nm, 1);
+    EXPECT_EQ(m.amat[0].t, 2);
+    EXPECT_EQ(m.nodl, bg.nodl);
+    EXPECT_EQ(m.nodq, bg.nodq);
+    EXPECT_EQ(m.ngs, bg.ngs);
+    EXPECT_EQ(m.nsnod, bg.nsnod);
+    EXPECT_EQ(m.iln, 2);
+    EXPECT_TRUE(m.nco.empty());
+    EXPECT_TRUE(m.ncload.empty());
+    EXPECT_TRUE(m.z.empty());
+    EXPECT_EQ(g.knt_bg, 2);
+    EXPECT_EQ(m.nn, 4);
+    EXPECT_EQ(m.ne, 2);
+    EXPECT_EQ(m.cord, bg.cord);
+    EXPECT_EQ(m.nod, bg.nod);
+    EXPECT_EQ(bg.nco.size(), before.nco.size());
+    EXPECT_EQ(bg.ncload.size(), before.ncload.size());
+    EXPECT_EQ(bg.cord, before.cord);
+}
