@@ -3,7 +3,9 @@
 // diagonal of a restrained equation; a solver takes it with the right-hand
 // side. Its forms: the upper half band, which Gaussian elimination factors in
 // place, and compressed sparse rows assembled straight from the elements,
-// whose products conjugate gradients make.
+// whose products conjugate gradients make. A further form (a library's
+// factorisation of the rows) is one more member of Matrix and one more case
+// of each operation in matrix.cpp.
 #pragma once
 
 #include "model/model.hpp"
