@@ -178,7 +178,8 @@ TEST(MeshgenEquivalence, DiagonalExchangeOnTablesWithRepeatedCorners) {
         model::Model fast = grid(rng, 4, 4, 1.0, 0.3);
         // merged corners, as a tolerance merge can leave them
         for (int e = 0; e < fast.ne; ++e)
-            if (rng() % 9 == 0) fast.nod[4 * e + rng() % 3] = fast.nod[4 * e + rng() % 3];
+            if (rng() % 9 == 0)
+                model::corners(fast.nod, e)[rng() % 3] = model::corners(fast.nod, e)[rng() % 3];
         model::Model plain = fast;
         meshgen::interdiag(fast);
         literal::interdiag(plain);

@@ -52,8 +52,10 @@ void mesh_element(OneElement& m) {
 
 std::vector<std::array<int, 3>> local_triangles(const Front& m) {
     std::vector<std::array<int, 3>> t;
-    for (int k = 0; k < m.en; ++k)
-        t.push_back({m.nodx[4 * k], m.nodx[4 * k + 1], m.nodx[4 * k + 2]});
+    for (int k = 0; k < m.en; ++k) {
+        const auto c = model::corners(m.nodx, k);
+        t.push_back({c[0], c[1], c[2]});
+    }
     return t;
 }
 

@@ -126,10 +126,10 @@ TEST(MeshgenStack, MergesWithinToleranceInXAndY) {
     EXPECT_EQ(m.mesh.nn, 3);
     append(m, {5e-5, 5e-5}); // reuses node 1
     EXPECT_EQ(m.mesh.nn, 3);
-    EXPECT_EQ(m.mesh.nod[4], 1);
+    EXPECT_EQ(model::corners(m.mesh, 1)[0], 1);
     append(m, {2e-4, 2e-4}); // a new node
     EXPECT_EQ(m.mesh.nn, 4);
-    EXPECT_EQ(m.mesh.nod[8], 4);
+    EXPECT_EQ(model::corners(m.mesh, 2)[0], 4);
     EXPECT_EQ(m.mesh.ne, 3);
     EXPECT_EQ(m.mesh.cord.size(), 2u * 4); // x and y of each node
     EXPECT_TRUE(m.mesh.z.empty());         // z of a generated node: 0 as written
@@ -141,7 +141,7 @@ TEST(MeshgenStack, FirstMatchingNodeWins) {
     append(m, {0, 0});      // node 1 at (0,0)
     append(m, {1.5e-4, 0}); // node 4 at (1.5e-4, 0)
     append(m, {0.8e-4, 0}); // within reach of both: node 1
-    EXPECT_EQ(m.mesh.nod[8], 1);
+    EXPECT_EQ(model::corners(m.mesh, 2)[0], 1);
 }
 
 TEST(MeshgenStack, ToleranceShrinksWithFineSizes) {

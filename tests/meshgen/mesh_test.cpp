@@ -43,7 +43,7 @@ Outline outline(const std::vector<double>& xy, int stride, const std::vector<int
     auto at = [&](int n) { return Point{xy[stride * (n - 1)], xy[stride * (n - 1) + 1]}; };
     std::map<std::pair<int, int>, int> uses;
     for (std::size_t e = 0; e < nod.size() / 4; ++e) {
-        const int* c = &nod[4 * e];
+        const auto c = model::corners(nod, e);
         double a = area2(at(c[0]), at(c[1]), at(c[2])) / 2;
         o.area += a;
         if (!(a > 0)) ++o.clockwise;

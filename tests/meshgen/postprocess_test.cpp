@@ -28,7 +28,8 @@ Generated mesh_of(const std::vector<Point>& nodes, const std::vector<std::array<
 }
 
 std::array<int, 4> element(const model::Model& m, int e) {
-    return {m.nod[4 * e], m.nod[4 * e + 1], m.nod[4 * e + 2], m.nod[4 * e + 3]};
+    const auto c = model::corners(m, e);
+    return {c[0], c[1], c[2], model::material_of(m, e)};
 }
 
 TEST(MeshgenDiagonalExchange, FlatPairIsFlippedAndKeepsMaterials) {
@@ -142,7 +143,7 @@ double angle_sum(const Generated& g, int n) {
     const model::Model& m = g.mesh;
     double sum = 0;
     for (int e : g.sort.row(n)) {
-        const int* c = &m.nod[4 * (e - 1)];
+        const auto c = model::corners(m, e - 1);
         int k = 0;
         while (c[k] != n) ++k;
         Point t[3] = {nodecord(m, c[k]), nodecord(m, c[(k + 1) % 3]), nodecord(m, c[(k + 2) % 3])};
@@ -221,7 +222,7 @@ TEST(MeshgenSmoothing, AMoveThatWouldInvertATriangleIsNotMade) {
     EXPECT_DOUBLE_EQ(nodecord(m.mesh, 5).y, 0.25);
     for (int e = 0; e < m.mesh.ne; ++e) {
         Point q[3];
-        for (int j = 0; j < 3; ++j) q[j] = nodecord(m.mesh, m.mesh.nod[4 * e + j]);
+        for (int j = 0; j < 3; ++j) q[j] = nodecord(m.mesh, model::corners(m.mesh, e)[j]);
         EXPECT_GT(area2(q[0], q[1], q[2]), 0);
     }
 }
