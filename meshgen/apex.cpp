@@ -19,7 +19,7 @@ constexpr double factor = 1.5; // a listed node is taken first when nearer than 
 // node replaces the best so far, so the first of equally near nodes wins.
 // The distances are taken once, position by position in front order; a pass
 // then compares the stored values, and a node taken leaves the positions.
-bool candidates(const Front& m, const Base& s, bool limited, Candidates& list) {
+bool candidates(const Front& w, const Base& s, bool limited, Candidates& list) {
     list.fill(0);
     std::array<int, 2 * max_front> node;    // front positions still in the race
     std::array<double, 2 * max_front> dist; // their distances from p0
@@ -30,15 +30,15 @@ bool candidates(const Front& m, const Base& s, bool limited, Candidates& list) {
     const double reach = (s.delta + 1e-8) * (1 + 1e-9);
     // the ends of far segments lie beyond the radius
     const bool split = limited && s.split;
-    const int count_in = split ? m.nnear : m.nsgt;
+    const int count_in = split ? w.nnear : w.nsgt;
     for (int k = 0; k < count_in; ++k) {
-        const int i = split ? m.near_seg[k] : k;
+        const int i = split ? w.near_seg[k] : k;
         for (int j = 0; j < 2; ++j) {
-            int n = m.seg[i][j];
+            int n = w.seg[i][j];
             if (n == last) continue; // the same distance, later: it never wins
             last = n;
             if (n == s.a || n == s.b) continue;
-            const Point q = j == 0 ? m.segx[i].p : m.segx[i].q;
+            const Point q = j == 0 ? w.segx[i].p : w.segx[i].q;
             if (limited && (std::fabs(q.x - s.p[0].x) > reach || std::fabs(q.y - s.p[0].y) > reach))
                 continue;
             double d = seglen(s.p[0], q);
@@ -85,26 +85,26 @@ bool in_core(const Base& s, Point p) {
 }
 
 // Makes local node bdn1+1 at p; returns its number.
-int new_node(Front& m, Point p) {
-    m.cordx[2 * m.bdn1] = p.x;
-    m.cordx[2 * m.bdn1 + 1] = p.y;
-    return ++m.bdn1;
+int new_node(Front& w, Point p) {
+    w.cordx[2 * w.bdn1] = p.x;
+    w.cordx[2 * w.bdn1 + 1] = p.y;
+    return ++w.bdn1;
 }
 
 } // namespace
 
-bool nearnode(const Front& m, const Base& s, Candidates& list) {
-    return candidates(m, s, true, list);
+bool nearnode(const Front& w, const Base& s, Candidates& list) {
+    return candidates(w, s, true, list);
 }
 
-void nearnode_ult(const Front& m, const Base& s, Candidates& list) {
-    candidates(m, s, false, list);
+void nearnode_ult(const Front& w, const Base& s, Candidates& list) {
+    candidates(w, s, false, list);
 }
 
-void split_front(Front& m, Base& s) {
-    if (m.near_seg.size() < static_cast<std::size_t>(m.nsgt)) {
-        m.near_seg.resize(m.nsgt);
-        m.far_seg.resize(m.nsgt);
+void split_front(Front& w, Base& s) {
+    if (w.near_seg.size() < static_cast<std::size_t>(w.nsgt)) {
+        w.near_seg.resize(w.nsgt);
+        w.far_seg.resize(w.nsgt);
     }
     // The points of the tests: trial points on M p0, listed nodes within the
     // radius of p0, the box of a new triangle, the clearance box widened by d0.
@@ -128,11 +128,11 @@ void split_front(Front& m, Base& s) {
     const double y0 = region.y0 - margin, y1 = region.y1 + margin;
     const bool any_far = span < 1e6 && p0.x - core[0] > reach && core[1] - p0.x > reach &&
                          p0.y - core[2] > reach && core[3] - p0.y > reach;
-    const FrontSide* segx = m.segx.data();
-    int* near = m.near_seg.data();
-    int* far = m.far_seg.data();
+    const FrontSide* segx = w.segx.data();
+    int* near = w.near_seg.data();
+    int* far = w.far_seg.data();
     int nnear = 0, nfar = 0;
-    for (int i = 0; i < m.nsgt; ++i) {
+    for (int i = 0; i < w.nsgt; ++i) {
         const Point p = segx[i].p, q = segx[i].q;
         if (any_far && std::fabs(q.x - p.x) + std::fabs(q.y - p.y) <= longest &&
             (std::min(p.x, q.x) > x1 || std::max(p.x, q.x) < x0 || std::min(p.y, q.y) > y1 ||
@@ -141,16 +141,16 @@ void split_front(Front& m, Base& s) {
         else
             near[nnear++] = i;
     }
-    m.nnear = nnear;
-    m.nfar = nfar;
+    w.nnear = nnear;
+    w.nfar = nfar;
     s.split = true;
 }
 
 namespace {
 
 // The clearance test of q against front segment i.
-bool too_close(const Front& m, const Base& s, Point q, double d0, const Box& around, int i) {
-    const Point p = m.segx[i].p, r = m.segx[i].q;
+bool too_close(const Front& w, const Base& s, Point q, double d0, const Box& around, int i) {
+    const Point p = w.segx[i].p, r = w.segx[i].q;
     if (around.clear_of(p, r)) return false;
     SegFlags f;
     if (interseg(s.M, q, p, r, f) == 1) return true;
@@ -175,10 +175,10 @@ bool parallel_to_both(const Base& s, Point p, Point q1, Point q2) {
 
 // The conflict test of the triangle (A, B, p) against front segment i
 // that is not clear of the new sides' box.
-bool crosses(const Front& m, const Base& s, Point p, bool trial, int i) {
+bool crosses(const Front& w, const Base& s, Point p, bool trial, int i) {
     const double tmax = trial ? 1.0 : 0.999;
-    const Point q1 = m.segx[i].p, q2 = m.segx[i].q;
-    const int n1 = m.seg[i][0], n2 = m.seg[i][1];
+    const Point q1 = w.segx[i].p, q2 = w.segx[i].q;
+    const int n1 = w.seg[i][0], n2 = w.seg[i][1];
     bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
     SegFlags f1, f2;
     int r1 = interseg(s.A, p, q1, q2, f1, tmax);
@@ -198,37 +198,37 @@ bool crosses(const Front& m, const Base& s, Point p, bool trial, int i) {
 }
 
 // The conflict test of the triangle (A, B, p) against front segment i.
-inline bool conflicts(const Front& m, const Base& s, Point p, bool trial, const Box& sides, int i) {
-    const FrontSide& g = m.segx[i];
+inline bool conflicts(const Front& w, const Base& s, Point p, bool trial, const Box& sides, int i) {
+    const FrontSide& g = w.segx[i];
     // Clear of the new sides (so not the base), the segment is in their way
     // only when nearly parallel to both, as the classifier measures it.
     if (sides.clear_of(g.p, g.q)) return parallel_to_both(s, p, g.p, g.q);
-    return crosses(m, s, p, trial, i);
+    return crosses(w, s, p, trial, i);
 }
 
 } // namespace
 
-int pt_dist(const Front& m, const Base& s, Point q) {
+int pt_dist(const Front& w, const Base& s, Point q) {
     double d0 = seglen(s.M, s.p[4]);
     // A segment clear of M q by more than d0 neither crosses M q nor comes
     // within d0 of q; of a split front, the far segments are.
     const Box around(s.M, q, d0);
     if (in_core(s, q)) {
-        for (int k = 0; k < m.nnear; ++k) {
-            const int i = m.near_seg[k];
-            if (i != 0 && too_close(m, s, q, d0, around, i)) return 1;
+        for (int k = 0; k < w.nnear; ++k) {
+            const int i = w.near_seg[k];
+            if (i != 0 && too_close(w, s, q, d0, around, i)) return 1;
         }
         return -1;
     }
-    for (int i = 1; i < m.nsgt; ++i)
-        if (too_close(m, s, q, d0, around, i)) return 1;
+    for (int i = 1; i < w.nsgt; ++i)
+        if (too_close(w, s, q, d0, around, i)) return 1;
     return -1;
 }
 
 // Any segment in the way decides, so the segments are taken in any order:
 // of a split front, the far ones (clear of the new sides) by their directions
 // alone, then the near ones.
-int inter(const Front& m, const Base& s, Point p, bool trial) {
+int inter(const Front& w, const Base& s, Point p, bool trial) {
     const Box sides(s.A, s.B, p);
     if (in_core(s, p)) {
         // A segment nearly parallel to both new sides is short: with
@@ -240,72 +240,72 @@ int inter(const Front& m, const Base& s, Point p, bool trial) {
         const double area = std::fabs(ax * by - ay * bx) - 1e-9 * n1 * n2;
         double bound = 2 * 0.0009 * (n1 + n2) / area;
         const double longest = area > 0 ? bound * bound : HUGE_VAL;
-        for (int k = 0; k < m.nfar; ++k) {
-            const FrontSide& g = m.segx[m.far_seg[k]];
+        for (int k = 0; k < w.nfar; ++k) {
+            const FrontSide& g = w.segx[w.far_seg[k]];
             if (!(g.sq > longest) && parallel_to_both(s, p, g.p, g.q)) return 1;
         }
-        for (int k = 0; k < m.nnear; ++k)
-            if (conflicts(m, s, p, trial, sides, m.near_seg[k])) return 1;
+        for (int k = 0; k < w.nnear; ++k)
+            if (conflicts(w, s, p, trial, sides, w.near_seg[k])) return 1;
         return -1;
     }
-    for (int i = 0; i < m.nsgt; ++i)
-        if (conflicts(m, s, p, trial, sides, i)) return 1;
+    for (int i = 0; i < w.nsgt; ++i)
+        if (conflicts(w, s, p, trial, sides, i)) return 1;
     return -1;
 }
 
-int selnode(Front& m, const Base& s, const Candidates& list, bool empty) {
+int selnode(Front& w, const Base& s, const Candidates& list, bool empty) {
     int first_valid = 0;
     if (!empty) {
         for (int n : list) {
             if (n == 0) break;
-            Point q = local(m, n);
+            Point q = local(w, n);
             const bool near =
                 seglen(s.A, q) < factor * s.delta && seglen(s.B, q) < factor * s.delta;
             // once a valid node is known, a node too far is passed over untested
             if (!near && first_valid != 0) continue;
-            if (dirnode(s.A, s.B, q) != -1 || inter(m, s, q, false) != -1) continue;
+            if (dirnode(s.A, s.B, q) != -1 || inter(w, s, q, false) != -1) continue;
             if (first_valid == 0) first_valid = n;
             if (near) return n;
         }
     }
     int k = 0;
-    while (k < 5 && inter(m, s, s.p[k], true) != -1) ++k;
+    while (k < 5 && inter(w, s, s.p[k], true) != -1) ++k;
     if (k == 5) return -1;
     // climb down the normal while too tight, testing p0..p2; p3 reached from p2 is untested
-    int tight = pt_dist(m, s, s.p[k]);
+    int tight = pt_dist(w, s, s.p[k]);
     while (tight == 1 && k <= 2) {
         ++k;
-        if (k <= 2) tight = pt_dist(m, s, s.p[k]);
+        if (k <= 2) tight = pt_dist(w, s, s.p[k]);
     }
     if (tight == 1 && first_valid != 0) return first_valid;
-    if (tight == 1 && m.strict) return -1; // leave it to the fallback's wider list
-    return new_node(m, s.p[k]);
+    if (tight == 1 && w.strict) return -1; // leave it to the fallback's wider list
+    return new_node(w, s.p[k]);
 }
 
-int selnode_drs(Front& m, const Base& s, const Candidates& list) {
+int selnode_drs(Front& w, const Base& s, const Candidates& list) {
     for (int n : list) {
         if (n == 0) break;
-        Point q = local(m, n);
-        if (dirnode(s.A, s.B, q) == -1 && inter(m, s, q, false) == -1) return n;
+        Point q = local(w, n);
+        if (dirnode(s.A, s.B, q) == -1 && inter(w, s, q, false) == -1) return n;
     }
     for (int k = 0; k < 5; ++k)
-        if (inter(m, s, s.p[k], true) == -1) return new_node(m, s.p[k]);
+        if (inter(w, s, s.p[k], true) == -1) return new_node(w, s.p[k]);
     return -1;
 }
 
-int choose_apex(Front& m, const Base& base) {
+int choose_apex(Front& w, const Base& base) {
     Base s = base;
-    split_front(m, s);
+    split_front(w, s);
     Candidates list;
-    bool empty = !nearnode(m, s, list);
-    if (empty && pt_dist(m, s, s.p[4]) == 1) {
-        nearnode_ult(m, s, list);
+    bool empty = !nearnode(w, s, list);
+    if (empty && pt_dist(w, s, s.p[4]) == 1) {
+        nearnode_ult(w, s, list);
         empty = false;
     }
-    int e = selnode(m, s, list, empty);
+    int e = selnode(w, s, list, empty);
     if (e != -1) return e;
-    nearnode_ult(m, s, list);
-    return selnode_drs(m, s, list);
+    nearnode_ult(w, s, list);
+    return selnode_drs(w, s, list);
 }
 
 } // namespace meshgen

@@ -45,23 +45,23 @@ Point arc_point(const Arc& c, Point a, Point b, double t) {
     return {c.c.x + c.r * std::cos(theta), c.c.y + c.r * std::sin(theta)};
 }
 
-bool inside_element(const Front& m, Point p) {
+bool inside_element(const Front& w, Point p) {
     double l[3];
-    areacord(local(m, 1), local(m, 2), local(m, 3), p, l);
+    areacord(local(w, 1), local(w, 2), local(w, 3), p, l);
     if (l[0] >= -1e-9 && l[1] >= -1e-9 && l[2] >= -1e-9) return true;
     // side j runs from vertex j to vertex j+1; area coordinate j+2 vanishes on it
     for (int j = 0; j < 3; ++j) {
-        int arc = m.ab.arc[j];
+        int arc = w.ab.arc[j];
         if (arc < 0 || l[(j + 2) % 3] >= -1e-9) continue;
-        const Arc& c = m.ab.circle[j];
-        Point q = m.scaled ? Point{m.frame0.x + m.frame_s * p.x, m.frame0.y + m.frame_s * p.y} : p;
-        Point a = m.ab.v[j], b = m.ab.v[(j + 1) % 3];
+        const Arc& c = w.ab.circle[j];
+        Point q = w.scaled ? Point{w.frame0.x + w.frame_s * p.x, w.frame0.y + w.frame_s * p.y} : p;
+        Point a = w.ab.v[j], b = w.ab.v[(j + 1) % 3];
         // the arc bulges out where its middle lies beyond the chord
         Point mid = arc_point(c, a, b, 0.5 * std::fabs(arc_angle(c, a, b)) * c.r);
         if (area2(a, b, mid) >= 0) continue;
         double l2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
         double t = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y)) / l2;
-        if (t >= 0 && t <= 1 && std::hypot(q.x - c.c.x, q.y - c.c.y) <= c.r + m.ab.tol) return true;
+        if (t >= 0 && t <= 1 && std::hypot(q.x - c.c.x, q.y - c.c.y) <= c.r + w.ab.tol) return true;
     }
     return false;
 }

@@ -34,6 +34,6 @@ Point arc_point(const Arc& c, Point a, Point b, double t);
 // Local point p (in the front's frame) lies in the element being meshed: in
 // its triangle (area coordinates above -1e-9), or, beyond a curved side that
 // bulges out of the triangle, between the chord and the arc.
-bool inside_element(const Front& m, Point p);
+bool inside_element(const Front& w, Point p);
 
 } // namespace meshgen

@@ -42,33 +42,33 @@ struct Shortest {
 
 } // namespace
 
-FrontSide measure_side(const Front& m, int p, int q) {
+FrontSide measure_side(const Front& w, int p, int q) {
     FrontSide g;
-    g.p = local(m, p);
-    g.q = local(m, q);
+    g.p = local(w, p);
+    g.q = local(w, q);
     g.in = incord(g.p, g.q);
     g.sq = (g.q.x - g.p.x) * (g.q.x - g.p.x) + (g.q.y - g.p.y) * (g.q.y - g.p.y);
     return g;
 }
 
-void measure_front(Front& m) {
-    if (m.segx.size() < m.seg.size()) m.segx.resize(m.seg.size());
-    if (m.bsegx.size() < m.bseg.size()) m.bsegx.resize(m.bseg.size());
-    for (int i = 0; i < m.nsgt; ++i) m.segx[i] = measure_side(m, m.seg[i][0], m.seg[i][1]);
+void measure_front(Front& w) {
+    if (w.segx.size() < w.seg.size()) w.segx.resize(w.seg.size());
+    if (w.bsegx.size() < w.bseg.size()) w.bsegx.resize(w.bseg.size());
+    for (int i = 0; i < w.nsgt; ++i) w.segx[i] = measure_side(w, w.seg[i][0], w.seg[i][1]);
 }
 
-void renum(Front& m) {
+void renum(Front& w) {
     Shortest shortest;
-    for (int i = 0; i < m.nsgt; ++i) shortest.take(m.segx[i].sq, i);
+    for (int i = 0; i < w.nsgt; ++i) shortest.take(w.segx[i].sq, i);
     const int first = shortest.first;
-    std::rotate(m.seg.begin(), m.seg.begin() + first, m.seg.begin() + m.nsgt);
-    std::rotate(m.segx.begin(), m.segx.begin() + first, m.segx.begin() + m.nsgt);
+    std::rotate(w.seg.begin(), w.seg.begin() + first, w.seg.begin() + w.nsgt);
+    std::rotate(w.segx.begin(), w.segx.begin() + first, w.segx.begin() + w.nsgt);
 }
 
-double search_elbg1(const Front& m, Point p) {
+double search_elbg1(const Front& w, Point p) {
     double l[3];
-    areacord(local(m, 1), local(m, 2), local(m, 3), p, l);
-    return l[0] * m.hhix[0] + l[1] * m.hhix[1] + l[2] * m.hhix[2];
+    areacord(local(w, 1), local(w, 2), local(w, 3), p, l);
+    return l[0] * w.hhix[0] + l[1] * w.hhix[1] + l[2] * w.hhix[2];
 }
 
 double seldel(double h, double len) {
@@ -77,13 +77,13 @@ double seldel(double h, double len) {
     return h;
 }
 
-Base perpcord(const Front& m, int a, int b, double delta) {
+Base perpcord(const Front& w, int a, int b, double delta) {
     static constexpr double f[5] = {1, 0.8, 0.6, 0.4, 0.2};
     Base s;
     s.a = a;
     s.b = b;
-    s.A = local(m, a);
-    s.B = local(m, b);
+    s.A = local(w, a);
+    s.B = local(w, b);
     s.M = {(s.A.x + s.B.x) / 2, (s.A.y + s.B.y) / 2};
     s.delta = delta;
     double len = seglen(s.A, s.B);
@@ -93,12 +93,12 @@ Base perpcord(const Front& m, int a, int b, double delta) {
     return s;
 }
 
-bool addsegment(Front& m, int p, int q) {
-    for (int i = 0; i < m.nsgt; ++i)
-        if (joins(m.seg[i], p, q)) return true;
-    if (m.nsgt >= max_front) return false;
-    m.segx[m.nsgt] = measure_side(m, p, q);
-    m.seg[m.nsgt++] = {p, q};
+bool addsegment(Front& w, int p, int q) {
+    for (int i = 0; i < w.nsgt; ++i)
+        if (joins(w.seg[i], p, q)) return true;
+    if (w.nsgt >= max_front) return false;
+    w.segx[w.nsgt] = measure_side(w, p, q);
+    w.seg[w.nsgt++] = {p, q};
     return true;
 }
 
@@ -110,10 +110,10 @@ namespace {
 // The kept segments are written into bseg in front order as they are found;
 // with rotate, they come back into seg in the order that renum gives them
 // (two block copies), else bseg becomes the front.
-bool update_front(Front& m, int a, int b, int e, bool rotate) {
+bool update_front(Front& w, int a, int b, int e, bool rotate) {
     // area coordinates of the triangle (a, b, e), as areacord forms them:
     // l_k = (c_k + u_k x + v_k y) / d
-    Point t0 = local(m, a), t1 = local(m, b), t2 = local(m, e);
+    Point t0 = local(w, a), t1 = local(w, b), t2 = local(w, e);
     const double x0 = t0.x, y0 = t0.y, x1 = t1.x, y1 = t1.y, x2 = t2.x, y2 = t2.y;
     const double d = x1 * y2 - x2 * y1 + x2 * y0 - x0 * y2 + x0 * y1 - x1 * y0;
     const double c[3] = {x1 * y2 - x2 * y1, x2 * y0 - x0 * y2, x0 * y1 - x1 * y0};
@@ -142,15 +142,15 @@ bool update_front(Front& m, int a, int b, int e, bool rotate) {
         }
         return true;
     };
-    const std::array<int, 2>* seg = m.seg.data();
-    const FrontSide* segx = m.segx.data();
+    const std::array<int, 2>* seg = w.seg.data();
+    const FrontSide* segx = w.segx.data();
     // the kept segments go to bseg in front order, the new sides after them
-    std::array<int, 2>* to = m.bseg.data();
-    FrontSide* tox = m.bsegx.data();
+    std::array<int, 2>* to = w.bseg.data();
+    FrontSide* tox = w.bsegx.data();
     bool has_ae = false, has_eb = false;
     Shortest shortest;
     int kept = 0;
-    for (int i = 0; i < m.nsgt; ++i) {
+    for (int i = 0; i < w.nsgt; ++i) {
         if (seg[i][0] == e || seg[i][1] == e) { // a segment joining e
             has_ae |= joins(seg[i], a, e);
             has_eb |= joins(seg[i], e, b);
@@ -163,11 +163,11 @@ bool update_front(Front& m, int a, int b, int e, bool rotate) {
         }
     }
     // the front as the literal update leaves it when the new sides overflow it
-    if (!has_ae && m.nsgt >= max_front) return false;
+    if (!has_ae && w.nsgt >= max_front) return false;
     if (!has_ae) has_eb = has_eb || joins({a, e}, e, b);
-    if (!has_eb && m.nsgt + !has_ae >= max_front) {
-        m.segx[m.nsgt] = measure_side(m, a, e);
-        m.seg[m.nsgt++] = {a, e};
+    if (!has_eb && w.nsgt + !has_ae >= max_front) {
+        w.segx[w.nsgt] = measure_side(w, a, e);
+        w.seg[w.nsgt++] = {a, e};
         return false;
     }
     // a new side kept goes after the front's last segment
@@ -175,59 +175,59 @@ bool update_front(Front& m, int a, int b, int e, bool rotate) {
     const bool joined[2] = {has_ae, has_eb};
     for (int k = 0; k < 2; ++k) {
         if (joined[k]) continue;
-        const FrontSide g = measure_side(m, sides[k][0], sides[k][1]);
+        const FrontSide g = measure_side(w, sides[k][0], sides[k][1]);
         if (inside(g.in)) continue;
         shortest.take(g.sq, kept);
         to[kept] = sides[k];
         tox[kept] = g;
         ++kept;
     }
-    m.nsgt = kept;
+    w.nsgt = kept;
     const int first = rotate ? shortest.first : 0;
     if (first == 0) {
-        std::swap(m.seg, m.bseg);
-        std::swap(m.segx, m.bsegx);
+        std::swap(w.seg, w.bseg);
+        std::swap(w.segx, w.bsegx);
         return true;
     }
     // the rotation: bseg[first..kept) then bseg[0..first)
-    std::copy(to + first, to + kept, m.seg.data());
-    std::copy(to, to + first, m.seg.data() + (kept - first));
-    std::copy(tox + first, tox + kept, m.segx.data());
-    std::copy(tox, tox + first, m.segx.data() + (kept - first));
+    std::copy(to + first, to + kept, w.seg.data());
+    std::copy(to, to + first, w.seg.data() + (kept - first));
+    std::copy(tox + first, tox + kept, w.segx.data());
+    std::copy(tox, tox + first, w.segx.data() + (kept - first));
     return true;
 }
 
 } // namespace
 
-bool prune(Front& m, int a, int b, int e) {
-    return update_front(m, a, b, e, false);
+bool prune(Front& w, int a, int b, int e) {
+    return update_front(w, a, b, e, false);
 }
 
-bool prune_renum(Front& m, int a, int b, int e) {
-    return update_front(m, a, b, e, true);
+bool prune_renum(Front& w, int a, int b, int e) {
+    return update_front(w, a, b, e, true);
 }
 
-FrontEnd advance(Front& m) {
-    m.en = 0;
-    measure_front(m);
-    renum(m);
-    while (m.nsgt > 0) {
-        int a = m.seg[0][0], b = m.seg[0][1];
-        Point A = local(m, a), B = local(m, b);
+FrontEnd advance(Front& w) {
+    w.en = 0;
+    measure_front(w);
+    renum(w);
+    while (w.nsgt > 0) {
+        int a = w.seg[0][0], b = w.seg[0][1];
+        Point A = local(w, a), B = local(w, b);
         Point M{(A.x + B.x) / 2, (A.y + B.y) / 2};
-        double delta = seldel(search_elbg1(m, M), seglen(A, B));
-        Base s = perpcord(m, a, b, delta);
-        int nodes = m.bdn1;
-        int e = choose_apex(m, s);
-        if (m.bdn1 > iix - 1 || m.en > jjx - 1) return FrontEnd::memory;
+        double delta = seldel(search_elbg1(w, M), seglen(A, B));
+        Base s = perpcord(w, a, b, delta);
+        int nodes = w.bdn1;
+        int e = choose_apex(w, s);
+        if (w.bdn1 > iix - 1 || w.en > jjx - 1) return FrontEnd::memory;
         if (e < 0) return FrontEnd::no_apex;
-        if (m.bdn1 > nodes) {
+        if (w.bdn1 > nodes) {
             // a front that leaves its element cannot close
-            if (!inside_element(m, local(m, e))) return FrontEnd::left;
+            if (!inside_element(w, local(w, e))) return FrontEnd::left;
         }
-        model::set_element(m.nodx, m.en, a, b, e, m.mats);
-        ++m.en;
-        if (!prune_renum(m, a, b, e)) return FrontEnd::front_full;
+        model::set_element(w.nodx, w.en, a, b, e, w.mats);
+        ++w.en;
+        if (!prune_renum(w, a, b, e)) return FrontEnd::front_full;
     }
     return FrontEnd::closed;
 }
@@ -241,97 +241,97 @@ struct Boundary {
     double hhix[3];
 };
 
-void restore(Front& m, const Boundary& bd) {
-    std::copy(bd.cordx.begin(), bd.cordx.end(), m.cordx.begin());
-    std::copy(bd.seg.begin(), bd.seg.end(), m.seg.begin());
-    m.nsgt = static_cast<int>(bd.seg.size());
-    std::copy(bd.hhix, bd.hhix + 3, m.hhix);
-    m.bdn1 = m.bdn;
-    m.en = 0;
+void restore(Front& w, const Boundary& bd) {
+    std::copy(bd.cordx.begin(), bd.cordx.end(), w.cordx.begin());
+    std::copy(bd.seg.begin(), bd.seg.end(), w.seg.begin());
+    w.nsgt = static_cast<int>(bd.seg.size());
+    std::copy(bd.hhix, bd.hhix + 3, w.hhix);
+    w.bdn1 = w.bdn;
+    w.en = 0;
 }
 
 // Local frame: translated to the first vertex, scaled so that the smallest
 // vertex size is 1.
-void scale_frame(Front& m) {
-    m.frame0 = local(m, 1);
-    m.frame_s = std::min({m.hhix[0], m.hhix[1], m.hhix[2]});
-    m.scaled = true;
-    for (int k = 0; k < m.bdn; ++k) {
-        m.cordx[2 * k] = (m.cordx[2 * k] - m.frame0.x) / m.frame_s;
-        m.cordx[2 * k + 1] = (m.cordx[2 * k + 1] - m.frame0.y) / m.frame_s;
+void scale_frame(Front& w) {
+    w.frame0 = local(w, 1);
+    w.frame_s = std::min({w.hhix[0], w.hhix[1], w.hhix[2]});
+    w.scaled = true;
+    for (int k = 0; k < w.bdn; ++k) {
+        w.cordx[2 * k] = (w.cordx[2 * k] - w.frame0.x) / w.frame_s;
+        w.cordx[2 * k + 1] = (w.cordx[2 * k + 1] - w.frame0.y) / w.frame_s;
     }
-    for (double& h : m.hhix) h /= m.frame_s;
+    for (double& h : w.hhix) h /= w.frame_s;
 }
 
 // Model coordinates of local node k: side nodes exactly as placed, new
 // nodes mapped back from the local frame.
-Point model_point(const Front& m, const Boundary& bd, int k) {
-    if (k <= m.bdn) return {bd.cordx[2 * (k - 1)], bd.cordx[2 * (k - 1) + 1]};
-    Point p = local(m, k);
-    if (!m.scaled) return p;
-    return {m.frame0.x + m.frame_s * p.x, m.frame0.y + m.frame_s * p.y};
+Point model_point(const Front& w, const Boundary& bd, int k) {
+    if (k <= w.bdn) return {bd.cordx[2 * (k - 1)], bd.cordx[2 * (k - 1) + 1]};
+    Point p = local(w, k);
+    if (!w.scaled) return p;
+    return {w.frame0.x + w.frame_s * p.x, w.frame0.y + w.frame_s * p.y};
 }
 
-[[noreturn]] void fail_front(const Front& m, FrontEnd how) {
+[[noreturn]] void fail_front(const Front& w, FrontEnd how) {
     switch (how) {
     case FrontEnd::memory:
         common::fail("\n ran out of specified memory at nn=%d ne=%d increase IIX or/and JJX ",
-                     m.bdn1, m.en);
+                     w.bdn1, w.en);
     case FrontEnd::front_full:
-        common::fail("background element %d: the front needs more than %d segments", m.ab.num,
+        common::fail("background element %d: the front needs more than %d segments", w.ab.num,
                      max_front);
     case FrontEnd::left:
-        common::fail("front left bg elem no.%d curr nn %d curr ne %d", m.ab.num, m.bdn1, m.en);
+        common::fail("front left bg elem no.%d curr nn %d curr ne %d", w.ab.num, w.bdn1, w.en);
     default:
-        common::fail("non-selection of apex node for bg elem no.%d curr nn %d curr ne %d", m.ab.num,
-                     m.bdn1, m.en);
+        common::fail("non-selection of apex node for bg elem no.%d curr nn %d curr ne %d", w.ab.num,
+                     w.bdn1, w.en);
     }
 }
 
 } // namespace
 
-void trian(Front& m, Generated& g, Run& run) {
+void trian(Front& w, Generated& g, Run& run) {
     Boundary bd;
-    bd.cordx.assign(m.cordx.begin(), m.cordx.begin() + 2 * m.bdn);
-    bd.seg.assign(m.seg.begin(), m.seg.begin() + m.nsgt);
-    std::copy(m.hhix, m.hhix + 3, bd.hhix);
+    bd.cordx.assign(w.cordx.begin(), w.cordx.begin() + 2 * w.bdn);
+    bd.seg.assign(w.seg.begin(), w.seg.begin() + w.nsgt);
+    std::copy(w.hhix, w.hhix + 3, bd.hhix);
 
-    FrontEnd how = advance(m);
+    FrontEnd how = advance(w);
     if (how != FrontEnd::closed) {
-        restore(m, bd);
-        scale_frame(m);
-        how = advance(m);
+        restore(w, bd);
+        scale_frame(w);
+        how = advance(w);
         if (how != FrontEnd::closed) {
             // last attempt: no new node where the front leaves no room for it
-            restore(m, bd);
-            scale_frame(m);
-            m.strict = true;
-            how = advance(m);
-            m.strict = false;
-            if (how != FrontEnd::closed) fail_front(m, how);
+            restore(w, bd);
+            scale_frame(w);
+            w.strict = true;
+            how = advance(w);
+            w.strict = false;
+            if (how != FrontEnd::closed) fail_front(w, how);
             ++g.strict_retries;
         }
         ++g.retries;
     }
     // the triangles as stack appends them, each local node's generated node
     // found at its first corner and taken again at the others
-    std::vector<int>& generated = m.generated;
-    generated.assign(m.bdn1 + 1, 0);
-    for (int k = 0; k < m.en; ++k) {
-        const auto t = model::corners(m.nodx, k);
+    std::vector<int>& generated = w.generated;
+    generated.assign(w.bdn1 + 1, 0);
+    for (int k = 0; k < w.en; ++k) {
+        const auto t = model::corners(w.nodx, k);
         int c[3];
         for (int j = 0; j < 3; ++j) {
             if (generated[t[j]] == 0) {
-                Point p = model_point(m, bd, t[j]);
+                Point p = model_point(w, bd, t[j]);
                 generated[t[j]] = append_node(g, p.x, p.y);
             }
             c[j] = generated[t[j]];
         }
-        append_element(g, c, model::material_of(m.nodx, k));
+        append_element(g, c, model::material_of(w.nodx, k));
     }
     std::fprintf(run.out, "Coarse BG mesh elem no.%d resulted in --> nn = %d and ne = %d\n",
-                 m.ab.num, m.bdn1, m.en);
-    write_info(run, m.ab, m.en);
+                 w.ab.num, w.bdn1, w.en);
+    write_info(run, w.ab, w.en);
 }
 
 } // namespace meshgen

@@ -16,7 +16,7 @@ enum class FrontEnd {
     front_full, // the front would need more than max_front segments
 };
 
-// Triangulates the background element ab of the front m: advances it; when
+// Triangulates the background element ab of the front w: advances it; when
 // that fails, advances it again from the same side nodes in a local frame
 // (translated to the first vertex, scaled so that the smallest vertex size
 // is 1) and maps the new nodes back; when that fails too, once more in that
@@ -24,45 +24,45 @@ enum class FrontEnd {
 // Appends the triangles to the generated mesh g (counting the retries
 // there), prints the element's summary line on run.out and writes its
 // training record. Fails with the message of the last attempt's failure.
-void trian(Front& m, Generated& g, Run& run);
+void trian(Front& w, Generated& g, Run& run);
 
 // One advance of the front from the boundary state, in the current frame:
 // the local triangles go to nodx, en of them.
-FrontEnd advance(Front& m);
+FrontEnd advance(Front& w);
 
 // Geometry of the front segment p -> q (local nodes) in the current frame.
-FrontSide measure_side(const Front& m, int p, int q);
+FrontSide measure_side(const Front& w, int p, int q);
 
 // segx[0..nsgt) from seg and the local nodes (segx and bsegx sized at least
 // as seg and bseg); the front's updates keep it in step from then on.
-void measure_front(Front& m);
+void measure_front(Front& w);
 
 // Rotates the front (seg and segx) so that its shortest segment comes first; of segments
 // equally short within 1e-10 the first in front order.
-void renum(Front& m);
+void renum(Front& w);
 
 // Size field at p: the vertex sizes hhix weighted by p's area coordinates.
-double search_elbg1(const Front& m, Point p);
+double search_elbg1(const Front& w, Point p);
 
 // Wanted apex distance: h clamped to [0.55 L, 2 L].
 double seldel(double h, double len);
 
 // Base segment a -> b with its trial points p_k = M + f_k H n, n the unit
 // left normal, H the height of the isosceles triangle with legs delta.
-Base perpcord(const Front& m, int a, int b, double delta);
+Base perpcord(const Front& w, int a, int b, double delta);
 
 // Front update after triangle (a, b, e): new sides (a, e), (e, b) unless
 // already in the front, then removal of every segment whose inner test
 // point lies in the closed triangle. False when the front would overflow.
 // Reads and keeps segx in step with seg.
-bool prune(Front& m, int a, int b, int e);
+bool prune(Front& w, int a, int b, int e);
 
 // prune, then renum, with the kept segments moved once: the update of every
 // step of the front.
-bool prune_renum(Front& m, int a, int b, int e);
+bool prune_renum(Front& w, int a, int b, int e);
 
 // Appends segment (p, q) unless the front joins p and q in either
 // direction. False when the front is full.
-bool addsegment(Front& m, int p, int q);
+bool addsegment(Front& w, int p, int q);
 
 } // namespace meshgen

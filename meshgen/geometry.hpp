@@ -118,8 +118,8 @@ void elemcord(const model::Model& m, int e, int corners[3], double x[3], double 
 std::vector<char> boundary_sides(const std::vector<int>& nod, int ne);
 
 // Local node k (from 1) of the element being meshed, in the front's frame.
-inline Point local(const Front& m, int k) {
-    return {m.cordx[2 * (k - 1)], m.cordx[2 * (k - 1) + 1]};
+inline Point local(const Front& w, int k) {
+    return {w.cordx[2 * (k - 1)], w.cordx[2 * (k - 1) + 1]};
 }
 
 // A box around the points that a front test is about, for passing over the

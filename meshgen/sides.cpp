@@ -30,20 +30,20 @@ struct Walk {
 
 // The walk: raw points from S toward T with steps graded from hs to ht,
 // until the distance left is at most ht. At least one point is made.
-void node_gen(Front& m, Walk& w) {
+void node_gen(Front& f, Walk& w) {
     Point c = w.s;
     double h = w.hs;
     int k = w.start;
     do {
         if (k >= max_side)
-            common::fail("background element %d: a side needs more than %d side points", m.ab.num,
+            common::fail("background element %d: a side needs more than %d side points", f.ab.num,
                          max_side);
         double d = seglen(c, w.t);
         double s = h * d / (h + d - w.ht); // equals d when d = ht
         c = {c.x + s * w.ux, c.y + s * w.uy};
-        m.Ss[k] = s;
-        m.cordgen[2 * k] = c.x;
-        m.cordgen[2 * k + 1] = c.y;
+        f.Ss[k] = s;
+        f.cordgen[2 * k] = c.x;
+        f.cordgen[2 * k + 1] = c.y;
         ++k;
         w.r = w.len - seglen(c, w.s);
         h = (w.hs * w.r + w.ht * (w.len - w.r)) / w.len; // linear between S and T
@@ -54,27 +54,27 @@ void node_gen(Front& m, Walk& w) {
 // End correction and storing: unless the walk ended ht from T (within 1e-7),
 // stretch the raw points about S so that the last falls on T; then store
 // every point that is not within 1e-9 of a vertex as the next local node.
-void dist_err(Front& m, const Walk& w) {
+void dist_err(Front& f, const Walk& w) {
     if (!(std::fabs(w.ht - w.r) <= 1e-7)) {
         double sum = 0;
         for (int k = w.start; k < w.start + w.count; ++k) {
-            sum += m.Ss[k];
+            sum += f.Ss[k];
             double shift = w.r * sum / (w.len - w.r);
-            m.cordgen[2 * k] += shift * w.ux;
-            m.cordgen[2 * k + 1] += shift * w.uy;
+            f.cordgen[2 * k] += shift * w.ux;
+            f.cordgen[2 * k + 1] += shift * w.uy;
         }
     }
     for (int k = w.start; k < w.start + w.count; ++k) {
-        double x = m.cordgen[2 * k], y = m.cordgen[2 * k + 1];
+        double x = f.cordgen[2 * k], y = f.cordgen[2 * k + 1];
         bool on_vertex = false;
-        for (int v = 1; v <= m.bdn; ++v) {
-            Point p = local(m, v);
+        for (int v = 1; v <= f.bdn; ++v) {
+            Point p = local(f, v);
             if (std::fabs(x - p.x) <= 1e-9 && std::fabs(y - p.y) <= 1e-9) on_vertex = true;
         }
         if (on_vertex) continue;
-        m.cordx[2 * m.bdn1] = x;
-        m.cordx[2 * m.bdn1 + 1] = y;
-        ++m.bdn1;
+        f.cordx[2 * f.bdn1] = x;
+        f.cordx[2 * f.bdn1 + 1] = y;
+        ++f.bdn1;
     }
 }
 
@@ -82,19 +82,19 @@ void dist_err(Front& m, const Walk& w) {
 // along the circle: the steps of node_gen and the stretch of dist_err with
 // arc lengths for distances; every point short of T is stored as the next
 // local node.
-void arc_walk(Front& m, const Walk& w, const Arc& c) {
+void arc_walk(Front& f, const Walk& w, const Arc& c) {
     const double len = std::fabs(arc_angle(c, w.s, w.t)) * c.r;
     double t = 0, h = w.hs, r = 0;
     int k = w.start;
     do {
         if (k >= max_side)
-            common::fail("background element %d: a side needs more than %d side points", m.ab.num,
+            common::fail("background element %d: a side needs more than %d side points", f.ab.num,
                          max_side);
         double d = len - t;
         double s = h * d / (h + d - w.ht); // equals d when d = ht
         t += s;
-        m.Ss[k] = s;
-        m.cordgen[2 * k] = t;
+        f.Ss[k] = s;
+        f.cordgen[2 * k] = t;
         ++k;
         r = len - t;
         h = (w.hs * r + w.ht * (len - r)) / len;
@@ -103,49 +103,49 @@ void arc_walk(Front& m, const Walk& w, const Arc& c) {
     if (!(std::fabs(w.ht - r) <= 1e-7)) {
         double sum = 0;
         for (k = w.start; k < w.start + count; ++k) {
-            sum += m.Ss[k];
-            m.cordgen[2 * k] += r * sum / (len - r);
+            sum += f.Ss[k];
+            f.cordgen[2 * k] += r * sum / (len - r);
         }
     }
     for (k = w.start; k < w.start + count; ++k) {
         // a point at T is the vertex itself, which may lie off the circle by
         // the rounding of its written coordinates
-        if (len - m.cordgen[2 * k] <= 1e-9 * (1 + len)) continue;
-        Point p = arc_point(c, w.s, w.t, m.cordgen[2 * k]);
-        m.cordx[2 * m.bdn1] = p.x;
-        m.cordx[2 * m.bdn1 + 1] = p.y;
-        ++m.bdn1;
+        if (len - f.cordgen[2 * k] <= 1e-9 * (1 + len)) continue;
+        Point p = arc_point(c, w.s, w.t, f.cordgen[2 * k]);
+        f.cordx[2 * f.bdn1] = p.x;
+        f.cordx[2 * f.bdn1 + 1] = p.y;
+        ++f.bdn1;
     }
 }
 
 // Reverses the local nodes first .. bdn1 (from 1) of a side walked from b.
-void reorder(Front& m, int first) {
-    int n = m.bdn1 - first + 1;
+void reorder(Front& f, int first) {
+    int n = f.bdn1 - first + 1;
     for (int j = 0; j < n; ++j) {
-        m.dum[2 * j] = m.cordx[2 * (first - 1 + j)];
-        m.dum[2 * j + 1] = m.cordx[2 * (first - 1 + j) + 1];
+        f.dum[2 * j] = f.cordx[2 * (first - 1 + j)];
+        f.dum[2 * j + 1] = f.cordx[2 * (first - 1 + j) + 1];
     }
     for (int j = 0; j < n; ++j) {
-        m.cordx[2 * (first - 1 + j)] = m.dum[2 * (n - 1 - j)];
-        m.cordx[2 * (first - 1 + j) + 1] = m.dum[2 * (n - 1 - j) + 1];
+        f.cordx[2 * (first - 1 + j)] = f.dum[2 * (n - 1 - j)];
+        f.cordx[2 * (first - 1 + j) + 1] = f.dum[2 * (n - 1 - j) + 1];
     }
 }
 
 // Front segments of the side: a -> first new node -> ... -> last -> b.
-void afront(Front& m, int a, int b, int first) {
+void afront(Front& f, int a, int b, int first) {
     int prev = a;
-    for (int k = first; k <= m.bdn1; ++k) {
-        m.seg[m.nsgt++] = {prev, k};
+    for (int k = first; k <= f.bdn1; ++k) {
+        f.seg[f.nsgt++] = {prev, k};
         prev = k;
     }
-    m.seg[m.nsgt++] = {prev, b};
+    f.seg[f.nsgt++] = {prev, b};
 }
 
 } // namespace
 
-void fprop(Front& m, int a, int b) {
-    Point pa = local(m, a), pb = local(m, b);
-    double ha = m.hhix[a - 1], hb = m.hhix[b - 1];
+void fprop(Front& f, int a, int b) {
+    Point pa = local(f, a), pb = local(f, b);
+    double ha = f.hhix[a - 1], hb = f.hhix[b - 1];
     bool backwards = hb > ha;
     Walk w;
     w.s = backwards ? pb : pa;
@@ -155,55 +155,55 @@ void fprop(Front& m, int a, int b) {
     w.len = seglen(pa, pb);
     w.ux = (w.t.x - w.s.x) / w.len;
     w.uy = (w.t.y - w.s.y) / w.len;
-    w.start = m.bdn1;
-    const int arc = b == a % 3 + 1 ? m.ab.arc[a - 1] : -1;
+    w.start = f.bdn1;
+    const int arc = b == a % 3 + 1 ? f.ab.arc[a - 1] : -1;
     if (arc >= 0) {
-        arc_walk(m, w, m.ab.circle[a - 1]);
+        arc_walk(f, w, f.ab.circle[a - 1]);
     } else {
-        node_gen(m, w);
-        dist_err(m, w);
+        node_gen(f, w);
+        dist_err(f, w);
     }
     int first = w.start + 1;
-    if (backwards && m.bdn1 >= first) reorder(m, first);
-    afront(m, a, b, first);
+    if (backwards && f.bdn1 >= first) reorder(f, first);
+    afront(f, a, b, first);
 }
 
-void size_front(Front& m) {
-    m.cordx.resize(2 * static_cast<std::size_t>(iix));
-    m.nodx.resize(model::nod_width * static_cast<std::size_t>(jjx));
-    m.seg.resize(max_front);
-    m.bseg.resize(max_front);
-    m.segx.resize(max_front);
-    m.bsegx.resize(max_front);
-    m.Ss.resize(max_side);
-    m.cordgen.resize(2 * static_cast<std::size_t>(max_side));
-    m.dum.resize(2 * static_cast<std::size_t>(max_side));
+void size_front(Front& f) {
+    f.cordx.resize(2 * static_cast<std::size_t>(iix));
+    f.nodx.resize(model::nod_width * static_cast<std::size_t>(jjx));
+    f.seg.resize(max_front);
+    f.bseg.resize(max_front);
+    f.segx.resize(max_front);
+    f.bsegx.resize(max_front);
+    f.Ss.resize(max_side);
+    f.cordgen.resize(2 * static_cast<std::size_t>(max_side));
+    f.dum.resize(2 * static_cast<std::size_t>(max_side));
 }
 
-void reset_local(Front& m) {
+void reset_local(Front& f) {
     // the tables are sized once; their entries are written before they are read
-    size_front(m);
+    size_front(f);
     for (int j = 0; j < 3; ++j) {
-        m.cordx[2 * j] = m.ab.v[j].x;
-        m.cordx[2 * j + 1] = m.ab.v[j].y;
-        m.hhix[j] = m.ab.h[j];
+        f.cordx[2 * j] = f.ab.v[j].x;
+        f.cordx[2 * j + 1] = f.ab.v[j].y;
+        f.hhix[j] = f.ab.h[j];
     }
-    m.bdn = m.bdn1 = 3;
-    m.bsgt = 3;
-    m.en = 0;
-    m.nsgt = 0;
-    m.mats = m.ab.mat;
-    m.frame0 = {0, 0};
-    m.frame_s = 1;
-    m.scaled = false;
+    f.bdn = f.bdn1 = 3;
+    f.bsgt = 3;
+    f.en = 0;
+    f.nsgt = 0;
+    f.mats = f.ab.mat;
+    f.frame0 = {0, 0};
+    f.frame_s = 1;
+    f.scaled = false;
 }
 
-void boundnode(Front& m, Generated& g, Run& run) {
-    fprop(m, 1, 2);
-    fprop(m, 2, 3);
-    fprop(m, 3, 1);
-    m.bdn = m.bdn1;
-    trian(m, g, run);
+void boundnode(Front& f, Generated& g, Run& run) {
+    fprop(f, 1, 2);
+    fprop(f, 2, 3);
+    fprop(f, 3, 1);
+    f.bdn = f.bdn1;
+    trian(f, g, run);
 }
 
 void aow(Front& f, Generated& g, const model::Model& bg, Run& run, int e) {

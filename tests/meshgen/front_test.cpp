@@ -50,17 +50,17 @@ void mesh_element(OneElement& m) {
     aow(m.f, m.g, m.bg, m.run, 0);
 }
 
-std::vector<std::array<int, 3>> local_triangles(const Front& m) {
+std::vector<std::array<int, 3>> local_triangles(const Front& w) {
     std::vector<std::array<int, 3>> t;
-    for (int k = 0; k < m.en; ++k) {
-        const auto c = model::corners(m.nodx, k);
+    for (int k = 0; k < w.en; ++k) {
+        const auto c = model::corners(w.nodx, k);
         t.push_back({c[0], c[1], c[2]});
     }
     return t;
 }
 
-std::vector<std::array<int, 2>> front(const Front& m) {
-    return {m.seg.begin(), m.seg.begin() + m.nsgt};
+std::vector<std::array<int, 2>> front(const Front& w) {
+    return {w.seg.begin(), w.seg.begin() + w.nsgt};
 }
 
 std::string read_all(std::FILE* f) {

@@ -66,10 +66,10 @@ inline meshgen::Front ring_front(std::mt19937_64& rng, int nodes, double step) {
 }
 
 // The front's geometry segx is that of its segments, exactly.
-inline bool in_step(const meshgen::Front& m) {
-    for (int i = 0; i < m.nsgt; ++i) {
-        const meshgen::FrontSide g = meshgen::measure_side(m, m.seg[i][0], m.seg[i][1]);
-        const meshgen::FrontSide& h = m.segx[i];
+inline bool in_step(const meshgen::Front& w) {
+    for (int i = 0; i < w.nsgt; ++i) {
+        const meshgen::FrontSide g = meshgen::measure_side(w, w.seg[i][0], w.seg[i][1]);
+        const meshgen::FrontSide& h = w.segx[i];
         if (g.p.x != h.p.x || g.p.y != h.p.y || g.q.x != h.q.x || g.q.y != h.q.y ||
             g.in.x != h.in.x || g.in.y != h.in.y || g.sq != h.sq)
             return false;

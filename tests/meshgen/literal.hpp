@@ -135,22 +135,22 @@ inline void interdiag(model::Model& m) {
 // Candidate lists: ten passes over the front in front order, each taking the
 // nearest node to p0 not yet listed (not a, not b); the distance of every
 // front node is taken again in every pass.
-inline bool candidates(const Front& m, const meshgen::Base& s, bool limited,
+inline bool candidates(const Front& w, const meshgen::Base& s, bool limited,
                        meshgen::Candidates& list) {
     list.fill(0);
     int count = 0;
     for (int pass = 0; pass < 10; ++pass) {
         int best = 0;
         double best_d = 0;
-        for (int i = 0; i < m.nsgt; ++i)
+        for (int i = 0; i < w.nsgt; ++i)
             for (int j = 0; j < 2; ++j) {
-                int n = m.seg[i][j];
+                int n = w.seg[i][j];
                 if (n == s.a || n == s.b) continue;
                 bool listed = false;
                 for (int k = 0; k < count; ++k)
                     if (list[k] == n) listed = true;
                 if (listed) continue;
-                double d = meshgen::seglen(s.p[0], meshgen::local(m, n));
+                double d = meshgen::seglen(s.p[0], meshgen::local(w, n));
                 if (limited && !(d - s.delta <= 1e-8)) continue;
                 if (best == 0 || d < best_d) {
                     best = n;
@@ -165,12 +165,12 @@ inline bool candidates(const Front& m, const meshgen::Base& s, bool limited,
 
 // Front update after triangle (a, b, e): the new sides, then the area
 // coordinates of every segment's inner test point by areacord.
-inline bool prune(Front& m, int a, int b, int e) {
-    if (!meshgen::addsegment(m, a, e) || !meshgen::addsegment(m, e, b)) return false;
-    Point t0 = meshgen::local(m, a), t1 = meshgen::local(m, b), t2 = meshgen::local(m, e);
+inline bool prune(Front& w, int a, int b, int e) {
+    if (!meshgen::addsegment(w, a, e) || !meshgen::addsegment(w, e, b)) return false;
+    Point t0 = meshgen::local(w, a), t1 = meshgen::local(w, b), t2 = meshgen::local(w, e);
     int kept = 0;
-    for (int i = 0; i < m.nsgt; ++i) {
-        Point p = meshgen::incord(meshgen::local(m, m.seg[i][0]), meshgen::local(m, m.seg[i][1]));
+    for (int i = 0; i < w.nsgt; ++i) {
+        Point p = meshgen::incord(meshgen::local(w, w.seg[i][0]), meshgen::local(w, w.seg[i][1]));
         double l[3];
         meshgen::areacord(t0, t1, t2, p, l);
         bool inside = true;
@@ -179,37 +179,37 @@ inline bool prune(Front& m, int a, int b, int e) {
             if (std::fabs(c - 1) <= 1e-10) c = 1;
             if (c < 0 || c > 1) inside = false;
         }
-        if (!inside) m.bseg[kept++] = m.seg[i];
+        if (!inside) w.bseg[kept++] = w.seg[i];
     }
-    std::copy(m.bseg.begin(), m.bseg.begin() + kept, m.seg.begin());
-    m.nsgt = kept;
+    std::copy(w.bseg.begin(), w.bseg.begin() + kept, w.seg.begin());
+    w.nsgt = kept;
     return true;
 }
 
 // Rotation of the front to its shortest segment: every segment's length by
 // seglen; a segment replaces the shortest so far when shorter by more than
 // 1e-10.
-inline void renum(Front& m) {
+inline void renum(Front& w) {
     double least = 1e33;
     int first = 0;
-    for (int i = 0; i < m.nsgt; ++i) {
+    for (int i = 0; i < w.nsgt; ++i) {
         double len =
-            meshgen::seglen(meshgen::local(m, m.seg[i][0]), meshgen::local(m, m.seg[i][1]));
+            meshgen::seglen(meshgen::local(w, w.seg[i][0]), meshgen::local(w, w.seg[i][1]));
         if (len < least && std::fabs(len - least) > 1e-10) {
             least = len;
             first = i;
         }
     }
-    std::rotate(m.seg.begin(), m.seg.begin() + first, m.seg.begin() + m.nsgt);
+    std::rotate(w.seg.begin(), w.seg.begin() + first, w.seg.begin() + w.nsgt);
 }
 
 // Conflict test of the new sides A-p and B-p: every front segment through
 // the whole classifier.
-inline int inter(const Front& m, const meshgen::Base& s, Point p, bool trial) {
+inline int inter(const Front& w, const meshgen::Base& s, Point p, bool trial) {
     double tmax = trial ? 1.0 : 0.999;
-    for (int i = 0; i < m.nsgt; ++i) {
-        int n1 = m.seg[i][0], n2 = m.seg[i][1];
-        Point q1 = meshgen::local(m, n1), q2 = meshgen::local(m, n2);
+    for (int i = 0; i < w.nsgt; ++i) {
+        int n1 = w.seg[i][0], n2 = w.seg[i][1];
+        Point q1 = meshgen::local(w, n1), q2 = meshgen::local(w, n2);
         bool base = (n1 == s.a && n2 == s.b) || (n1 == s.b && n2 == s.a);
         meshgen::SegFlags f1, f2;
         int r1 = literal::interseg(s.A, p, q1, q2, f1, tmax);
@@ -238,10 +238,10 @@ inline int inter(const Front& m, const meshgen::Base& s, Point p, bool trial) {
 
 // Clearance test of point q: every front segment but the first, crossed by
 // M-q or nearer to q than the height of p4 above the base.
-inline int pt_dist(const Front& m, const meshgen::Base& s, Point q) {
+inline int pt_dist(const Front& w, const meshgen::Base& s, Point q) {
     double d0 = meshgen::seglen(s.M, s.p[4]);
-    for (int i = 1; i < m.nsgt; ++i) {
-        Point p = meshgen::local(m, m.seg[i][0]), r = meshgen::local(m, m.seg[i][1]);
+    for (int i = 1; i < w.nsgt; ++i) {
+        Point p = meshgen::local(w, w.seg[i][0]), r = meshgen::local(w, w.seg[i][1]);
         meshgen::SegFlags f;
         if (literal::interseg(s.M, q, p, r, f) == 1) return 1;
         if (meshgen::dirnode(p, r, q) != -1) continue;
@@ -259,21 +259,21 @@ inline int pt_dist(const Front& m, const meshgen::Base& s, Point q) {
 // Apex choice of one step in the order of choose_apex, every test by the
 // literal scans above: radius list, clearance of p4, first choice with the
 // factor 1.5, fallback with the unrestricted list.
-inline int choose_apex(Front& m, const meshgen::Base& s) {
+inline int choose_apex(Front& w, const meshgen::Base& s) {
     using meshgen::seglen;
     auto new_node = [&](Point p) {
-        m.cordx[2 * m.bdn1] = p.x;
-        m.cordx[2 * m.bdn1 + 1] = p.y;
-        return ++m.bdn1;
+        w.cordx[2 * w.bdn1] = p.x;
+        w.cordx[2 * w.bdn1 + 1] = p.y;
+        return ++w.bdn1;
     };
     auto valid = [&](int n) {
-        Point q = meshgen::local(m, n);
-        return meshgen::dirnode(s.A, s.B, q) == -1 && literal::inter(m, s, q, false) == -1;
+        Point q = meshgen::local(w, n);
+        return meshgen::dirnode(s.A, s.B, q) == -1 && literal::inter(w, s, q, false) == -1;
     };
     meshgen::Candidates list;
-    bool empty = !literal::candidates(m, s, true, list);
-    if (empty && literal::pt_dist(m, s, s.p[4]) == 1) {
-        literal::candidates(m, s, false, list);
+    bool empty = !literal::candidates(w, s, true, list);
+    if (empty && literal::pt_dist(w, s, s.p[4]) == 1) {
+        literal::candidates(w, s, false, list);
         empty = false;
     }
     int first_valid = 0;
@@ -281,57 +281,57 @@ inline int choose_apex(Front& m, const meshgen::Base& s) {
         if (empty || n == 0) break;
         if (!valid(n)) continue;
         if (first_valid == 0) first_valid = n;
-        Point q = meshgen::local(m, n);
+        Point q = meshgen::local(w, n);
         if (seglen(s.A, q) < 1.5 * s.delta && seglen(s.B, q) < 1.5 * s.delta) return n;
     }
     int k = 0;
-    while (k < 5 && literal::inter(m, s, s.p[k], true) != -1) ++k;
+    while (k < 5 && literal::inter(w, s, s.p[k], true) != -1) ++k;
     if (k < 5) {
-        int tight = literal::pt_dist(m, s, s.p[k]);
+        int tight = literal::pt_dist(w, s, s.p[k]);
         while (tight == 1 && k <= 2) {
             ++k;
-            if (k <= 2) tight = literal::pt_dist(m, s, s.p[k]);
+            if (k <= 2) tight = literal::pt_dist(w, s, s.p[k]);
         }
         if (tight == 1 && first_valid != 0) return first_valid;
-        if (!(tight == 1 && m.strict)) return new_node(s.p[k]);
+        if (!(tight == 1 && w.strict)) return new_node(s.p[k]);
     }
-    literal::candidates(m, s, false, list);
+    literal::candidates(w, s, false, list);
     for (int n : list) {
         if (n == 0) break;
         if (valid(n)) return n;
     }
     for (int j = 0; j < 5; ++j)
-        if (literal::inter(m, s, s.p[j], true) == -1) return new_node(s.p[j]);
+        if (literal::inter(w, s, s.p[j], true) == -1) return new_node(s.p[j]);
     return -1;
 }
 
 // One advance of the front from the boundary state, as meshgen::advance,
 // with the literal apex choice, front update and rotation.
-inline meshgen::FrontEnd advance(Front& m) {
+inline meshgen::FrontEnd advance(Front& w) {
     using meshgen::FrontEnd;
-    m.en = 0;
-    literal::renum(m);
-    while (m.nsgt > 0) {
-        int a = m.seg[0][0], b = m.seg[0][1];
-        Point A = meshgen::local(m, a), B = meshgen::local(m, b);
+    w.en = 0;
+    literal::renum(w);
+    while (w.nsgt > 0) {
+        int a = w.seg[0][0], b = w.seg[0][1];
+        Point A = meshgen::local(w, a), B = meshgen::local(w, b);
         Point M{(A.x + B.x) / 2, (A.y + B.y) / 2};
-        double delta = meshgen::seldel(meshgen::search_elbg1(m, M), meshgen::seglen(A, B));
-        meshgen::Base s = meshgen::perpcord(m, a, b, delta);
-        int nodes = m.bdn1;
-        int e = literal::choose_apex(m, s);
-        if (m.bdn1 > meshgen::iix - 1 || m.en > meshgen::jjx - 1) return FrontEnd::memory;
+        double delta = meshgen::seldel(meshgen::search_elbg1(w, M), meshgen::seglen(A, B));
+        meshgen::Base s = meshgen::perpcord(w, a, b, delta);
+        int nodes = w.bdn1;
+        int e = literal::choose_apex(w, s);
+        if (w.bdn1 > meshgen::iix - 1 || w.en > meshgen::jjx - 1) return FrontEnd::memory;
         if (e < 0) return FrontEnd::no_apex;
-        if (m.bdn1 > nodes && !meshgen::inside_element(m, meshgen::local(m, e)))
+        if (w.bdn1 > nodes && !meshgen::inside_element(w, meshgen::local(w, e)))
             return FrontEnd::left;
-        int* t = &m.nodx[4 * m.en];
+        int* t = &w.nodx[4 * w.en];
         t[0] = a;
         t[1] = b;
         t[2] = e;
-        t[3] = m.mats;
-        ++m.en;
-        if (!literal::prune(m, a, b, e)) return FrontEnd::front_full;
-        if (m.nsgt == 0) break;
-        literal::renum(m);
+        t[3] = w.mats;
+        ++w.en;
+        if (!literal::prune(w, a, b, e)) return FrontEnd::front_full;
+        if (w.nsgt == 0) break;
+        literal::renum(w);
     }
     return FrontEnd::closed;
 }

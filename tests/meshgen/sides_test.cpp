@@ -17,19 +17,19 @@ namespace {
 
 // Subdivides side 1 -> 2 of the triangle (0,0), (len,0), (0,len) with sizes
 // ha, hb; returns the x of the new nodes in local order.
-std::vector<double> subdivide(Front& m, double len, double ha, double hb) {
-    m.ab.v[0] = {0, 0};
-    m.ab.v[1] = {len, 0};
-    m.ab.v[2] = {0, len};
-    m.ab.h[0] = ha;
-    m.ab.h[1] = hb;
-    m.ab.h[2] = ha;
-    reset_local(m);
-    fprop(m, 1, 2);
+std::vector<double> subdivide(Front& w, double len, double ha, double hb) {
+    w.ab.v[0] = {0, 0};
+    w.ab.v[1] = {len, 0};
+    w.ab.v[2] = {0, len};
+    w.ab.h[0] = ha;
+    w.ab.h[1] = hb;
+    w.ab.h[2] = ha;
+    reset_local(w);
+    fprop(w, 1, 2);
     std::vector<double> x;
-    for (int k = 4; k <= m.bdn1; ++k) {
-        EXPECT_EQ(local(m, k).y, 0.0);
-        x.push_back(local(m, k).x);
+    for (int k = 4; k <= w.bdn1; ++k) {
+        EXPECT_EQ(local(w, k).y, 0.0);
+        x.push_back(local(w, k).x);
     }
     return x;
 }
