@@ -3,10 +3,17 @@
 
 namespace femsolve {
 
-// Gaussian elimination factors the band; conjugate gradients take the rows.
+// The form of K that the solver answer's solver takes.
+Form solver_form(int gauss) {
+    if (gauss == 0) return Form::csr;
+    return gauss == sparse_answer ? Form::sparse : Form::band;
+}
+
+// Gaussian elimination factors the band; conjugate gradients and the sparse
+// factorisation take the rows.
 void allocate_analysis(Fem& fem) {
     fem.nn2 = 2 * fem.model.nn;
-    shape(fem.k, fem.gauss != 0 ? Form::band : Form::csr, fem.model);
+    shape(fem.k, solver_form(fem.gauss), fem.model);
     alloc_array(fem.f, fem.nn2, "f");
     alloc_array(fem.s, 18LL * fem.model.ne, "s");
     if (fem.ste.empty()) alloc_array(fem.ste, 3LL * fem.model.ne, "ste");
@@ -29,8 +36,10 @@ void elem(Fem& fem) {
                  fem.model.nn, fem.model.ne);
     assemble(fem);
     std::fprintf(fem.out, "\n \n Solving stiffness matrix \n \n \n");
-    if (fem.gauss != 0)
+    if (fem.k.form == Form::band)
         gauss_el(fem.k, fem.f, fem.old_node);
+    else if (fem.k.form == Form::sparse)
+        cholesky(fem.k, fem.f, fem.old_node);
     else
         fem.iter = jcclib(fem.k, fem.f, fem.out);
     check_displacements(fem);

@@ -20,6 +20,10 @@ constexpr double cg_relative_stop = 1e-10; // and the residual against the load,
 // A pivot below this share of its assembled diagonal vanishes.
 constexpr double pivot_ratio = 1.0e-12;
 
+// The solver answer that takes the sparse Cholesky factorisation (0 takes
+// conjugate gradients, any other banded Gaussian elimination).
+constexpr int sparse_answer = 2;
+
 // The checked allocation of every table of the analysis.
 using common::alloc_array;
 
@@ -29,7 +33,7 @@ struct Fem {
     model::Model model;            // the analysed model; node numbers as renumbered
     std::string project;           // base of every file name of the run
     int arg_def = 0;               // 1 when the answers came from the command line
-    int gauss = 0;                 // not 0: banded Gaussian elimination, 0: conjugate gradients
+    int gauss = 0;                 // solver: 0 conjugate gradients, 2 sparse Cholesky, else Gauss
     int renumber = 0;              // not 0: bandwidth-reducing renumbering requested
     int nn2 = 0;                   // equations, 2*nn; node n owns 2(n-1) (x) and 2(n-1)+1 (y)
     Matrix k;                      // stiffness: the band for elimination, rows for gradients
@@ -91,6 +95,13 @@ void bc_ok(Fem& fem);
 // displacements; a vanishing pivot fails, naming the node by old_node (its
 // number in the model file; the analysed number when old_node is empty).
 void gauss_el(Matrix& k, std::vector<double>& f, const std::vector<int>& old_node);
+
+// cholesky.cpp: f, the loads, replaced by the solution of k u = f (k in its
+// rows) by a supernodal sparse Cholesky factorisation in a fill-reducing
+// ordering of its own; K not positive definite fails naming the equation's
+// node by old_node (as gauss_el), a factor beyond the memory fails as out of
+// core.
+void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& old_node);
 
 // results.cpp: the checks of the displacements in f, and the element
 // stresses into ste and principal.

@@ -1,4 +1,5 @@
-// The stiffness matrix's operations, each passed on to the form in use.
+// The stiffness matrix's operations, each passed on to the form in use (the
+// rows for conjugate gradients and for the sparse factorisation alike).
 #include "matrix.hpp"
 
 namespace femsolve {
@@ -33,7 +34,7 @@ void restrain(Matrix& k, int r) {
 }
 
 void finish(Matrix& k) {
-    if (k.form == Form::csr) finish(k.csr);
+    if (k.form != Form::band) finish(k.csr);
 }
 
 double diagonal(const Matrix& k, int r) {

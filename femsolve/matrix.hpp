@@ -3,9 +3,8 @@
 // diagonal of a restrained equation; a solver takes it with the right-hand
 // side. Its forms: the upper half band, which Gaussian elimination factors in
 // place, and compressed sparse rows assembled straight from the elements,
-// whose products conjugate gradients make. A further form (a library's
-// factorisation of the rows) is one more member of Matrix and one more case
-// of each operation in matrix.cpp.
+// whose products conjugate gradients make and which the sparse Cholesky
+// factorisation takes (the form `sparse`: the rows, assembled the same way).
 #pragma once
 
 #include "model/model.hpp"
@@ -41,13 +40,14 @@ struct Csr {
     std::vector<double> val;        // its entry of K
 };
 
-enum class Form { band, csr };
+enum class Form { band, csr, sparse };
 
-// K in the form that its solver takes; only the member of that form is used.
+// K in the form that its solver takes; only the member of that form is used
+// (csr for both forms of rows).
 struct Matrix {
     Form form = Form::band;
     Band band; // for Gaussian elimination
-    Csr csr;   // for conjugate gradients
+    Csr csr;   // for conjugate gradients and the sparse Cholesky factorisation
 };
 
 // The zero matrix of the 2 nn equations of m in its numbering: the band of

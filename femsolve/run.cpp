@@ -18,7 +18,8 @@ namespace {
 constexpr const char* usage =
     "usage: femsolve <project> <solver> <renumber>\n"
     "       femsolve   (asks the three answers on the console)\n"
-    "  <solver>    1 Gaussian elimination on the band, 0 conjugate gradients (Jacobi)\n"
+    "  <solver>    1 Gaussian elimination on the band, 0 conjugate gradients (Jacobi),\n"
+    "              2 sparse Cholesky factorisation (CHOLMOD, its own ordering)\n"
     "  <renumber>  1 renumber the nodes for a narrower band first, 0 keep them\n"
     "reads   <project>.dat, the model file\n"
     "writes  <project>.fem, displacements, element stresses and run time\n"

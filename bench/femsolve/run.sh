@@ -18,12 +18,12 @@ for grid in "62 79" "125 159" "199 249"; do
   set -- $grid
   "$build/bench/make_grid_model" "$1" "$2" "$work/g.dat"
   nodes=$(( ($1 + 1) * ($2 + 1) ))
-  for run in "1 0" "0 0" "1 1"; do
+  for run in "1 0" "0 0" "1 1" "2 0"; do
     set -- $run
     ( cd "$work" && /usr/bin/time -f '%e %M' -o time.txt "$build/bin/femsolve" g "$1" "$2" > out.txt )
     read -r wall kb < "$work/time.txt"
     nsb=$(grep 'Semi-Band-Width after' "$work/out.txt" | awk '{print $NF}')
-    solver=$([ "$1" = 1 ] && echo gauss || echo cg)
+    solver=$(case "$1" in 1) echo gauss ;; 2) echo sparse ;; *) echo cg ;; esac)
     printf '%-8s %-8s %-6s %-10s %10s %12.1f\n' "$nodes" "$solver" "$2" "$nsb" "$wall" "$(echo "$kb / 1024" | bc -l)"
   done
 done
