@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <queue>
 
@@ -177,17 +178,9 @@ void check_scale(const Geometry& g, const CDT& t, double resolution) {
     }
 }
 
-[[noreturn]] void beyond_capacity(const Geometry& g) {
-    common::fail("%s: the sizes ask for a background mesh of more than %d nodes: give larger sizes",
-                 g.file.c_str(), max_nodes);
-}
-
-} // namespace
-
-Background triangulate(const Geometry& g, const Boundary& b) {
-    std::size_t points = 0;
-    for (const std::vector<BoundaryPoint>& chain : b) points += chain.size();
-    if (points > std::size_t(max_nodes)) beyond_capacity(g); // before the triangulation's time
+// The triangulation of triangulate, its tables grown by the triangulation
+// as it needs.
+Background refined(const Geometry& g, const Boundary& b) {
     CDT t;
     std::vector<std::vector<Vertex>> at(b.size());
     for (std::size_t c = 0; c < b.size(); ++c) {
@@ -208,10 +201,7 @@ Background triangulate(const Geometry& g, const Boundary& b) {
 
     CGAL::Delaunay_mesher_2<CDT, SizedCriteria> mesher(t, SizedCriteria(g));
     mesher.init(true);
-    while (!mesher.is_refinement_done()) {
-        mesher.step_by_step_refine_mesh();
-        if (int(t.number_of_vertices()) > max_nodes) beyond_capacity(g);
-    }
+    while (!mesher.is_refinement_done()) mesher.step_by_step_refine_mesh();
 
     Background m;
     std::vector<Vertex> nodes;
@@ -280,6 +270,16 @@ Background triangulate(const Geometry& g, const Boundary& b) {
         }
     }
     return m;
+}
+
+} // namespace
+
+Background triangulate(const Geometry& g, const Boundary& b) {
+    try {
+        return refined(g, b);
+    } catch (const std::bad_alloc&) {
+        common::fail("%s: out of core for the background triangulation", g.file.c_str());
+    }
 }
 
 double smallest_angle(const Background& m) {

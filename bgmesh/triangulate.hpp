@@ -12,15 +12,13 @@ namespace bgmesh {
 // not forced smaller by the boundary, in degrees.
 constexpr double shape_angle = 20.7;
 
-// The most nodes a background mesh may have (meshgen's capacity).
-constexpr int max_nodes = 50000;
-
 // Triangulates the boundary `b` of `g` with the named points inside, refined
 // until every triangle meets the shape bound and its longest side is at most
 // `coarseness` times the size at its centre. Fills the nodes, the
 // counterclockwise elements, the boundary edges with their pieces; nodes
 // that the refinement put on an arc's chord are moved onto its circle.
-// Fails when the refinement needs more than max_nodes nodes.
+// The triangulation grows as the sizes need; fails with "... out of core
+// for the background triangulation" when the memory cannot hold it.
 Background triangulate(const Geometry& g, const Boundary& b);
 
 // The smallest angle of the elements of m, in degrees.

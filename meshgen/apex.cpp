@@ -19,10 +19,12 @@ constexpr double factor = 1.5; // a listed node is taken first when nearer than 
 // node replaces the best so far, so the first of equally near nodes wins.
 // The distances are taken once, position by position in front order; a pass
 // then compares the stored values, and a node taken leaves the positions.
-bool candidates(const Front& w, const Base& s, bool limited, Candidates& list) {
+bool candidates(Front& w, const Base& s, bool limited, Candidates& list) {
     list.fill(0);
-    std::array<int, 2 * max_front> node;    // front positions still in the race
-    std::array<double, 2 * max_front> dist; // their distances from p0
+    grow_table(w.cand_node, 2 * std::size_t(w.nsgt), "cand_node");
+    grow_table(w.cand_dist, 2 * std::size_t(w.nsgt), "cand_dist");
+    int* node = w.cand_node.data();    // front positions still in the race
+    double* dist = w.cand_dist.data(); // their distances from p0
     int kept = 0;
     int last = 0; // node of the position before, met again where segments join
     // Within the radius, a node is within it in x and in y; the factor keeps
@@ -86,6 +88,7 @@ bool in_core(const Base& s, Point p) {
 
 // Makes local node bdn1+1 at p; returns its number.
 int new_node(Front& w, Point p) {
+    grow_table(w.cordx, 2 * std::size_t(w.bdn1) + 2, "cordx");
     w.cordx[2 * w.bdn1] = p.x;
     w.cordx[2 * w.bdn1 + 1] = p.y;
     return ++w.bdn1;
@@ -93,11 +96,11 @@ int new_node(Front& w, Point p) {
 
 } // namespace
 
-bool nearnode(const Front& w, const Base& s, Candidates& list) {
+bool nearnode(Front& w, const Base& s, Candidates& list) {
     return candidates(w, s, true, list);
 }
 
-void nearnode_ult(const Front& w, const Base& s, Candidates& list) {
+void nearnode_ult(Front& w, const Base& s, Candidates& list) {
     candidates(w, s, false, list);
 }
 

@@ -31,10 +31,10 @@ void split_front(Front& w, Base& s);
 
 // Ten nearest front nodes to p0 (not a, not b), within delta + 1e-8 of p0;
 // returns false when none was found (the list is empty).
-bool nearnode(const Front& w, const Base& s, Candidates& list);
+bool nearnode(Front& w, const Base& s, Candidates& list);
 
 // The ten nearest front nodes to p0 (not a, not b), at any distance.
-void nearnode_ult(const Front& w, const Base& s, Candidates& list);
+void nearnode_ult(Front& w, const Base& s, Candidates& list);
 
 // Clearance test of q: 1 when M -> q crosses a front segment other than the
 // base, or a front segment having q strictly on its left with its foot of

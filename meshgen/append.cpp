@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace meshgen {
 
@@ -83,21 +84,22 @@ int append_node(Generated& g, double x, double y) {
     int n = find_node(g, x, y);
     if (n != 0) return n;
     model::Model& mesh = g.mesh;
-    if (mesh.nn >= max_nodes)
-        common::fail("background element %d: the generated mesh needs more than %d nodes", g.num,
-                     max_nodes);
-    mesh.cord.insert(mesh.cord.end(), {x, y});
-    n = ++mesh.nn;
-    g.cells[cell_key(cell_of(x), cell_of(y))].push_back(n);
-    return n;
+    try {
+        mesh.cord.insert(mesh.cord.end(), {x, y});
+        g.cells[cell_key(cell_of(x), cell_of(y))].push_back(mesh.nn + 1);
+    } catch (const std::bad_alloc&) {
+        common::fail(" out of core for cord");
+    }
+    return ++mesh.nn;
 }
 
 void append_element(Generated& g, const int corners[3], int mat) {
     model::Model& mesh = g.mesh;
-    if (mesh.ne >= max_elems)
-        common::fail("background element %d: the generated mesh needs more than %d elements", g.num,
-                     max_elems);
-    mesh.nod.resize(mesh.nod.size() + model::nod_width);
+    try {
+        mesh.nod.resize(mesh.nod.size() + model::nod_width);
+    } catch (const std::bad_alloc&) {
+        common::fail(" out of core for nod");
+    }
     model::set_element(mesh.nod, mesh.ne, corners[0], corners[1], corners[2], mat);
     ++mesh.ne;
 }

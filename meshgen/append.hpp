@@ -13,8 +13,9 @@ double merge_tolerance(double h);
 // Appends the triangle of cord_st (counterclockwise) with the material
 // nod_st[3] as element ne+1 of the generated mesh. A corner within tol_st
 // in x and in y of a generated node reuses the first such node (lowest
-// number); otherwise it becomes node nn+1 (z 0). Fails when the generated
-// mesh would pass max_nodes or max_elems, naming background element num.
+// number); otherwise it becomes node nn+1 (z 0). The generated mesh grows
+// as it needs; fails with " out of core for cord" or "... nod" when the
+// memory cannot hold it.
 void stack(Generated& g);
 
 // The corner of stack: the first generated node within tol_st of (x, y) in

@@ -59,6 +59,7 @@ int store_bg(Generated& g, const model::Model& bg, const Run& run) {
     // the reader keeps the load list up to its terminating record
     g.mesh.iln = static_cast<int>(bg.ncload.size());
     check_sizes(bg, run.hhi, run.unit);
+    check_memory(bg, run.hhi);
     clear_generated(g);
     scan_div(g, bg, run.hhi);
     return g.mesh.iln;

@@ -30,8 +30,9 @@ int ask_answer(Run& run, const char* prompt) {
 
 void start(int argc, const char* const* argv, Run& run) {
     if (argc != 1 && argc != 4) common::fail("usage filename 1 1 ");
-    std::fprintf(run.out, "Max of %d nodes and %d elements can be meshed\n\n", max_nodes,
-                 max_elems);
+    // no fixed maximum: the tables grow with the mesh, as far as memory goes
+    std::fprintf(run.out,
+                 "Max of nodes and elements that can be meshed: as many as memory holds\n\n");
     std::fprintf(run.out, "***Node para are going to be used*** \n");
     run.console = argc == 1;
     if (run.console)

@@ -93,13 +93,20 @@ Base perpcord(const Front& w, int a, int b, double delta) {
     return s;
 }
 
-bool addsegment(Front& w, int p, int q) {
+// Room in seg, bseg, segx and bsegx for n segments.
+void room_front(Front& w, std::size_t n) {
+    grow_table(w.seg, n, "seg");
+    grow_table(w.bseg, n, "bseg");
+    grow_table(w.segx, n, "segx");
+    grow_table(w.bsegx, n, "bsegx");
+}
+
+void addsegment(Front& w, int p, int q) {
     for (int i = 0; i < w.nsgt; ++i)
-        if (joins(w.seg[i], p, q)) return true;
-    if (w.nsgt >= max_front) return false;
+        if (joins(w.seg[i], p, q)) return;
+    room_front(w, std::size_t(w.nsgt) + 1);
     w.segx[w.nsgt] = measure_side(w, p, q);
     w.seg[w.nsgt++] = {p, q};
-    return true;
 }
 
 namespace {
@@ -110,7 +117,8 @@ namespace {
 // The kept segments are written into bseg in front order as they are found;
 // with rotate, they come back into seg in the order that renum gives them
 // (two block copies), else bseg becomes the front.
-bool update_front(Front& w, int a, int b, int e, bool rotate) {
+void update_front(Front& w, int a, int b, int e, bool rotate) {
+    room_front(w, std::size_t(w.nsgt) + 2); // the kept segments and the two new sides
     // area coordinates of the triangle (a, b, e), as areacord forms them:
     // l_k = (c_k + u_k x + v_k y) / d
     Point t0 = local(w, a), t1 = local(w, b), t2 = local(w, e);
@@ -162,14 +170,7 @@ bool update_front(Front& w, int a, int b, int e, bool rotate) {
             ++kept;
         }
     }
-    // the front as the literal update leaves it when the new sides overflow it
-    if (!has_ae && w.nsgt >= max_front) return false;
     if (!has_ae) has_eb = has_eb || joins({a, e}, e, b);
-    if (!has_eb && w.nsgt + !has_ae >= max_front) {
-        w.segx[w.nsgt] = measure_side(w, a, e);
-        w.seg[w.nsgt++] = {a, e};
-        return false;
-    }
     // a new side kept goes after the front's last segment
     const std::array<int, 2> sides[2] = {{a, e}, {e, b}};
     const bool joined[2] = {has_ae, has_eb};
@@ -187,27 +188,36 @@ bool update_front(Front& w, int a, int b, int e, bool rotate) {
     if (first == 0) {
         std::swap(w.seg, w.bseg);
         std::swap(w.segx, w.bsegx);
-        return true;
+        return;
     }
     // the rotation: bseg[first..kept) then bseg[0..first)
     std::copy(to + first, to + kept, w.seg.data());
     std::copy(to, to + first, w.seg.data() + (kept - first));
     std::copy(tox + first, tox + kept, w.segx.data());
     std::copy(tox, tox + first, w.segx.data() + (kept - first));
-    return true;
 }
 
 } // namespace
 
-bool prune(Front& w, int a, int b, int e) {
-    return update_front(w, a, b, e, false);
+void prune(Front& w, int a, int b, int e) {
+    update_front(w, a, b, e, false);
 }
 
-bool prune_renum(Front& w, int a, int b, int e) {
-    return update_front(w, a, b, e, true);
+void prune_renum(Front& w, int a, int b, int e) {
+    update_front(w, a, b, e, true);
+}
+
+void runaway_bound(Front& w) {
+    const double h = std::min({w.hhix[0], w.hhix[1], w.hhix[2]});
+    const double area = std::fabs(area2(local(w, 1), local(w, 2), local(w, 3))) / 2;
+    const double triangles = area / (0.4330127018922193 * h * h) + w.bdn;
+    const double most = triangles < 2.5e8 ? 4 * triangles : 1e9; // not a number: 1e9
+    w.most_nodes = 2999 + static_cast<int>(most / 2);
+    w.most_triangles = 4999 + static_cast<int>(most);
 }
 
 FrontEnd advance(Front& w) {
+    runaway_bound(w);
     w.en = 0;
     measure_front(w);
     renum(w);
@@ -219,15 +229,16 @@ FrontEnd advance(Front& w) {
         Base s = perpcord(w, a, b, delta);
         int nodes = w.bdn1;
         int e = choose_apex(w, s);
-        if (w.bdn1 > iix - 1 || w.en > jjx - 1) return FrontEnd::memory;
+        if (w.bdn1 > w.most_nodes || w.en > w.most_triangles) return FrontEnd::runaway;
         if (e < 0) return FrontEnd::no_apex;
         if (w.bdn1 > nodes) {
             // a front that leaves its element cannot close
             if (!inside_element(w, local(w, e))) return FrontEnd::left;
         }
+        grow_table(w.nodx, model::nod_width * (std::size_t(w.en) + 1), "nodx");
         model::set_element(w.nodx, w.en, a, b, e, w.mats);
         ++w.en;
-        if (!prune_renum(w, a, b, e)) return FrontEnd::front_full;
+        prune_renum(w, a, b, e);
     }
     return FrontEnd::closed;
 }
@@ -243,6 +254,7 @@ struct Boundary {
 
 void restore(Front& w, const Boundary& bd) {
     std::copy(bd.cordx.begin(), bd.cordx.end(), w.cordx.begin());
+    room_front(w, bd.seg.size());
     std::copy(bd.seg.begin(), bd.seg.end(), w.seg.begin());
     w.nsgt = static_cast<int>(bd.seg.size());
     std::copy(bd.hhix, bd.hhix + 3, w.hhix);
@@ -274,12 +286,9 @@ Point model_point(const Front& w, const Boundary& bd, int k) {
 
 [[noreturn]] void fail_front(const Front& w, FrontEnd how) {
     switch (how) {
-    case FrontEnd::memory:
-        common::fail("\n ran out of specified memory at nn=%d ne=%d increase IIX or/and JJX ",
+    case FrontEnd::runaway:
+        common::fail("front of bg elem no.%d does not close: curr nn %d curr ne %d", w.ab.num,
                      w.bdn1, w.en);
-    case FrontEnd::front_full:
-        common::fail("background element %d: the front needs more than %d segments", w.ab.num,
-                     max_front);
     case FrontEnd::left:
         common::fail("front left bg elem no.%d curr nn %d curr ne %d", w.ab.num, w.bdn1, w.en);
     default:

@@ -9,11 +9,10 @@ namespace meshgen {
 
 // How one advance of the front ended.
 enum class FrontEnd {
-    closed,     // the front is empty: the element is meshed
-    no_apex,    // no apex was found for a base segment
-    memory,     // more than iix - 1 local nodes or jjx - 1 local triangles
-    left,       // a new node fell outside the element
-    front_full, // the front would need more than max_front segments
+    closed,  // the front is empty: the element is meshed
+    no_apex, // no apex was found for a base segment
+    left,    // a new node fell outside the element
+    runaway, // more local nodes or triangles than the element's sizes can ask for
 };
 
 // Triangulates the background element ab of the front w: advances it; when
@@ -26,8 +25,16 @@ enum class FrontEnd {
 // training record. Fails with the message of the last attempt's failure.
 void trian(Front& w, Generated& g, Run& run);
 
+// Sets most_nodes and most_triangles of w from its element (local nodes 1,
+// 2, 3 and hhix): 4 times the triangles its area holds at the smallest
+// vertex size (equilateral) and 4 per side node, over the 2 999 nodes and
+// 4 999 triangles an element always may take. An advance beyond them does
+// not close: it ends as a runaway, and the element is tried again as its
+// failures are.
+void runaway_bound(Front& w);
+
 // One advance of the front from the boundary state, in the current frame:
-// the local triangles go to nodx, en of them.
+// the local triangles go to nodx, en of them; bounded by runaway_bound.
 FrontEnd advance(Front& w);
 
 // Geometry of the front segment p -> q (local nodes) in the current frame.
@@ -53,16 +60,16 @@ Base perpcord(const Front& w, int a, int b, double delta);
 
 // Front update after triangle (a, b, e): new sides (a, e), (e, b) unless
 // already in the front, then removal of every segment whose inner test
-// point lies in the closed triangle. False when the front would overflow.
+// point lies in the closed triangle; the front's tables grow as it needs.
 // Reads and keeps segx in step with seg.
-bool prune(Front& w, int a, int b, int e);
+void prune(Front& w, int a, int b, int e);
 
 // prune, then renum, with the kept segments moved once: the update of every
 // step of the front.
-bool prune_renum(Front& w, int a, int b, int e);
+void prune_renum(Front& w, int a, int b, int e);
 
 // Appends segment (p, q) unless the front joins p and q in either
-// direction. False when the front is full.
-bool addsegment(Front& w, int p, int q);
+// direction; the front's tables grow as it needs.
+void addsegment(Front& w, int p, int q);
 
 } // namespace meshgen

@@ -10,7 +10,8 @@ namespace meshgen {
 
 // Reads <project>.dat into bg ("cannot open %s" when it does not open),
 // keeping every record, and echoes its title and time-step values to out.
-// Refuses a background beyond max_nodes or max_elems.
+// A model larger than the memory is refused by the reader (" out of core
+// for <table>").
 void read_background(model::Model& bg, const std::string& project, std::FILE* out);
 
 } // namespace meshgen

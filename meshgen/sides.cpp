@@ -35,9 +35,8 @@ void node_gen(Front& f, Walk& w) {
     double h = w.hs;
     int k = w.start;
     do {
-        if (k >= max_side)
-            common::fail("background element %d: a side needs more than %d side points", f.ab.num,
-                         max_side);
+        grow_table(f.Ss, k + 1, "Ss");
+        grow_table(f.cordgen, 2 * std::size_t(k) + 2, "cordgen");
         double d = seglen(c, w.t);
         double s = h * d / (h + d - w.ht); // equals d when d = ht
         c = {c.x + s * w.ux, c.y + s * w.uy};
@@ -72,6 +71,7 @@ void dist_err(Front& f, const Walk& w) {
             if (std::fabs(x - p.x) <= 1e-9 && std::fabs(y - p.y) <= 1e-9) on_vertex = true;
         }
         if (on_vertex) continue;
+        grow_table(f.cordx, 2 * std::size_t(f.bdn1) + 2, "cordx");
         f.cordx[2 * f.bdn1] = x;
         f.cordx[2 * f.bdn1 + 1] = y;
         ++f.bdn1;
@@ -87,9 +87,8 @@ void arc_walk(Front& f, const Walk& w, const Arc& c) {
     double t = 0, h = w.hs, r = 0;
     int k = w.start;
     do {
-        if (k >= max_side)
-            common::fail("background element %d: a side needs more than %d side points", f.ab.num,
-                         max_side);
+        grow_table(f.Ss, k + 1, "Ss");
+        grow_table(f.cordgen, 2 * std::size_t(k) + 2, "cordgen");
         double d = len - t;
         double s = h * d / (h + d - w.ht); // equals d when d = ht
         t += s;
@@ -112,6 +111,7 @@ void arc_walk(Front& f, const Walk& w, const Arc& c) {
         // the rounding of its written coordinates
         if (len - f.cordgen[2 * k] <= 1e-9 * (1 + len)) continue;
         Point p = arc_point(c, w.s, w.t, f.cordgen[2 * k]);
+        grow_table(f.cordx, 2 * std::size_t(f.bdn1) + 2, "cordx");
         f.cordx[2 * f.bdn1] = p.x;
         f.cordx[2 * f.bdn1 + 1] = p.y;
         ++f.bdn1;
@@ -121,6 +121,7 @@ void arc_walk(Front& f, const Walk& w, const Arc& c) {
 // Reverses the local nodes first .. bdn1 (from 1) of a side walked from b.
 void reorder(Front& f, int first) {
     int n = f.bdn1 - first + 1;
+    grow_table(f.dum, 2 * std::size_t(n), "dum");
     for (int j = 0; j < n; ++j) {
         f.dum[2 * j] = f.cordx[2 * (first - 1 + j)];
         f.dum[2 * j + 1] = f.cordx[2 * (first - 1 + j) + 1];
@@ -134,6 +135,7 @@ void reorder(Front& f, int first) {
 // Front segments of the side: a -> first new node -> ... -> last -> b.
 void afront(Front& f, int a, int b, int first) {
     int prev = a;
+    grow_table(f.seg, std::size_t(f.nsgt) + f.bdn1 - first + 2, "seg");
     for (int k = first; k <= f.bdn1; ++k) {
         f.seg[f.nsgt++] = {prev, k};
         prev = k;
@@ -169,19 +171,19 @@ void fprop(Front& f, int a, int b) {
 }
 
 void size_front(Front& f) {
-    f.cordx.resize(2 * static_cast<std::size_t>(iix));
-    f.nodx.resize(model::nod_width * static_cast<std::size_t>(jjx));
-    f.seg.resize(max_front);
-    f.bseg.resize(max_front);
-    f.segx.resize(max_front);
-    f.bsegx.resize(max_front);
-    f.Ss.resize(max_side);
-    f.cordgen.resize(2 * static_cast<std::size_t>(max_side));
-    f.dum.resize(2 * static_cast<std::size_t>(max_side));
+    grow_table(f.cordx, 2 * std::size_t(first_nodes), "cordx");
+    grow_table(f.nodx, model::nod_width * std::size_t(first_triangles), "nodx");
+    grow_table(f.seg, first_front, "seg");
+    grow_table(f.bseg, first_front, "bseg");
+    grow_table(f.segx, first_front, "segx");
+    grow_table(f.bsegx, first_front, "bsegx");
+    grow_table(f.Ss, first_side, "Ss");
+    grow_table(f.cordgen, 2 * std::size_t(first_side), "cordgen");
+    grow_table(f.dum, 2 * std::size_t(first_side), "dum");
 }
 
 void reset_local(Front& f) {
-    // the tables are sized once; their entries are written before they are read
+    // the tables keep the size they grew to; their entries are written before they are read
     size_front(f);
     for (int j = 0; j < 3; ++j) {
         f.cordx[2 * j] = f.ab.v[j].x;

@@ -26,8 +26,9 @@ void boundnode(Front& f, Generated& g, Run& run);
 // from b, and the side's front segments a -> ... -> b appended to seg.
 void fprop(Front& f, int a, int b);
 
-// Sizes the tables of the front from the capacities iix, jjx, max_front and
-// max_side (the one place they are sized); entries already there are kept.
+// Gives the tables of the front at least their first sizes (first_nodes,
+// first_triangles, first_front, first_side); they grow past them as an
+// element needs, and the entries already there are kept.
 void size_front(Front& f);
 
 // Resets the local mesh for the element in ab.

@@ -2,6 +2,7 @@
 #include "sizes.hpp"
 
 #include "background.hpp"
+#include "geometry.hpp"
 
 #include "common/alloc.hpp"
 #include "common/error.hpp"
@@ -80,6 +81,29 @@ void check_sizes(const model::Model& bg, const std::vector<double>& hhi, double 
                              n, h / unit, e + 1);
         }
     }
+}
+
+void check_memory(const model::Model& bg, const std::vector<double>& hhi) {
+    double triangles = 0;
+    for (int e = 0; e < bg.ne; ++e) {
+        if (cmp_side_hhi(bg, hhi, e) < 0) continue; // copied unchanged
+        const auto c = model::corners(bg, e);
+        Point p[3];
+        double h = 0;
+        for (int j = 0; j < 3; ++j) {
+            p[j] = nodecord(bg, c[j]);
+            h += hhi[c[j] - 1] / 3;
+        }
+        // the equilateral triangle of side h has area sqrt(3)/4 h^2; by the
+        // mean size the count is low where the sizes are graded
+        triangles += std::fabs(area2(p[0], p[1], p[2])) / 2 / (0.4330127018922193 * h * h);
+    }
+    const double need = triangles * bytes_per_triangle;
+    const double memory = static_cast<double>(common::machine_memory());
+    if (memory > 0 && !(need <= memory))
+        common::fail(" out of core for the generated mesh: the sizes ask for some %.3g triangles, "
+                     "which need %.3g GB of memory",
+                     triangles, need / 1e9);
 }
 
 } // namespace meshgen

@@ -33,4 +33,14 @@ void read_sizes(Run& run, const model::Model& bg);
 // not end), naming the node (its size in the model's units, unit).
 void check_sizes(const model::Model& bg, const std::vector<double>& hhi, double unit);
 
+// Bytes a generated triangle takes at least: its corners and material, half
+// a node's coordinates, merge cell and node-element slots.
+constexpr double bytes_per_triangle = 64;
+
+// Refuses a size field whose mesh cannot fit the machine's memory: the
+// triangles of every element to be meshed, its area over that of the
+// equilateral triangle of its corners' mean size, at bytes_per_triangle
+// (" out of core for the generated mesh: ... need ... GB").
+void check_memory(const model::Model& bg, const std::vector<double>& hhi);
+
 } // namespace meshgen

@@ -1,25 +1,42 @@
 // The mesh generator's tables: the run, the generated mesh and the workspace
-// of one background element's front, and the capacities that bound them.
+// of one background element's front, every one grown as the meshing needs.
 #pragma once
 
+#include "common/error.hpp"
 #include "model/model.hpp"
 #include "model/node_elements.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace meshgen {
 
-constexpr int max_nodes = 50000; // nodes of the background and of the generated mesh
-constexpr int max_elems = 70000; // elements of the background and of the generated mesh
-constexpr int iix = 3000;        // local nodes of one background element
-constexpr int jjx = 5000;        // local triangles of one background element
-constexpr int max_side = 1500;   // positions of side points; side nodes lie below it
-constexpr int max_front = 4000;  // front segments
+// First sizes of the front's tables (size_front); each grows past them as
+// an element needs (grow_table).
+constexpr int first_nodes = 3000;     // local nodes of one background element
+constexpr int first_triangles = 5000; // local triangles of one background element
+constexpr int first_side = 1500;      // positions of side points
+constexpr int first_front = 4000;     // front segments
+
+// Grows v to at least n entries (to twice its size when that is more), the
+// entries already there kept; fails with " out of core for <name>".
+template <class T> void grow_table(std::vector<T>& v, std::size_t n, const char* name) {
+    if (v.size() >= n) return;
+    try {
+        v.resize(std::max(n, 2 * v.size()));
+    } catch (const std::bad_alloc&) {
+        common::fail(" out of core for %s", name);
+    } catch (const std::length_error&) {
+        common::fail(" out of core for %s", name);
+    }
+}
 
 // A point of the plane.
 struct Point {
@@ -118,14 +135,14 @@ struct Generated {
 };
 
 // The workspace of one background element's front: the element, its local
-// mesh (local node k at position k-1) and the front. Its tables are sized
-// once from the capacities (size_front).
+// mesh (local node k at position k-1) and the front. Its tables start at
+// the first sizes (size_front) and grow as an element needs (grow_table).
 struct Front {
     Element ab;                           // the background element being meshed
-    std::vector<double> cordx;            // 2 per local node, iix nodes: x, y
+    std::vector<double> cordx;            // 2 per local node: x, y
     double hhix[3] = {};                  // sizes at local nodes 1, 2, 3
-    std::vector<int> nodx;                // 4 per local triangle, jjx triangles: corners, material
-    std::vector<std::array<int, 2>> seg;  // the front, max_front directed segments, nsgt used
+    std::vector<int> nodx;                // 4 per local triangle: corners, material
+    std::vector<std::array<int, 2>> seg;  // the front, directed segments, nsgt used
     std::vector<std::array<int, 2>> bseg; // staging copy of the front while it is rebuilt
     std::vector<FrontSide> segx;          // geometry of seg[0..nsgt): measure_front, then
                                           // every front update in step with seg
@@ -133,21 +150,25 @@ struct Front {
     std::vector<int> near_seg, far_seg;   // front positions about the step's base (split_front)
     int nnear = 0, nfar = 0;              // entries of near_seg and far_seg
     std::vector<int> generated;           // per local node k at k: its generated node, 0 before
+    std::vector<int> cand_node;           // candidate search: front nodes still in the race
+    std::vector<double> cand_dist;        // candidate search: their distances from p0
     int nsgt = 0;                         // front segments
     int bsgt = 3;                         // element sides
     int bdn = 0;                          // local boundary nodes (after the side subdivision)
     int bdn1 = 0;                         // local nodes so far
     int en = 0;                           // local triangles
     int mats = 0;                         // material of the element being meshed
-    std::vector<double> Ss;               // step lengths of the side walk, max_side
-    std::vector<double> cordgen;          // raw side points, 2 per point, max_side
+    std::vector<double> Ss;               // step lengths of the side walk, per side point
+    std::vector<double> cordgen;          // raw side points, 2 per point
     std::vector<double> dum;              // scratch for reversing a run of side nodes
 
     // Local frame of the front: model x = x0 + s * local x (identity unless a retry).
     Point frame0;
     double frame_s = 1;
     bool scaled = false;
-    bool strict = false; // last attempt: a new node must pass the clearance test
+    bool strict = false;    // last attempt: a new node must pass the clearance test
+    int most_nodes = 0;     // local nodes beyond which an advance has run away (runaway_bound)
+    int most_triangles = 0; // local triangles beyond which it has run away
 };
 
 } // namespace meshgen

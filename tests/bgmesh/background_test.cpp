@@ -238,4 +238,31 @@ TEST(BackgroundBoundaryFile, HoldsTheArcsAndTheTractionsWithTheirGeometry) {
               "the cycle\narc 0 0 1   # hole\ntraction 10 0 10 10 1 0   # right\n");
 }
 
+// A background of more than the 50 000 nodes that once bounded it: a strip
+// 100 x 0.02 at size 0.0035 (some 57 000 nodes and 82 000 elements, within
+// the five columns of the model file's numbers), every element
+// counterclockwise, their areas adding up to the strip's.
+TEST(BackgroundSizes, AStripOfMoreThanFiftyThousandNodes) {
+    TempDir dir;
+    write_file(dir / "p.geom", "title strip\nmaterial 1000 0.3 1\noutline\nstart 0 0\n"
+                               "line bottom 100 0\nline right 100 0.02\nline top 0 0.02\n"
+                               "line left 0 0\nsupport xy left\ntraction 1 0 right\nsize 0.0035\n");
+    RunResult r = run_program(dir.path, "bgmesh", {"p"});
+    ASSERT_EQ(r.status, 0) << r;
+    ModelText m = read_model_text(dir / "p.dat");
+    EXPECT_GT(m.nodes.size(), 50000u);
+    double area = 0;
+    int clockwise = 0;
+    for (const std::vector<int>& e : m.elements) {
+        auto [x0, y0] = m.nodes.at(e[0]);
+        auto [x1, y1] = m.nodes.at(e[1]);
+        auto [x2, y2] = m.nodes.at(e[2]);
+        double a = ((x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0)) / 2;
+        area += a;
+        clockwise += !(a > 0);
+    }
+    EXPECT_EQ(clockwise, 0);
+    EXPECT_NEAR(area, 2.0, 1e-9);
+}
+
 } // namespace

@@ -99,8 +99,6 @@ const Refusal refusals[] = {
     {"outline_without_start", "start 0 0\n", "",
      "p.geom, line 4: the outline of line 3 needs its start point next: start <x> <y>"},
     {"empty_file", nullptr, "", "p.geom: the file has no outline"},
-    {"sizes_beyond_capacity", "size 0.5\n", "size 0.001\n",
-     "p.geom: the sizes ask for a background mesh of more than 50000 nodes: give larger sizes"},
     {"size_below_the_written_decimals", "size 0.5\n", "size 1e-7\n",
      "p.geom: the size 1e-07 is too small for the 5 decimals of the model file's coordinates: "
      "give sizes of 0.0001 or more"},

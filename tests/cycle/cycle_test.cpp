@@ -405,8 +405,8 @@ TEST(CycleRunner, PrintsTheRowsInTheOrderOfTheCycles) {
 
 // A failed cycle ends the run with one line naming the cycle, the program and
 // its last line; the cycles before it keep their folders, rows and grids.
-// With hmin 1e-5 adapt asks sizes that need more side points than meshgen
-// holds, so meshgen of cycle 2 fails at once.
+// With hmin 1e-5 adapt asks sizes whose mesh needs more memory than any
+// machine has, so meshgen of cycle 2 refuses them at once.
 TEST(CycleRunner, AFailedCycleKeepsTheCyclesBeforeIt) {
     TempDir dir;
     RunResult r = run_cycles(dir, {cantilever, "3", "1e-5"}, false);

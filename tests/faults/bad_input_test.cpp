@@ -160,7 +160,8 @@ std::vector<BadInput> cases() {
          with(meshgen_files(), {{"plate.men", "", 0,
                                  "1 1e-9\n2 1e-9\n3 1e-9\n4 1e-9\n5 1e-9\n6 1e-9\n7 1e-9\n"
                                  "8 1e-9\n9 1e-9\n"}}),
-         "background element 1: a side needs more than 1500 side points"},
+         " out of core for the generated mesh: the sizes ask for some 9.24e+18 triangles, which "
+         "need 5.91e+11 GB of memory"},
         {"huge_sizes",
          "meshgen",
          {"plate", "1", "1"},

@@ -250,14 +250,13 @@ TEST(MeshgenEquivalence, FrontUpdateEqualsTheAreaCoordinatesOfEverySegment) {
         Front fast = lattice_front(rng, 30, 10 + trial % 50, trial % 3 ? 0.5 : 1e-3);
         int a = 1 + static_cast<int>(rng() % 30), b = 1 + static_cast<int>(rng() % 30);
         int e = 1 + static_cast<int>(rng() % 30);
-        if (trial % 5 == 0) { // the front overflows
-            fast.nsgt = max_front - 1;
+        if (trial % 5 == 0) { // the front fills its tables' first size
+            fast.nsgt = first_front - 1;
             measure_front(fast);
         }
         Front plain = fast;
-        bool fast_ok = prune(fast, a, b, e);
-        bool plain_ok = literal::prune(plain, a, b, e);
-        ASSERT_EQ(fast_ok, plain_ok);
+        prune(fast, a, b, e);
+        literal::prune(plain, a, b, e);
         ASSERT_EQ(fast.nsgt, plain.nsgt) << "trial " << trial;
         EXPECT_TRUE(std::equal(fast.seg.begin(), fast.seg.begin() + fast.nsgt, plain.seg.begin()))
             << "trial " << trial;

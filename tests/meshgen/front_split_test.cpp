@@ -92,22 +92,22 @@ TEST(MeshgenFrontSplit, ConflictClearanceAndCandidatesEqualTheScanOfEverySegment
 }
 
 // The update of a step: prune, then the rotation to the shortest segment,
-// with the front's geometry in step; an overflow leaves the front as prune.
+// with the front's geometry in step; a front at the first size of its
+// tables grows them as prune does.
 TEST(MeshgenFrontSplit, UpdateOfAStepEqualsPruneThenRenum) {
     std::mt19937_64 rng(31);
     for (int trial = 0; trial < 600; ++trial) {
         Front fast = lattice_front(rng, 30, 10 + trial % 50, trial % 3 ? 0.5 : 1e-3);
         const int a = 1 + static_cast<int>(rng() % 30), b = 1 + static_cast<int>(rng() % 30);
         const int e = 1 + static_cast<int>(rng() % 30);
-        if (trial % 7 == 0) { // the front overflows
-            fast.nsgt = max_front - 1 - trial % 2;
+        if (trial % 7 == 0) { // the front fills its tables' first size
+            fast.nsgt = first_front - 1 - trial % 2;
             measure_front(fast);
         }
         Front plain = fast;
-        const bool fast_ok = prune_renum(fast, a, b, e);
-        const bool plain_ok = literal::prune(plain, a, b, e);
-        if (plain_ok) literal::renum(plain);
-        ASSERT_EQ(fast_ok, plain_ok) << "trial " << trial;
+        prune_renum(fast, a, b, e);
+        literal::prune(plain, a, b, e);
+        literal::renum(plain);
         ASSERT_EQ(fast.nsgt, plain.nsgt) << "trial " << trial;
         EXPECT_TRUE(std::equal(fast.seg.begin(), fast.seg.begin() + fast.nsgt, plain.seg.begin()))
             << "trial " << trial;

@@ -155,19 +155,17 @@ TEST(MeshgenStack, ToleranceShrinksWithFineSizes) {
     EXPECT_EQ(m.mesh.nn, 4);
 }
 
-TEST(MeshgenStack, RefusesToPassTheNodeCapacity) {
+// The generated mesh has no fixed capacity: past the 50 000 nodes that
+// once bounded it, a triangle's corners still become new nodes.
+TEST(MeshgenStack, GrowsPastFiftyThousandNodes) {
     Generated m;
     m.tol_st = 1e-4;
-    m.num = 9;
-    m.mesh.nn = max_nodes;
-    m.mesh.cord.assign(2 * static_cast<std::size_t>(max_nodes), -1e6);
-    try {
-        append(m, {0, 0});
-        FAIL() << "no error";
-    } catch (const common::Error& e) {
-        EXPECT_STREQ(e.what(),
-                     "background element 9: the generated mesh needs more than 50000 nodes");
-    }
+    m.mesh.nn = 50000;
+    m.mesh.cord.assign(2 * std::size_t(50000), -1e6);
+    append(m, {0, 0});
+    EXPECT_EQ(m.mesh.nn, 50003);
+    EXPECT_EQ(m.mesh.ne, 1);
+    EXPECT_EQ(model::corners(m.mesh.nod, 0)[2], 50003);
 }
 
 } // namespace

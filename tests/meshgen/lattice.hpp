@@ -13,14 +13,14 @@ namespace meshgen_testing {
 
 // A local mesh of `nodes` lattice points, coordinates k * step with k in
 // [-spread, spread], and a front of `segments` random segments between them
-// (the front beyond nsgt filled too, for an overflow); most fronts are chains.
+// (the front beyond nsgt filled too, for a front that grows its tables); most fronts are chains.
 inline meshgen::Front lattice_front(std::mt19937_64& rng, int nodes, int segments, double step,
                                     int spread = 6) {
     using namespace meshgen;
     Front m;
-    m.cordx.resize(2 * iix);
-    m.seg.resize(max_front);
-    m.bseg.resize(max_front);
+    m.cordx.resize(2 * first_nodes);
+    m.seg.resize(first_front);
+    m.bseg.resize(first_front);
     std::uniform_int_distribution<int> k(-spread, spread);
     for (int n = 0; n < nodes; ++n) {
         m.cordx[2 * n] = k(rng) * step;
@@ -32,7 +32,7 @@ inline meshgen::Front lattice_front(std::mt19937_64& rng, int nodes, int segment
     for (auto& sg : m.seg) sg = {node(rng), node(rng)};
     // each segment starts where the one before ends
     if (rng() % 4 != 0)
-        for (int i = 1; i < max_front; ++i) m.seg[i][0] = m.seg[i - 1][1];
+        for (int i = 1; i < first_front; ++i) m.seg[i][0] = m.seg[i - 1][1];
     measure_front(m);
     return m;
 }
@@ -43,9 +43,9 @@ inline meshgen::Front lattice_front(std::mt19937_64& rng, int nodes, int segment
 inline meshgen::Front ring_front(std::mt19937_64& rng, int nodes, double step) {
     using namespace meshgen;
     Front m;
-    m.cordx.resize(2 * iix);
-    m.seg.resize(max_front);
-    m.bseg.resize(max_front);
+    m.cordx.resize(2 * first_nodes);
+    m.seg.resize(first_front);
+    m.bseg.resize(first_front);
     std::uniform_int_distribution<int> jitter(-4, 4);
     const double radius = 3 * nodes / 6.283185307179586;
     auto moved = [&] { return std::abs(jitter(rng)) == 4 ? jitter(rng) / 4 : 0; };

@@ -58,17 +58,11 @@ inline void stack(Generated& g) {
                 std::fabs(y - m.cord[2 * (k - 1) + 1]) <= g.tol_st)
                 n = k;
         if (n == 0) {
-            if (m.nn >= meshgen::max_nodes)
-                common::fail("background element %d: the generated mesh needs more than %d nodes",
-                             g.num, meshgen::max_nodes);
             m.cord.insert(m.cord.end(), {x, y});
             n = ++m.nn;
         }
         c[j] = n;
     }
-    if (m.ne >= meshgen::max_elems)
-        common::fail("background element %d: the generated mesh needs more than %d elements", g.num,
-                     meshgen::max_elems);
     m.nod.insert(m.nod.end(), {c[0], c[1], c[2], g.nod_st[3]});
     ++m.ne;
 }
@@ -165,8 +159,9 @@ inline bool candidates(const Front& w, const meshgen::Base& s, bool limited,
 
 // Front update after triangle (a, b, e): the new sides, then the area
 // coordinates of every segment's inner test point by areacord.
-inline bool prune(Front& w, int a, int b, int e) {
-    if (!meshgen::addsegment(w, a, e) || !meshgen::addsegment(w, e, b)) return false;
+inline void prune(Front& w, int a, int b, int e) {
+    meshgen::addsegment(w, a, e);
+    meshgen::addsegment(w, e, b);
     Point t0 = meshgen::local(w, a), t1 = meshgen::local(w, b), t2 = meshgen::local(w, e);
     int kept = 0;
     for (int i = 0; i < w.nsgt; ++i) {
@@ -183,7 +178,6 @@ inline bool prune(Front& w, int a, int b, int e) {
     }
     std::copy(w.bseg.begin(), w.bseg.begin() + kept, w.seg.begin());
     w.nsgt = kept;
-    return true;
 }
 
 // Rotation of the front to its shortest segment: every segment's length by
@@ -309,6 +303,7 @@ inline int choose_apex(Front& w, const meshgen::Base& s) {
 // with the literal apex choice, front update and rotation.
 inline meshgen::FrontEnd advance(Front& w) {
     using meshgen::FrontEnd;
+    meshgen::runaway_bound(w);
     w.en = 0;
     literal::renum(w);
     while (w.nsgt > 0) {
@@ -319,17 +314,18 @@ inline meshgen::FrontEnd advance(Front& w) {
         meshgen::Base s = meshgen::perpcord(w, a, b, delta);
         int nodes = w.bdn1;
         int e = literal::choose_apex(w, s);
-        if (w.bdn1 > meshgen::iix - 1 || w.en > meshgen::jjx - 1) return FrontEnd::memory;
+        if (w.bdn1 > w.most_nodes || w.en > w.most_triangles) return FrontEnd::runaway;
         if (e < 0) return FrontEnd::no_apex;
         if (w.bdn1 > nodes && !meshgen::inside_element(w, meshgen::local(w, e)))
             return FrontEnd::left;
+        meshgen::grow_table(w.nodx, 4 * (std::size_t(w.en) + 1), "nodx");
         int* t = &w.nodx[4 * w.en];
         t[0] = a;
         t[1] = b;
         t[2] = e;
         t[3] = w.mats;
         ++w.en;
-        if (!literal::prune(w, a, b, e)) return FrontEnd::front_full;
+        literal::prune(w, a, b, e);
         if (w.nsgt == 0) break;
         literal::renum(w);
     }

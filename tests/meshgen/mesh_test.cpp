@@ -138,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"rect_small", (data + "rect_small"), "plate", true, 1},
                       Case{"cantilever", examples, "cantilever", true, 1},
                       Case{"corner", examples, "corner", true, 1},
-                      Case{"hole", examples, "hole", true, -1}),
+                      Case{"hole", examples, "hole", true, -1},
+                      // one element of more than 3000 nodes and 5000 triangles, once the
+                      // front's capacities
+                      Case{"fine_element", (data + "fine_element"), "plate", false, -1},
+                      // more than the 70 000 elements that once bounded the generated mesh
+                      Case{"many_elements", (data + "many_elements"), "plate", false, -1}),
     [](const auto& info) { return info.param.name; });
 
 // The 10 x 2 rectangle graded from 0.3 to 0.05: the literal front fails in

@@ -165,10 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 "plate\n1\n0\n",
                 "node 1 has size -0.5: a corner of background element 1, which is to be meshed, "
-                "needs a finite size > 0"},
-        // in the middle of meshing, with training records already written
-        Failure{"too_fine", "bad/too_fine", plate_1_1, "",
-                " ran out of specified memory at nn=2805 ne=5000 increase IIX or/and JJX "}),
+                "needs a finite size > 0"}),
     [](const auto& info) { return info.param.name; });
 
 // A directory in the place of the model file: the mesh is made, then the

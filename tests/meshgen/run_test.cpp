@@ -334,8 +334,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"clockwise", refine,
                 "plate.dat, line 9: element 1 (nodes 1 3 2) runs clockwise; corners must run "
                 "counterclockwise"},
-        Refusal{"too_fine", refine,
-                " ran out of specified memory at nn=2805 ne=5000 increase IIX or/and JJX "},
         Refusal{
             "bad_material", refine,
             "plate.dat, line 11: material 1 (used by element 1): Young's modulus E must be > 0"}),

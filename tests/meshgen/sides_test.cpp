@@ -114,15 +114,15 @@ TEST(MeshgenSideSubdivision, SharedSideGivesTheSameNodesFromEitherElement) {
     }
 }
 
-TEST(MeshgenSideSubdivision, TooManySidePointsIsRefused) {
+// A side of 9 999 points, beyond the 1 500 positions the side walk once
+// held: evenly spaced as a uniform size asks, its front in order.
+TEST(MeshgenSideSubdivision, ManySidePointsGrowTheTables) {
     Front m;
-    m.ab.num = 4;
-    try {
-        subdivide(m, 10, 0.001, 0.001);
-        FAIL() << "no error";
-    } catch (const common::Error& e) {
-        EXPECT_STREQ(e.what(), "background element 4: a side needs more than 1500 side points");
-    }
+    auto x = subdivide(m, 10, 0.001, 0.001);
+    ASSERT_EQ(x.size(), 9999u);
+    for (int j = 1; j <= 9999; ++j) EXPECT_NEAR(x[j - 1], 0.001 * j, 1e-9);
+    ASSERT_EQ(m.nsgt, 10000);
+    for (int i = 0; i < m.nsgt; ++i) EXPECT_EQ(m.seg[i][1], i + 1 < m.nsgt ? i + 4 : 2);
 }
 
 } // namespace

@@ -93,9 +93,16 @@ open("bad/clockwise/plate.men", "w").write(good_sizes)
 model("bad/bad_material/plate.dat", "refused: material", square, two, mat=(1, 0.3, 0.0, 1.0))
 open("bad/bad_material/plate.men", "w").write(good_sizes)
 
-# An element that needs more local triangles than one element may hold.
-model("bad/too_fine/plate.dat", "refused: too fine", [(0, 0), (1, 0), (0.5, math.sqrt(0.75))], [(1, 2, 3)])
-open("bad/too_fine/plate.men", "w").write("1 0.01\n2 0.01\n3 0.01\n")
+# One element of some 10 000 triangles and 5 000 nodes, more than the
+# 5 000 triangles and 3 000 nodes one element's tables once held.
+model("fine_element/plate.dat", "one element of some 10 000 triangles", [(0, 0), (1, 0), (0.5, math.sqrt(0.75))], [(1, 2, 3)])
+open("fine_element/plate.men", "w").write("1 0.01\n2 0.01\n3 0.01\n")
+
+# The unit square in 200 elements at size 0.0045: some 110 000 triangles and
+# 56 000 nodes, more than the 70 000 elements the generated mesh once held.
+many_nodes, many_elems, _ = grid(10, 10, 1.0, 1.0)
+model("many_elements/plate.dat", "a unit square of 200 elements meshed into some 110 000 triangles", many_nodes, many_elems)
+sizes("many_elements/plate.men", [0.0045] * len(many_nodes))
 
 # The quarter of a ring, radii 1 and 2, in three sectors of two elements,
 # corners rounded to 5 decimals as a written mesh has them; its boundary file
