@@ -96,6 +96,25 @@ inline constexpr Field string_nodes[] = {{"node 1", 5, "d"}, {"node 2", 5, "d"},
                                          {"node 4", 5, "d"}, {"node 5", 5, "d"}, {"node 6", 5, "d"},
                                          {"node 7", 5, "d"}, {"node 8", 5, "d"}};
 
+// --- The wide layout. A model with a number too wide for its field of the
+// layouts above (node 100000 in the 5 columns of a node number) is written
+// with every integer field of every record in `wide_int` columns, which hold
+// any int; the reals keep their fields. Its counts line, eleven fields of
+// wide_int columns, is as wide as no counts line of the other layouts, and
+// tells every reader which columns the file's records have.
+inline constexpr int wide_int = 10;
+
+// Record R of the wide layout: R with each integer field in wide_int columns.
+template <const auto& R>
+inline constexpr auto wide = [] {
+    std::array<Field, std::size(R)> w{};
+    for (std::size_t k = 0; k < w.size(); ++k) {
+        w[k] = R[k];
+        if (R[k].conversion == "d") w[k].width = wide_int;
+    }
+    return w;
+}();
+
 // --- Columns.
 
 // First column (from 1) of field k of record r.
@@ -250,5 +269,11 @@ constexpr bool opens(Record a, Record b) {
 static_assert(opens(node_renumbered, node_mesh) && opens(element_renumbered, element_mesh));
 static_assert(record_width(counts_mesh) != record_width(counts_renumbered));
 static_assert(node_mesh[1].width == load[1].width && precision(node_mesh[1]) == precision(load[1]));
+// The wide counts line is the same for both layouts, and is told from both.
+static_assert(record_width(wide<counts_mesh>) == record_width(wide<counts_renumbered>));
+static_assert(record_width(wide<counts_mesh>) != record_width(counts_mesh) &&
+              record_width(wide<counts_mesh>) != record_width(counts_renumbered));
+static_assert(opens(wide<node_renumbered>, wide<node_mesh>) &&
+              opens(wide<element_renumbered>, wide<element_mesh>));
 
 } // namespace model::layout

@@ -41,6 +41,7 @@ struct Model {
     double dt = 0;     // time-step line, carried
     double damp = 0;
     int head_lines = 0; // lines of the head read: 1 the title, 2 the time-step line too
+    bool wide = false;  // read from the wide layout: integers in layout::wide_int columns
     int nn = 0;         // nodes
     int ne = 0;         // triangular elements
     int nb = 0;         // restraint records

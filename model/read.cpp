@@ -45,7 +45,12 @@ namespace {
 // The field widths of the written layouts are used when values run together
 // (a value that fills its field touches the one before it). A renumbered
 // record is read at the columns of the mesh record it opens.
-using layout::widths;
+// A file in the wide layout (Model::wide) has every integer field in
+// layout::wide_int columns.
+template <const auto& R> std::span<const int> widths_of(const Model& m) {
+    if (m.wide) return layout::widths<layout::wide<R>>;
+    return layout::widths<R>;
+}
 
 RecordName record_name(const char* kind, int k) {
     return RecordName(kind, k);
@@ -98,7 +103,7 @@ void read_nodes(LineReader& in, Model& m) {
     reserve_ahead_or_fail(m.z, m.nn, "cord");
     double v[4];
     for (int i = 1; i <= m.nn; ++i) {
-        read_record(in, record_name("node record", i), "irrR", v, widths<layout::node_mesh>);
+        read_record(in, record_name("node record", i), "irrR", v, widths_of<layout::node_mesh>(m));
         m.cord.push_back(v[1]);
         m.cord.push_back(v[2]);
         m.z.push_back(v[3]);
@@ -110,7 +115,7 @@ void read_elements(LineReader& in, Model& m) {
     double v[5];
     for (int e = 1; e <= m.ne; ++e) {
         const RecordName what = record_name("element record", e);
-        read_record(in, what, "iiiii", v, widths<layout::element_mesh>);
+        read_record(in, what, "iiiii", v, widths_of<layout::element_mesh>(m));
         int c[3] = {static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
         int mat = static_cast<int>(v[4]);
         for (int k = 0; k < 3; ++k) check_node(in, what, "corner node", c[k], m.nn);
@@ -145,7 +150,7 @@ void read_links(LineReader& in, Model& m, bool keep_all) {
     double v[4];
     for (int l = 1; l <= m.nl; ++l) {
         const RecordName what = record_name("link record", l);
-        read_record(in, what, "iiii", v, widths<layout::link>);
+        read_record(in, what, "iiii", v, widths_of<layout::link>(m));
         for (int k = 1; k <= 2; ++k) check_node(in, what, "node", static_cast<int>(v[k]), m.nn);
         m.nodl.insert(m.nodl.end(),
                       {static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])});
@@ -157,7 +162,7 @@ void read_quadrilaterals(LineReader& in, Model& m, bool keep_all) {
     double v[6];
     for (int q = 1; q <= m.nq; ++q) {
         const RecordName what = record_name("quadrilateral record", q);
-        read_record(in, what, "iiiiii", v, widths<layout::quadrilateral>);
+        read_record(in, what, "iiiiii", v, widths_of<layout::quadrilateral>(m));
         for (int k = 1; k <= 4; ++k)
             check_node(in, what, "corner node", static_cast<int>(v[k]), m.nn);
         for (int k = 1; k <= 5; ++k) m.nodq.push_back(static_cast<int>(v[k]));
@@ -174,7 +179,8 @@ void read_materials(LineReader& in, Model& m) {
     std::vector<int> lines;
     double v[7];
     for (int k = 1; k <= m.nm; ++k) {
-        read_record(in, record_name("material record", k), "iirrrRR", v, widths<layout::material>);
+        read_record(in, record_name("material record", k), "iirrrRR", v,
+                    widths_of<layout::material>(m));
         m.amat.push_back({static_cast<int>(v[1]), v[2], v[3], v[4], v[5], v[6]});
         lines.push_back(in.line);
     }
@@ -201,7 +207,7 @@ void read_restraints(LineReader& in, Model& m) {
     double v[4];
     for (int k = 1; k <= m.nb; ++k) {
         const RecordName what = record_name("restraint record", k);
-        read_record(in, what, "iiiI", v, widths<layout::restraint>);
+        read_record(in, what, "iiiI", v, widths_of<layout::restraint>(m));
         int node = static_cast<int>(v[0]);
         check_node(in, what, "node", node, m.nn);
         m.nco.push_back(
@@ -219,7 +225,7 @@ void read_loads(LineReader& in, Model& m) {
             fail("%s: the file ends after line %d, before the load list ends (a load record "
                  "for node %d or above)",
                  in.name.c_str(), in.line, m.nn);
-        convert_record(in, what, "irrR", v, widths<layout::load>);
+        convert_record(in, what, "irrR", v, widths_of<layout::load>(m));
         Load l{static_cast<int>(v[0]), v[1], v[2], v[3]};
         if (l.node < 1)
             in.fail(format("%s: node %d is outside 1..%d", what.text().c_str(), l.node, m.nn));
@@ -238,14 +244,14 @@ void read_strings(LineReader& in, Model& m, bool keep_all) {
             in.expect(what + " nodes");
             continue;
         }
-        read_record(in, what, "i", v, widths<layout::string_head>);
+        read_record(in, what, "i", v, widths_of<layout::string_head>(m));
         int k = static_cast<int>(v[0]);
         const int most = static_cast<int>(std::size(layout::string_nodes)) - 1;
         if (k < 0 || k > most)
             in.fail(format("%s: %d links; a string has 0 to %d", what.c_str(), k, most));
         std::string kinds(std::size(layout::string_nodes), 'I');
         for (int j = 0; j <= k; ++j) kinds[j] = 'i';
-        read_record(in, what + " nodes", kinds, v, widths<layout::string_nodes>);
+        read_record(in, what + " nodes", kinds, v, widths_of<layout::string_nodes>(m));
         std::vector<int> nodes(static_cast<std::size_t>(k) + 1);
         for (int j = 0; j <= k; ++j) {
             nodes[j] = static_cast<int>(v[j]);
@@ -268,10 +274,14 @@ void read_head(LineReader& in, Model& m) {
     m.damp = v[1];
     m.head_lines = 2;
     in.expect("the counts line");
-    // The renumbered layout's counts line is told by its width.
-    std::span<const int> columns = widths<layout::counts_mesh>;
-    if (in.text().size() ==
-        static_cast<std::size_t>(layout::record_width(layout::counts_renumbered)))
+    // The renumbered layout's counts line and the wide layout's are told by
+    // their widths.
+    using layout::widths;
+    const std::size_t width = in.text().size();
+    m.wide =
+        width == static_cast<std::size_t>(layout::record_width(layout::wide<layout::counts_mesh>));
+    std::span<const int> columns = widths_of<layout::counts_mesh>(m);
+    if (width == static_cast<std::size_t>(layout::record_width(layout::counts_renumbered)))
         columns = widths<layout::counts_renumbered>;
     convert_record(in, "the counts line", "iiiiiiiiiii", v, columns);
     int* counts[] = {&m.nn,   &m.ne,  &m.nb,   &m.nm,   &m.nl, &m.ndime,
@@ -282,7 +292,7 @@ void read_head(LineReader& in, Model& m) {
     for (int k = 0; k < 6; ++k)
         if (values[k] < 0) in.fail(format("negative count %s = %d", names[k], values[k]));
     // read at the columns of the first count of the counts line
-    read_record(in, "the quadrilateral count", "i", v, widths<layout::counts_mesh>);
+    read_record(in, "the quadrilateral count", "i", v, widths_of<layout::counts_mesh>(m));
     m.nq = static_cast<int>(v[0]);
     if (m.nq < 0) in.fail(format("negative count nq = %d", m.nq));
     check_counts_fit(in, m);

@@ -1,5 +1,6 @@
 // Reading input.dat into the model at the fixed columns of the mesh layout,
 // and its echo in the plot listing plotout.dat.
+#include "common/alloc.hpp"
 #include "common/error.hpp"
 #include "fields.hpp"
 #include "model/layout.hpp"
@@ -29,20 +30,38 @@ std::string labelled(const char* label, long long v, int w) {
     return s;
 }
 
+// A count of the listing: a label and the count in 5 columns, or in full
+// when it is wider (a model of the wide layout).
+std::string counted(const char* label, long long v) {
+    int digits = v < 0 ? 2 : 1;
+    for (long long rest = v < 0 ? -v : v; rest >= 10; rest /= 10) ++digits;
+    return labelled(label, v, std::max(5, digits));
+}
+
 // Appends a label and an integer in w columns.
 void add_int(std::string& s, const char* label, long long v, int w) {
     s += label;
     put_int(s, v, w);
 }
 
-// Field k of record r of the current line, as an integer; as a real whose
-// last digits are the field's decimals when it has no point.
+// Field k of record R of the current line, as an integer; as a real whose
+// last digits are the field's decimals when it has no point. The columns are
+// those of the wide layout when the model was read from one (Model::wide).
 template <const auto& R>
-int int_field(const Source& in, std::size_t k, Blanks blanks, const char* what) {
+int int_field(const model::Model& m, const Source& in, std::size_t k, Blanks blanks,
+              const char* what) {
+    using layout::wide;
+    if (m.wide)
+        return int_at(in, layout::columns<wide<R>>[k], layout::widths<wide<R>>[k], blanks, what);
     return int_at(in, layout::columns<R>[k], layout::widths<R>[k], blanks, what);
 }
 template <const auto& R>
-double real_field(const Source& in, std::size_t k, Blanks blanks, const char* what) {
+double real_field(const model::Model& m, const Source& in, std::size_t k, Blanks blanks,
+                  const char* what) {
+    using layout::wide;
+    if (m.wide)
+        return real_at(in, layout::columns<wide<R>>[k], layout::widths<wide<R>>[k],
+                       layout::precisions<R>[k], blanks, what);
     return real_at(in, layout::columns<R>[k], layout::widths<R>[k], layout::precisions<R>[k],
                    blanks, what);
 }
@@ -75,6 +94,22 @@ void check_count(const Source& in, const char* label, int v) {
     if (v < 0) common::fail("%s, line %d: %s %d is negative", in.name.c_str(), in.line, label, v);
 }
 
+// Every record takes a line of its own, so counts that call for more records
+// than the file has characters left cannot be right: refused before a table
+// is sized by them (a file that cannot tell, a pipe, is not checked).
+void check_counts_fit(const Source& in, const model::Model& m) {
+    const long here = std::ftell(in.file);
+    if (here < 0 || std::fseek(in.file, 0, SEEK_END) != 0) return;
+    const long end = std::ftell(in.file);
+    if (std::fseek(in.file, here, SEEK_SET) != 0)
+        common::fail("cannot read %s again at byte %ld", in.name.c_str(), here);
+    const long long records = 0LL + m.nn + m.ne + m.nl + m.nq + m.nm + m.nb + m.nstr;
+    if (end >= here && records > end - here)
+        common::fail("%s, line %d: the counts call for %lld records, but only %ld characters "
+                     "follow",
+                     in.name.c_str(), in.line, records, end - here);
+}
+
 // Title, time-step line, counts and quadrilateral count; lists them. The
 // counts of records are 0 or more, and ndime is 2 or 3: the coordinates x, y
 // (and z) that the views draw.
@@ -84,15 +119,18 @@ void read_head(Plot& p, Source& in) {
     m.title = in.text;
     m.head_lines = 1;
     need_line(in, "the time-step line");
-    m.dt = real_field<layout::time_step>(in, 0, Blanks::zero, "dt");
-    m.damp = real_field<layout::time_step>(in, 1, Blanks::zero, "damp");
+    m.dt = real_field<layout::time_step>(m, in, 0, Blanks::zero, "dt");
+    m.damp = real_field<layout::time_step>(m, in, 1, Blanks::zero, "damp");
     m.head_lines = 2;
     need_line(in, "the counts line");
+    // The wide layout is told by the width of its counts line.
+    m.wide = in.text.size() ==
+             static_cast<std::size_t>(layout::record_width(layout::wide<layout::counts_mesh>));
     int* counts[] = {&m.nn,   &m.ne,  &m.nb,   &m.nm,   &m.nl, &m.ndime,
                      &m.nstr, &m.nbe, &m.kmax, &m.nmax, &m.iln};
     for (std::size_t k = 0; k < std::size(counts); ++k)
         *counts[k] = int_field<layout::counts_mesh>(
-            in, k, Blanks::zero, std::string(layout::counts_mesh[k].name).c_str());
+            m, in, k, Blanks::zero, std::string(layout::counts_mesh[k].name).c_str());
     if (m.ndime < 0 || m.ndime > 3)
         common::fail("%s, line %d: no of dimensions %d is not 0 to 3", in.name.c_str(), in.line,
                      m.ndime);
@@ -109,8 +147,9 @@ void read_head(Plot& p, Source& in) {
             in.name.c_str(), in.line, m.ndime);
     need_line(in, "the quadrilateral count");
     // at the columns of the first count of the counts line
-    m.nq = int_field<layout::counts_mesh>(in, 0, Blanks::zero, "nq");
+    m.nq = int_field<layout::counts_mesh>(m, in, 0, Blanks::zero, "nq");
     check_count(in, "no of quadrilaterals", m.nq);
+    check_counts_fit(in, m);
 
     std::string title = m.title.substr(0, title_width);
     title.resize(title_width, ' ');
@@ -125,31 +164,31 @@ void read_head(Plot& p, Source& in) {
     put_fixed(s, m.damp, 10, 5);
     list_line(p, s);
     list_line(p, "");
-    list_line(p, labelled(" no of nodes=", m.nn, 5));
-    list_line(p, labelled(" no of elements=", m.ne, 5));
-    list_line(p, labelled(" no of restrained boundary nodes=", m.nb, 5));
-    list_line(p, labelled(" no of material types=", m.nm, 5));
-    list_line(p, labelled(" no of links=", m.nl, 5));
-    list_line(p, labelled(" no of dimensions=", m.ndime, 5));
-    list_line(p, labelled(" no of strs=", m.nstr, 5));
-    list_line(p, labelled(" no beams=", m.nbe, 5));
-    list_line(p, labelled(" no of itgrps=", m.kmax, 5));
-    list_line(p, labelled(" no of itbtwp=", m.nmax, 5));
+    list_line(p, counted(" no of nodes=", m.nn));
+    list_line(p, counted(" no of elements=", m.ne));
+    list_line(p, counted(" no of restrained boundary nodes=", m.nb));
+    list_line(p, counted(" no of material types=", m.nm));
+    list_line(p, counted(" no of links=", m.nl));
+    list_line(p, counted(" no of dimensions=", m.ndime));
+    list_line(p, counted(" no of strs=", m.nstr));
+    list_line(p, counted(" no beams=", m.nbe));
+    list_line(p, counted(" no of itgrps=", m.kmax));
+    list_line(p, counted(" no of itbtwp=", m.nmax));
     list_line(p, "");
-    list_line(p, labelled(" no of quadrilaterals=", m.nq, 5));
-    list_line(p, labelled(" o if no loads=", m.iln, 5));
+    list_line(p, counted(" no of quadrilaterals=", m.nq));
+    list_line(p, counted(" o if no loads=", m.iln));
 }
 
 // nn node records, one for each node 1..nn, stored under their own numbers;
 // lists nodes 1..nn.
 void read_nodes(Plot& p, Source& in) {
     model::Model& m = p.model;
-    m.cord.assign(2 * static_cast<std::size_t>(m.nn), 0);
-    m.z.assign(static_cast<std::size_t>(m.nn), 0);
+    common::alloc_array(m.cord, 2LL * m.nn, "cord");
+    common::alloc_array(m.z, m.nn, "cord");
     std::vector<bool> given(m.z.size(), false);
     for (int k = 1; k <= m.nn; ++k) {
         need_line(in, "all node records are read");
-        int n = int_field<layout::node_mesh>(in, 0, Blanks::zero, "node number");
+        int n = int_field<layout::node_mesh>(m, in, 0, Blanks::zero, "node number");
         if (n < 1 || n > m.nn)
             common::fail("%s, line %d: node number %d is not 1 to %d", in.name.c_str(), in.line, n,
                          m.nn);
@@ -158,7 +197,7 @@ void read_nodes(Plot& p, Source& in) {
         given[n - 1] = true;
         for (int j = 0; j < m.ndime; ++j)
             coordinate(m, n, j) =
-                real_field<layout::node_mesh>(in, 1 + j, Blanks::zero, "coordinate");
+                real_field<layout::node_mesh>(m, in, 1 + j, Blanks::zero, "coordinate");
     }
     for (int n = 1; n <= m.nn; ++n) {
         std::string s = labelled(" node=", n, 5);
@@ -174,12 +213,12 @@ void read_nodes(Plot& p, Source& in) {
 // Elements, links and quadrilaterals, by record position; lists them.
 void read_members(Plot& p, Source& in) {
     model::Model& m = p.model;
-    m.nod.assign(model::nod_width * static_cast<std::size_t>(m.ne), 0);
+    common::alloc_array(m.nod, 1LL * model::nod_width * m.ne, "nod");
     for (int i = 1; i <= m.ne; ++i) {
         need_line(in, "all element records are read");
         int e[4];
         for (int j = 0; j < 4; ++j)
-            e[j] = int_field<layout::element_mesh>(in, 1 + j, Blanks::zero, "element field");
+            e[j] = int_field<layout::element_mesh>(m, in, 1 + j, Blanks::zero, "element field");
         for (int j = 0; j < 3; ++j) check_node(m, in, e[j], "corner");
         model::set_element(m.nod, i - 1, e[0], e[1], e[2], e[3]);
     }
@@ -192,12 +231,12 @@ void read_members(Plot& p, Source& in) {
         add_int(s, "  mat no=", model::material_of(m, i - 1), 5);
         list_line(p, s);
     }
-    m.nodl.assign(3 * static_cast<std::size_t>(m.nl), 0);
+    common::alloc_array(m.nodl, 3LL * m.nl, "nodl");
     for (int i = 1; i <= m.nl; ++i) {
         need_line(in, "all link records are read");
         int* l = &m.nodl[3 * (i - 1)];
         for (int j = 0; j < 3; ++j)
-            l[j] = int_field<layout::link>(in, 1 + j, Blanks::zero, "link field");
+            l[j] = int_field<layout::link>(m, in, 1 + j, Blanks::zero, "link field");
         for (int j = 0; j < 2; ++j) check_node(m, in, l[j], "end node");
     }
     for (int i = 1; i <= m.nl; ++i) {
@@ -208,12 +247,13 @@ void read_members(Plot& p, Source& in) {
         add_int(s, "  mat no=", l[2], 5);
         list_line(p, s);
     }
-    m.nodq.assign(5 * static_cast<std::size_t>(m.nq), 0);
+    common::alloc_array(m.nodq, 5LL * m.nq, "nodq");
     for (int q = 1; q <= m.nq; ++q) {
         need_line(in, "all quadrilateral records are read");
         int* r = &m.nodq[5 * (q - 1)];
         for (int j = 0; j < 5; ++j)
-            r[j] = int_field<layout::quadrilateral>(in, 1 + j, Blanks::zero, "quadrilateral field");
+            r[j] =
+                int_field<layout::quadrilateral>(m, in, 1 + j, Blanks::zero, "quadrilateral field");
         for (int j = 0; j < 4; ++j) check_node(m, in, r[j], "corner");
     }
     if (m.nq > 0) {
@@ -237,21 +277,21 @@ void read_members(Plot& p, Source& in) {
 void read_materials_restraints(Plot& p, Source& in) {
     model::Model& m = p.model;
     int most = std::max(m.nm, material_numbers);
-    m.amat.assign(static_cast<std::size_t>(m.nm), {});
+    common::alloc_array(m.amat, m.nm, "amat");
     list_line(p, "");
     list_line(p, " material data");
     for (int k = 1; k <= m.nm; ++k) {
         need_line(in, "all material records are read");
-        int n = int_field<layout::material>(in, 0, Blanks::zero, "material number");
+        int n = int_field<layout::material>(m, in, 0, Blanks::zero, "material number");
         if (n < 1 || n > most)
             common::fail("%s, line %d: material number %d is not 1 to %d", in.name.c_str(), in.line,
                          n, most);
         if (n > static_cast<int>(m.amat.size())) m.amat.resize(static_cast<std::size_t>(n), {});
         model::Material& a = m.amat[n - 1];
-        a.type = int_field<layout::material>(in, 1, Blanks::zero, "material type");
+        a.type = int_field<layout::material>(m, in, 1, Blanks::zero, "material type");
         for (int j = 0; j < 5; ++j)
             constant(a, j) =
-                real_field<layout::material>(in, 2 + j, Blanks::zero, "material constant");
+                real_field<layout::material>(m, in, 2 + j, Blanks::zero, "material constant");
         std::string s = "  material number";
         put_int(s, n, 2);
         s += "   ";
@@ -263,7 +303,7 @@ void read_materials_restraints(Plot& p, Source& in) {
         }
         list_line(p, s);
     }
-    m.nco.assign(static_cast<std::size_t>(m.nb), {});
+    common::alloc_array(m.nco, m.nb, "nco");
     list_line(p, "");
     list_line(p, " boundary conditions");
     for (int i = 1; i <= m.nb; ++i) {
@@ -271,7 +311,7 @@ void read_materials_restraints(Plot& p, Source& in) {
         model::Restraint& r = m.nco[i - 1];
         for (int j = 0; j <= m.ndime; ++j)
             restraint_field(r, j) =
-                int_field<layout::restraint>(in, j, Blanks::zero, "restraint field");
+                int_field<layout::restraint>(m, in, j, Blanks::zero, "restraint field");
         std::string s = labelled(" node=", r.node, 5);
         s += "     ";
         for (int j = 1; j <= m.ndime; ++j) {
@@ -298,10 +338,10 @@ void read_loads(Plot& p, Source& in) {
     for (;;) {
         need_line(in, "the load record of the last node");
         model::Load l;
-        l.node = int_field<layout::load>(in, 0, Blanks::ignore, "load node");
+        l.node = int_field<layout::load>(m, in, 0, Blanks::ignore, "load node");
         double* f[] = {&l.fx, &l.fy, &l.f3};
         for (int j = 0; j < m.ndime; ++j)
-            *f[j] = real_field<layout::load>(in, 1 + j, Blanks::ignore, "load value");
+            *f[j] = real_field<layout::load>(m, in, 1 + j, Blanks::ignore, "load value");
         m.ncload.push_back(l);
         ++m.iln;
         std::string s = labelled(" node=", l.node, 5);
@@ -326,7 +366,7 @@ void gsdata(Plot& p, Source& in) {
     m.nsnod.assign(static_cast<std::size_t>(m.nstr), {});
     for (int s = 1; s <= m.nstr; ++s) {
         need_line(in, "all node strings are read");
-        int n = int_field<layout::string_head>(in, 0, Blanks::ignore, "number of links");
+        int n = int_field<layout::string_head>(m, in, 0, Blanks::ignore, "number of links");
         if (n < 0)
             common::fail("%s, line %d: node string %d has %d links", in.name.c_str(), in.line, s,
                          n);
@@ -335,8 +375,8 @@ void gsdata(Plot& p, Source& in) {
         nodes.assign(static_cast<std::size_t>(n) + 1, 0);
         for (int k = 0; k <= n; ++k) {
             if (k % per_record == 0) need_line(in, "all string nodes are read");
-            nodes[k] = int_field<layout::string_nodes>(in, static_cast<std::size_t>(k % per_record),
-                                                       Blanks::ignore, "string node");
+            nodes[k] = int_field<layout::string_nodes>(
+                m, in, static_cast<std::size_t>(k % per_record), Blanks::ignore, "string node");
             check_node(m, in, nodes[k], "string node");
         }
         std::string head = labelled(" string no=", s, 5);
@@ -363,7 +403,7 @@ void data(Plot& p) {
     std::fclose(in.file);
     in.file = nullptr;
     // Quadrilateral q is filled from row q, so the rows cover nq as well.
-    p.val.assign(static_cast<std::size_t>(std::max(p.model.ne, p.model.nq)), {0, 0, 0, 0, 0, 0});
+    common::alloc_array(p.val, std::max(p.model.ne, p.model.nq), "val");
     if (p.error_plot) read_errors(p);
     if (p.stress_plot) read_stresses(p);
     maxstr(p);
