@@ -543,3 +543,52 @@ TEST(PsplotReader, CoordinatesAndLoadsWithAllTheirDigits) {
     EXPECT_EQ(w.p.model.ncload[0].fx, -0.01666666667);
     EXPECT_EQ(w.p.model.ncload[0].fy, 1.66666667e-02);
 }
+
+// The square in the wide layout: every integer in ten columns, told by the
+// width of its counts line, and right-justified there as in the usual
+// layout (a blank inside a field still counts as 0). It reads as the square.
+TEST(PsplotReader, TheWideLayoutReadsAtItsOwnColumns) {
+    const std::string wide =
+        head +
+        fmt("%10d%10d%10d%10d%10d%10d%10d%10d%10d%10d%10d\n%10d\n", 4, 2, 1, 1, 0, 2, 0, 0, 3, 4, 1,
+            0) +
+        fmt("%10d%15.5f%15.5f%15.5f\n", 1, 0.0, 0.0, 0.0) +
+        fmt("%10d%15.5f%15.5f%15.5f\n", 2, 2.0, 0.0, 0.0) +
+        fmt("%10d%15.5f%15.5f%15.5f\n", 3, 2.0, 1.0, 0.0) +
+        fmt("%10d%15.5f%15.5f%15.5f\n", 4, 0.0, 1.0, 0.0) +
+        fmt("%10d%10d%10d%10d%10d\n", 1, 1, 2, 3, 1) +
+        fmt("%10d%10d%10d%10d%10d\n", 2, 1, 3, 4, 1) +
+        fmt("%10d%10d%12.5e%12.5e%12.5e%12.5e%12.5e\n", 1, 1, 0.3, 2e5, 1.0, 0.0, 0.0) +
+        fmt("%10d%10d%10d%10d\n", 1, 1, 1, 0) + fmt("%10d%15.5f%15.5f%15.5f\n", 4, 0.0, -1.0, 0.0);
+    std::string listing;
+    std::vector<int> nod, loads;
+    std::vector<double> cord;
+    {
+        Workdir narrow; // one working directory at a time
+        narrow.file("input.dat", square());
+        narrow.read();
+        EXPECT_FALSE(narrow.p.model.wide);
+        listing = narrow.listing();
+        nod = narrow.p.model.nod;
+        cord = narrow.p.model.cord;
+        loads = load_nodes(narrow.p);
+    }
+    Workdir w;
+    w.file("input.dat", wide);
+    w.read();
+    EXPECT_TRUE(w.p.model.wide);
+    EXPECT_EQ(w.listing(), listing);
+    EXPECT_EQ(w.p.model.nod, nod);
+    EXPECT_EQ(w.p.model.cord, cord);
+    EXPECT_EQ(load_nodes(w.p), loads);
+}
+
+// Counts that call for more records than the file holds are refused before
+// a table is sized by them, and nothing is drawn.
+TEST(PsplotReader, CountsBeyondTheFileAreRefusedBeforeTheTablesAreSized) {
+    Workdir w;
+    w.file("input.dat", head + fmt("%10d%10d%10d%10d%10d%10d%10d%10d%10d%10d%10d\n%10d\n",
+                                   2000000000, 2000000000, 1, 1, 0, 2, 0, 0, 0, 0, 1, 0));
+    EXPECT_EQ(w.failure(), "input.dat, line 4: the counts call for 4000000002 records, but only 0 "
+                           "characters follow");
+}
