@@ -150,6 +150,13 @@ void update_front(Front& w, int a, int b, int e, bool rotate) {
         }
         return true;
     };
+    // a side of the triangle in its own direction has the triangle on its
+    // left: closed off, also where the triangle is a sliver thinner than the
+    // offset of the segment's test point
+    auto closes = [&](const std::array<int, 2>& sg) {
+        return (sg[0] == a && sg[1] == b) || (sg[0] == b && sg[1] == e) ||
+               (sg[0] == e && sg[1] == a);
+    };
     const std::array<int, 2>* seg = w.seg.data();
     const FrontSide* segx = w.segx.data();
     // the kept segments go to bseg in front order, the new sides after them
@@ -163,7 +170,7 @@ void update_front(Front& w, int a, int b, int e, bool rotate) {
             has_ae |= joins(seg[i], a, e);
             has_eb |= joins(seg[i], e, b);
         }
-        if (!inside(segx[i].in)) {
+        if (!closes(seg[i]) && !inside(segx[i].in)) {
             shortest.take(segx[i].sq, kept);
             to[kept] = seg[i];
             tox[kept] = segx[i];
@@ -177,7 +184,7 @@ void update_front(Front& w, int a, int b, int e, bool rotate) {
     for (int k = 0; k < 2; ++k) {
         if (joined[k]) continue;
         const FrontSide g = measure_side(w, sides[k][0], sides[k][1]);
-        if (inside(g.in)) continue;
+        if (closes(sides[k]) || inside(g.in)) continue;
         shortest.take(g.sq, kept);
         to[kept] = sides[k];
         tox[kept] = g;

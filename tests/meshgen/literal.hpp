@@ -174,7 +174,10 @@ inline void prune(Front& w, int a, int b, int e) {
             if (std::fabs(c - 1) <= 1e-10) c = 1;
             if (c < 0 || c > 1) inside = false;
         }
-        if (!inside) w.bseg[kept++] = w.seg[i];
+        const auto& sg = w.seg[i];
+        const bool side =
+            (sg[0] == a && sg[1] == b) || (sg[0] == b && sg[1] == e) || (sg[0] == e && sg[1] == a);
+        if (!inside && !side) w.bseg[kept++] = w.seg[i];
     }
     std::copy(w.bseg.begin(), w.bseg.begin() + kept, w.seg.begin());
     w.nsgt = kept;

@@ -142,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // one element of more than 3000 nodes and 5000 triangles, once the
                       // front's capacities
                       Case{"fine_element", (data + "fine_element"), "plate", false, -1},
+                      // element 3746 of the plate's seventh cycle: its third triangle is a
+                      // sliver thinner than the offset of its sides' test points
+                      Case{"sliver", (data + "sliver"), "plate", false, -1},
                       // more than the 70 000 elements that once bounded the generated mesh
                       Case{"many_elements", (data + "many_elements"), "plate", false, -1}),
     [](const auto& info) { return info.param.name; });
