@@ -15,13 +15,17 @@ namespace fs = std::filesystem;
 TEST(RenumberedFile, WritesWhatRoutputWritesAndFailsAsItFails) {
     testing_support::TempDir dir;
     const model::Model plate = testing_support::grid_model(150, 60, 15.0, 6.0, -1.0, 4);
-    model::Model wide = plate; // a restraint flag too wide for its five columns
+    model::Model wide = plate; // a restraint flag too wide for its five columns: the wide layout
     wide.nco[0].fx = 123456;
+    model::Model refused = plate; // a flag too wide even for the wide layout's ten columns
+    refused.nco[0].fx = -2000000000;
     struct Case {
         const model::Model* m;
-        bool start; // formatted on its thread, or all of it by write
+        bool start;   // formatted on its thread, or all of it by write
+        bool refuses; // the writers refuse the model
     };
-    for (const Case& c : {Case{&plate, true}, Case{&plate, false}, Case{&wide, true}}) {
+    for (const Case& c : {Case{&plate, true, false}, Case{&plate, false, false},
+                          Case{&wide, true, false}, Case{&refused, true, true}}) {
         const std::string mine = (dir / "mine.dat").string(), ref = (dir / "ref.dat").string();
         std::string expected_error, error;
         try {
@@ -37,6 +41,7 @@ TEST(RenumberedFile, WritesWhatRoutputWritesAndFailsAsItFails) {
             error = e.what();
         }
         EXPECT_EQ(error, expected_error);
+        EXPECT_EQ(!expected_error.empty(), c.refuses) << expected_error;
         EXPECT_EQ(fs::exists(mine), fs::exists(ref)); // a refused field creates no file
         if (fs::exists(ref)) {
             EXPECT_TRUE(testing_support::read_file(mine) == testing_support::read_file(ref));
