@@ -142,7 +142,8 @@ TEST(MeshgenQualityCycles, PlateWithAHoleKeepsItsShapesUnderStrongRefinement) {
     const fs::path from = data_dir("meshgen") / "plate_cycles";
     TempDir tmp;
     start_cycles(tmp.path, from, "bar");
-    // The cycles within meshgen's capacity: the seventh needs more elements.
+    // The first six cycles: the seventh's 188 000 elements would make the test
+    // slow, and its one faulty element is a fixture of its own (sliver).
     std::vector<std::string> hmin = words(read_file(from / "hmin"));
     hmin.resize(6);
     check_cycles(tmp.path, "bar", hmin, {{1, 3.090276}});
