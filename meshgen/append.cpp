@@ -81,12 +81,12 @@ void clear_generated(Generated& g) {
 }
 
 int append_node(Generated& g, double x, double y) {
-    int n = find_node(g, x, y);
+    int n = g.merging ? find_node(g, x, y) : 0;
     if (n != 0) return n;
     model::Model& mesh = g.mesh;
     try {
         mesh.cord.insert(mesh.cord.end(), {x, y});
-        g.cells[cell_key(cell_of(x), cell_of(y))].push_back(mesh.nn + 1);
+        if (g.merging) g.cells[cell_key(cell_of(x), cell_of(y))].push_back(mesh.nn + 1);
     } catch (const std::bad_alloc&) {
         common::fail(" out of core for cord");
     }

@@ -20,7 +20,8 @@ void stack(Generated& g);
 
 // The corner of stack: the first generated node within tol_st of (x, y) in
 // x and in y, else new node nn+1 there. A later call for the same point
-// gives the same node (nodes are only added, with higher numbers).
+// gives the same node (nodes are only added, with higher numbers). Without
+// merging (a worker's record), always new node nn+1.
 int append_node(Generated& g, double x, double y);
 
 // The element of stack: corners (generated nodes) and material as element

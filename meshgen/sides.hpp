@@ -8,7 +8,8 @@ namespace meshgen {
 
 // Meshes every background element of bg not copied unchanged (vec), in
 // ascending order, into the generated mesh g, with the sizes and boundary
-// file of run; one front workspace serves them all.
+// file of run: one front workspace serves them all, or, for a large mesh,
+// one per worker thread (worker_count) with the same result.
 void bound_send(Generated& g, const model::Model& bg, Run& run);
 
 // Sets up the front f for background element e (index from 0): ab (with

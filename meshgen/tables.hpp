@@ -112,6 +112,7 @@ struct Run {
 
     std::FILE* inf = nullptr; // training file <project>.inf while refining
     std::string inf_name;
+    int workers = 0; // threads meshing the background elements: 0 chooses (worker_count)
 };
 
 // The generated mesh: a model of its own, with the records the background
@@ -132,6 +133,8 @@ struct Generated {
     model::NodeElements sort; // node-element table of the generated mesh (post-processing)
     int retries = 0;          // elements whose front closed only in the scaled frame
     int strict_retries = 0;   // of those, elements that needed the strict last attempt
+    bool merging = true;      // false: every corner a new node, unmerged (a worker's record
+                              // of one element's mesh, merged when it is appended)
 };
 
 // The workspace of one background element's front: the element, its local
