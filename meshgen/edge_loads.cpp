@@ -3,6 +3,7 @@
 
 #include "curved.hpp"
 #include "geometry.hpp"
+#include "outer_sides.hpp"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,7 @@ struct Edge {
 };
 
 std::vector<Edge> boundary_edges(const model::Model& m) {
-    const std::vector<char> boundary = boundary_sides(m.nod, m.ne);
+    const std::vector<char> boundary = outer_sides(m.nod, m.ne);
     std::vector<Edge> edges;
     for (int e = 0; e < m.ne; ++e)
         for (int j = 0; j < 3; ++j) {
