@@ -79,6 +79,7 @@ void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& o
     const Csr& rows = k.csr;
     const std::size_t n = static_cast<std::size_t>(rows.n);
     if (n == 0) return;
+    factorisation_threads();
     Factorisation s;
     lower_half(rows, s);
     s.l = cholmod_l_analyze(s.a, &s.cm);

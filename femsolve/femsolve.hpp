@@ -103,6 +103,11 @@ void gauss_el(Matrix& k, std::vector<double>& f, const std::vector<int>& old_nod
 // core.
 void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& old_node);
 
+// threads.cpp: before the sparse factorisation, CHOLMOD's OpenMP loops run
+// on the calling thread alone and the optimised BLAS (when loaded) takes a
+// fixed count of threads, at most 8.
+void factorisation_threads();
+
 // results.cpp: the checks of the displacements in f, and the element
 // stresses into ste and principal.
 void check_displacements(const Fem& fem);
