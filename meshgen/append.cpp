@@ -2,7 +2,8 @@
 // grid of cells at least twice as wide as any merge tolerance, so a corner is
 // compared only with the nodes of the one to four cells that its tolerance
 // box touches; the first (lowest-numbered) match wins, as in a scan of all
-// nodes in ascending order.
+// nodes in ascending order. The cells that hold nodes sit in an open-addressed
+// table (NodeCells), each with its nodes chained through `before`.
 #include "append.hpp"
 
 #include "common/error.hpp"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace meshgen {
 
@@ -45,6 +47,55 @@ void cell_range(double v, double tol, long long& lo, long long& hi) {
     hi = std::min(cell_of(v + tol + slack), own + 1);
 }
 
+// Slot of cell `key`: where it is held, or the free slot where it goes.
+std::size_t slot_of(const NodeCells& c, std::uint64_t key) {
+    // the finaliser of splitmix64 spreads neighbouring cells over the table
+    std::uint64_t h = key;
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+    h ^= h >> 31;
+    const std::size_t mask = c.last.size() - 1; // a power of two
+    std::size_t s = static_cast<std::size_t>(h) & mask;
+    while (c.last[s] != 0 && c.key[s] != key) s = (s + 1) & mask;
+    return s;
+}
+
+// Highest node of cell `key`, 0 when it holds none.
+int last_in(const NodeCells& c, std::uint64_t key) {
+    if (c.used == 0) return 0;
+    return c.last[slot_of(c, key)];
+}
+
+// Doubles the slots (1024 at first), the cells kept.
+void widen(NodeCells& c) {
+    NodeCells w;
+    const std::size_t slots = c.last.empty() ? 1024 : 2 * c.last.size();
+    w.key.assign(slots, 0);
+    w.last.assign(slots, 0);
+    for (std::size_t s = 0; s < c.last.size(); ++s)
+        if (c.last[s] != 0) {
+            std::size_t t = slot_of(w, c.key[s]);
+            w.key[t] = c.key[s];
+            w.last[t] = c.last[s];
+        }
+    w.used = c.used;
+    w.before.swap(c.before);
+    c = std::move(w);
+}
+
+// Files node n (the highest so far) in cell `key`.
+void file_node(NodeCells& c, std::uint64_t key, int n) {
+    if (2 * (c.used + 1) > c.last.size()) widen(c); // at most half the slots used
+    c.before.resize(static_cast<std::size_t>(n), 0);
+    std::size_t s = slot_of(c, key);
+    if (c.last[s] == 0) {
+        c.key[s] = key;
+        ++c.used;
+    }
+    c.before[n - 1] = c.last[s];
+    c.last[s] = n;
+}
+
 // First generated node within tol_st of (x, y) in x and in y, 0 when none.
 int find_node(const Generated& g, double x, double y) {
     long long ix0, ix1, iy0, iy1;
@@ -53,9 +104,7 @@ int find_node(const Generated& g, double x, double y) {
     int found = 0;
     for (long long i = ix0; i <= ix1; ++i)
         for (long long j = iy0; j <= iy1; ++j) {
-            auto it = g.cells.find(cell_key(i, j));
-            if (it == g.cells.end()) continue;
-            for (int n : it->second) {
+            for (int n = last_in(g.cells, cell_key(i, j)); n != 0; n = g.cells.before[n - 1]) {
                 const double* c = &g.mesh.cord[2 * (n - 1)];
                 if (std::fabs(x - c[0]) <= g.tol_st && std::fabs(y - c[1]) <= g.tol_st &&
                     (found == 0 || n < found))
@@ -77,7 +126,7 @@ void clear_generated(Generated& g) {
     g.mesh.cord.clear();
     g.mesh.z.clear();
     g.mesh.nod.clear();
-    g.cells.clear();
+    g.cells = NodeCells{};
 }
 
 int append_node(Generated& g, double x, double y) {
@@ -86,7 +135,7 @@ int append_node(Generated& g, double x, double y) {
     model::Model& mesh = g.mesh;
     try {
         mesh.cord.insert(mesh.cord.end(), {x, y});
-        if (g.merging) g.cells[cell_key(cell_of(x), cell_of(y))].push_back(mesh.nn + 1);
+        if (g.merging) file_node(g.cells, cell_key(cell_of(x), cell_of(y)), mesh.nn + 1);
     } catch (const std::bad_alloc&) {
         common::fail(" out of core for cord");
     }

@@ -13,7 +13,6 @@
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace meshgen {
@@ -115,6 +114,16 @@ struct Run {
     int workers = 0; // threads meshing the background elements: 0 chooses (worker_count)
 };
 
+// The generated nodes by grid cell of the appender's merge (append.cpp): an
+// open-addressed table of the cells that hold nodes, each with the chain of
+// its nodes from the highest number down.
+struct NodeCells {
+    std::vector<std::uint64_t> key; // per slot: the cell held there (when last > 0)
+    std::vector<int> last;          // per slot: the cell's highest node, 0 a free slot
+    std::vector<int> before;        // per node n at n-1: the cell's next lower node, 0 none
+    std::size_t used = 0;           // slots holding a cell
+};
+
 // The generated mesh: a model of its own, with the records the background
 // carries (title, materials, links, ...), written as <project>o.dat after
 // a refinement.
@@ -127,14 +136,14 @@ struct Generated {
     int nod_st[4] = {1, 2, 3, 0}; // triangle scratch: corner numbers 1, 2, 3 and material
     double cord_st[6] = {};       // x, y of the three corners, counterclockwise
     double tol_st = 1e-4;         // merge tolerance of the triangle appender
-    std::unordered_map<std::uint64_t, std::vector<int>> cells; // generated nodes by grid cell
-    std::vector<char> held;   // per generated node (n at n-1): 1 at a background node with a
-                              // restraint or load record, which smoothing leaves in place
-    model::NodeElements sort; // node-element table of the generated mesh (post-processing)
-    int retries = 0;          // elements whose front closed only in the scaled frame
-    int strict_retries = 0;   // of those, elements that needed the strict last attempt
-    bool merging = true;      // false: every corner a new node, unmerged (a worker's record
-                              // of one element's mesh, merged when it is appended)
+    NodeCells cells;              // generated nodes by grid cell (merging)
+    std::vector<char> held;       // per generated node (n at n-1): 1 at a background node with a
+                                  // restraint or load record, which smoothing leaves in place
+    model::NodeElements sort;     // node-element table of the generated mesh (post-processing)
+    int retries = 0;              // elements whose front closed only in the scaled frame
+    int strict_retries = 0;       // of those, elements that needed the strict last attempt
+    bool merging = true;          // false: every corner a new node, unmerged (a worker's record
+                                  // of one element's mesh, merged when it is appended)
 };
 
 // The workspace of one background element's front: the element, its local
