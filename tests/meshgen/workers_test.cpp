@@ -9,9 +9,11 @@
 #include "meshgen/input.hpp"
 #include "meshgen/sides.hpp"
 #include "meshgen/sizes.hpp"
+#include "meshgen/training.hpp"
 #include "meshgen/units.hpp"
 #include "meshgen/workers.hpp"
 
+#include "common/error.hpp"
 #include "support/files.hpp"
 
 #include <gtest/gtest.h>
@@ -193,6 +195,66 @@ TEST(MeshgenWorkers, GiveTheMeshOfOneThreadOnJitteredGrids) {
             EXPECT_EQ(many.retries, one.retries);
             EXPECT_EQ(many.strict_retries, one.strict_retries);
             EXPECT_EQ(many.console, one.console);
+        }
+    }
+}
+
+// Twelve right triangles of legs 1 apart from each other, meshed to size
+// 0.1, with a flat element of three points on a line at element `flat`
+// (from 1), whose front cannot close; on `workers` threads. The failure's
+// message, the console before it and the training records of the elements
+// before it.
+struct Failed {
+    std::string message, console, training;
+};
+
+Failed failed(int flat, int workers) {
+    TempDir tmp;
+    model::Model m;
+    meshgen::Run run;
+    for (int e = 1; e <= 12; ++e) {
+        const double x = 2.0 * e;
+        if (e == flat) {
+            m.cord.insert(m.cord.end(), {x, 0, x + 1, 0, x + 0.5, 0});
+        } else {
+            m.cord.insert(m.cord.end(), {x, 0, x + 1, 0, x, 1});
+        }
+        run.hhi.insert(run.hhi.end(), {0.1, 0.1, 0.1});
+        m.nod.insert(m.nod.end(), {3 * e - 2, 3 * e - 1, 3 * e, 1});
+    }
+    m.nn = 36;
+    m.ne = 12;
+    run.out = std::tmpfile();
+    if (!run.out) ADD_FAILURE() << "no temporary file";
+    run.workers = workers;
+    Generated g;
+    store_bg(g, m, run);
+    openw_info(run, (tmp.path / "strip").string());
+    Failed f;
+    try {
+        bound_send(g, m, run);
+        ADD_FAILURE() << "the flat element was meshed";
+    } catch (const common::Error& e) {
+        f.message = e.what();
+    }
+    abandon_info(run);
+    f.console = text_of(run.out);
+    f.training = testing_support::read_file(tmp / "strip.inf");
+    return f;
+}
+
+TEST(MeshgenWorkers, FailAtTheFirstFailingElementAfterTheOnesBeforeIt) {
+    for (int flat : {1, 5, 12}) {
+        SCOPED_TRACE("flat element " + std::to_string(flat));
+        const Failed one = failed(flat, 1);
+        EXPECT_FALSE(one.message.empty());
+        EXPECT_EQ(testing_support::lines_of(one.training).size(), std::size_t(flat - 1));
+        EXPECT_EQ(testing_support::lines_of(one.console).size(), std::size_t(flat - 1));
+        for (int workers : {2, 4, 12}) {
+            const Failed many = failed(flat, workers);
+            EXPECT_EQ(many.message, one.message);
+            EXPECT_EQ(many.console, one.console);
+            EXPECT_EQ(many.training, one.training);
         }
     }
 }
