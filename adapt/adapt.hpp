@@ -51,15 +51,17 @@ struct Adapt {
     std::vector<double> exi;       // ne: error ratio ||e||i / em; 0 for an element without error
     std::vector<double> nita_i;    // ne: ||e||i in percent of the rms element norm sqrt(ug / ne)
 
-    std::vector<double> hi; // ne: current size (mean side length), then the new size
-    std::vector<double> he; // ne: predicted size before scaling; 0 while unbounded
-    double he_min = 0;      // smallest predicted size, the one scaled to hmin
-    int imin = 0;           // its element, from 1
-    double he_max = 0;      // largest predicted size, given to the unbounded ones
-    double mag = 0;         // magnification hmin / he_min
-    int refined = 0;        // with an accuracy: elements whose new size is below their own
-    int sized = 0;          // elements whose new size is in hi, from element 1
-    int size_decimals = 6;  // decimals of the sizes in .me: 6, more in a model of small extent
+    std::vector<double> hi;      // ne: current size (mean side length), then the new size
+    std::vector<double> he;      // ne: predicted size before scaling; 0 while unbounded
+    double he_min = 0;           // smallest predicted size, the one scaled to hmin
+    int imin = 0;                // its element, from 1
+    double he_max = 0;           // largest predicted size, given to the unbounded ones
+    double mag = 0;              // magnification hmin / he_min
+    int refined = 0;             // with an accuracy: elements whose new size is below their own
+    int sized = 0;               // elements whose new size is in hi, from element 1
+    int size_decimals = 6;       // decimals of the sizes in .me: 6, more in a model of small extent
+    long long next_elements = 0; // elements the next mesh is predicted to have
+    int next_copied = 0;         // elements of this mesh it copies unchanged
 
     std::FILE* fp2 = nullptr; // <project>.adp, the report (written)
     std::FILE* fp3 = nullptr; // <project>.str, the element stresses (read)
@@ -146,6 +148,9 @@ void bound_sizes(Adapt& a);
 void scale_sizes(Adapt& a);
 double size_digits(Adapt& a);
 
+// next_mesh.cpp: the element count of the next mesh
+void predict_next_mesh(Adapt& a);
+
 // report.cpp: the sections of <project>.adp
 void pr_steAN(const Adapt& a);
 void pr_avg_ste(const Adapt& a);
@@ -168,6 +173,7 @@ void pr_nita(const Adapt& a);
 void pr_he_bounds(const Adapt& a);
 void pr_magnification(const Adapt& a);
 void pr_accuracy(const Adapt& a);
+void pr_next_mesh(std::FILE* f, const Adapt& a);
 void closing_lines(const Adapt& a);
 
 // estimate.cpp

@@ -39,6 +39,13 @@ void pr_accuracy(const Adapt& a) {
                   100 * a.accuracy, a.em, a.refined, a.m.ne, a.he_min);
 }
 
+// The next mesh's predicted element count and the elements it copies (one
+// line, on the console and in the report).
+void pr_next_mesh(std::FILE* f, const Adapt& a) {
+    common::print(f, " next mesh: about %lld elements, %d of the %d elements copied unchanged\n",
+                  a.next_elements, a.next_copied, a.m.ne);
+}
+
 // Where the three results are.
 void closing_lines(const Adapt& a) {
     const char* p = a.buf_s.c_str();

@@ -44,7 +44,8 @@ void estm(Adapt& a) {
 
 // The relative errors (report, <project>.err, console), the predicted sizes
 // and their bounds, hmin asked when the command line gave none, and the new
-// sizes (report and <project>.me, as far as they were found). With
+// sizes (report and <project>.me, as far as they were found) with the
+// element count of the next mesh they make. With
 // --accuracy each element's size comes from its own error, bounded by hmin.
 void err_alloc_glob(Adapt& a) {
     error_ratios(a);
@@ -52,12 +53,17 @@ void err_alloc_glob(Adapt& a) {
         pr_errors(a);
         write_err(a);
         pr_nita(a);
-        fill_then_write([&] { accuracy_sizes(a); },
-                        [&] {
-                            pr_accuracy(a);
-                            pr_accuracy_sizes(a);
-                            write_me(a);
-                        });
+        fill_then_write(
+            [&] {
+                accuracy_sizes(a);
+                predict_next_mesh(a);
+            },
+            [&] {
+                pr_accuracy(a);
+                if (a.next_elements > 0) pr_next_mesh(a.out, a);
+                pr_accuracy_sizes(a);
+                write_me(a);
+            });
         return;
     }
     predict_sizes(a);
@@ -67,12 +73,17 @@ void err_alloc_glob(Adapt& a) {
     bound_sizes(a);
     pr_he_bounds(a);
     if (a.hmin_def == 0) ask_hmin(a);
-    fill_then_write([&] { scale_sizes(a); },
-                    [&] {
-                        pr_magnification(a);
-                        pr_sizes(a);
-                        write_me(a);
-                    });
+    fill_then_write(
+        [&] {
+            scale_sizes(a);
+            predict_next_mesh(a);
+        },
+        [&] {
+            pr_magnification(a);
+            if (a.next_elements > 0) pr_next_mesh(a.out, a);
+            pr_sizes(a);
+            write_me(a);
+        });
 }
 
 } // namespace adapt

@@ -79,12 +79,17 @@ void pr_errors(const Adapt& a) {
     });
 }
 
-// he_min and its element, hmin and the magnification; then element,
+// he_min and its element, hmin, the magnification and the next mesh's
+// predicted size when every element is sized; then element,
 // predicted size he and new size hi, for the elements sized.
 void pr_sizes(const Adapt& a) {
     common::print(a.fp2, "\n he_min = %f el.no = %d\n", a.he_min, a.imin);
     common::print(a.fp2, "\n user defined hmin = %f\n", a.hmin);
     common::print(a.fp2, "\n magnification factor mag (hmin/he_min) = %f \n", a.mag);
+    if (a.next_elements > 0) {
+        common::print(a.fp2, "\n");
+        pr_next_mesh(a.fp2, a);
+    }
     common::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
     common::write_rows(a.fp2, a.sized, [&](common::Table& report, long long i) {
         report.print(" %5d   %12.5e   %12.5e \n", static_cast<int>(i + 1), a.he[i], a.hi[i]);
@@ -96,13 +101,18 @@ void pr_sizes(const Adapt& a) {
 namespace adapt {
 
 // With an accuracy: the accuracy and em, he_min and its element, hmin as the
-// lower bound and the elements refined; then element, predicted size he and
+// lower bound, the elements refined and the next mesh's predicted size when
+// every element is sized; then element, predicted size he and
 // new size hi, for the elements sized.
 void pr_accuracy_sizes(const Adapt& a) {
     common::print(a.fp2, "\n accuracy = %f %% em = %e\n", 100 * a.accuracy, a.em);
     common::print(a.fp2, "\n he_min = %f el.no = %d\n", a.he_min, a.imin);
     common::print(a.fp2, "\n user defined hmin (lower bound) = %f\n", a.hmin);
     common::print(a.fp2, "\n elements refined = %d of %d\n", a.refined, a.m.ne);
+    if (a.next_elements > 0) {
+        common::print(a.fp2, "\n");
+        pr_next_mesh(a.fp2, a);
+    }
     common::print(a.fp2, "\n elem    hi[]_actual     hi[]  \n");
     common::write_rows(a.fp2, a.sized, [&](common::Table& report, long long i) {
         report.print(" %5d   %12.5e   %12.5e \n", static_cast<int>(i + 1), a.he[i], a.hi[i]);

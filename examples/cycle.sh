@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Runs adaptive cycles on a project: meshgen -> femsolve (renumbered, Gaussian
-# elimination) -> adapt -> meshgen on the new element sizes -> ... Each cycle
+# Runs adaptive cycles on a project: meshgen -> femsolve (sparse Cholesky
+# factorisation by default) -> adapt -> meshgen on the new element sizes -> ...
+# Before meshing a cycle it prints the element count adapt predicts of its
+# sizes, and with a cap on the elements it stops at the cycle that would
+# exceed it, the finished cycles kept. Each cycle
 # keeps its files in its own folder, with PostScript pages of the mesh, of
 # the element errors and of the largest principal stress (PNG renderings when
 # Ghostscript is installed) and a .vtu grid; prints the row of each cycle in
@@ -16,7 +19,7 @@ set -euo pipefail
 usage() {
     cat <<EOF
 usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] [--accuracy <percent>]
-                <project> <cycles> <hmin>
+                [--solver gauss|cg|sparse] [--max-elements <N>] <project> <cycles> <hmin>
 
   <project>  the project without extension: <project>.dat, the background
              mesh, and <project>.men, the wanted size at each of its nodes
@@ -38,6 +41,17 @@ usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] [--accuracy <per
              with --recovery --accuracy <percent>, so that each element's new
              size comes from its own error for that accuracy (none grows);
              <hmin> is then only the lower bound of the new sizes
+  --solver   femsolve's solver: sparse (default), the sparse Cholesky
+             factorisation on the mesh's own numbering (femsolve 2 0);
+             gauss, Gaussian elimination on the band after renumbering the
+             nodes (femsolve 1 1); cg, conjugate gradients (femsolve 0 0)
+  --max-elements  a whole number N >= 1: no cycle analyses more than N
+             elements. Before meshing cycle k > 1 the runner prints the
+             count adapt predicts of its sizes; when that is above N the run
+             stops there, and so it does when a mesh comes out above N (its
+             folder removed); the finished cycles, the table and the
+             convergence stay, the last line names the limit (status 0; 1
+             when it is cycle 1's mesh, with no cycle finished)
 
 Writes <out>/cycle<k>/ for every cycle k, <out>/table.txt, <out>/<name>.pvd
 and <out>/convergence.txt (with <out>/convergence.png when gnuplot is here).
@@ -57,6 +71,8 @@ bin=""
 out=""
 target=""
 accuracy=""
+solver=sparse
+max_elements=""
 while [ $# -gt 0 ]; do
     case "$1" in
         -h|--help) usage; exit 0 ;;
@@ -65,6 +81,9 @@ while [ $# -gt 0 ]; do
         --target) [ -n "${2:-}" ] || refuse "--target needs a nita in percent"; target=$2; shift 2 ;;
         --accuracy) [ -n "${2:-}" ] || refuse "--accuracy needs a relative error in percent"
             accuracy=$2; shift 2 ;;
+        --solver) [ -n "${2:-}" ] || refuse "--solver needs gauss, cg or sparse"; solver=$2; shift 2 ;;
+        --max-elements) [ -n "${2:-}" ] || refuse "--max-elements needs a number of elements"
+            max_elements=$2; shift 2 ;;
         -?*) refuse "unknown option $1 (see cycle.sh --help)" ;;
         *) break ;;
     esac
@@ -108,6 +127,28 @@ if [ -n "$accuracy" ] && ! { positive "$accuracy" &&
     awk -v a="$accuracy" 'BEGIN { exit !(a + 0 < 100) }'; }; then
     refuse "--accuracy must be a percent greater than 0 and below 100, not \"$accuracy\""
 fi
+# femsolve's answers for the solver: elimination on the renumbered band,
+# conjugate gradients, or the sparse factorisation in its own ordering
+case "$solver" in
+    gauss) solve=(1 1) ;;
+    cg) solve=(0 0) ;;
+    sparse) solve=(2 0) ;;
+    *) refuse "--solver must be gauss, cg or sparse, not \"$solver\"" ;;
+esac
+# The cap: a whole number of at least 1, kept without its leading zeros as
+# digits (compared as numbers by awk, which does not wrap as bash would).
+if [ -n "$max_elements" ]; then
+    case "$max_elements" in
+        *[!0-9]*) refuse "--max-elements must be a whole number of at least 1, not \"$max_elements\"" ;;
+    esac
+    given=$max_elements
+    max_elements=$(echo "$max_elements" | sed 's/^0*//')
+    [ -n "$max_elements" ] || refuse "--max-elements must be at least 1, not $given"
+fi
+# Whether the count $1 is above the cap.
+above_cap() {
+    [ -n "$max_elements" ] && awk -v n="$1" -v cap="$max_elements" 'BEGIN { exit !(n + 0 > cap + 0) }'
+}
 # adapt's sizes: scaled so that the worst element gets hmin, or for the accuracy
 estimate=()
 [ -z "$accuracy" ] || estimate=(--recovery --accuracy "$accuracy")
@@ -317,11 +358,20 @@ EOF
     rate+=", drawn in convergence.png"
 }
 
-conv_nodes=() conv_nita=() reached=0
+conv_nodes=() conv_nita=() reached=0 capped="" predicted=""
 table_line cycle nodes elements semi-band "nita %" "time s" hmin
 
 for k in $(seq 1 "$cycles"); do
     dir="$out/cycle$k"
+    # The count adapt predicted of this cycle's sizes (none for cycle 1's,
+    # which are the project's); above the cap the run ends before meshing.
+    if [ -n "$predicted" ]; then
+        echo "cycle $k: its sizes ask for about $predicted elements"
+        if above_cap "$predicted"; then
+            capped="cycle $k not run: its sizes ask for about $predicted elements, above --max-elements $max_elements"
+            break
+        fi
+    fi
     mkdir -p "$dir"
     if [ "$k" -eq 1 ]; then
         cp "$project.dat" "$dir/$name.dat"
@@ -340,15 +390,27 @@ for k in $(seq 1 "$cycles"); do
     cd "$dir"
     start=$(now)
     run meshgen.log meshgen "$name" 1 1
-    run femsolve.log femsolve "${name}o" 1 1
+    nodes=$(sed -n 's/.*with \([0-9]*\) nodes & \([0-9]*\) elements has been generated.*/\1/p' meshgen.log)
+    elements=$(sed -n 's/.*with \([0-9]*\) nodes & \([0-9]*\) elements has been generated.*/\2/p' meshgen.log)
+    # A mesh above the cap is not analysed: after a finished cycle the run
+    # ends there, its folder removed; cycle 1's fails.
+    if above_cap "$elements"; then
+        line="its mesh has $elements elements, above --max-elements $max_elements"
+        [ -z "$predicted" ] || line+=" (predicted about $predicted)"
+        [ "$k" -gt 1 ] || fail "$line"
+        cd - > /dev/null
+        rm -rf "$dir"
+        capped="cycle $k not analysed: $line"
+        break
+    fi
+    run femsolve.log femsolve "${name}o" "${solve[@]}"
     hmin=${hmins[$(( k <= ${#hmins[@]} ? k - 1 : ${#hmins[@]} - 1 ))]}
     run adapt.log adapt "${name}o" "$hmin" ${estimate[@]+"${estimate[@]}"}
     seconds=$(echo "$start $(now)" | awk '{ printf "%.2f", $2 - $1 }')
 
-    nodes=$(sed -n 's/.*with \([0-9]*\) nodes & \([0-9]*\) elements has been generated.*/\1/p' meshgen.log)
-    elements=$(sed -n 's/.*with \([0-9]*\) nodes & \([0-9]*\) elements has been generated.*/\2/p' meshgen.log)
     band=$(sed -n 's/^Semi-Band-Width after = \([0-9]*\)/\1/p' femsolve.log)
     nita=$(sed -n 's/.*nita (percent) from the current mesh = \([-0-9.eE+]*\).*/\1/p' adapt.log)
+    predicted=$(sed -n 's/^ next mesh: about \([0-9]*\) elements.*/\1/p' adapt.log)
 
     # Pictures: psplot reads its fixed file names.
     cp "${name}o.dat" input.dat
@@ -404,10 +466,11 @@ $name cycle $k: stress smax
 EOF
     rm -f input.dat error.dat stress.dat
 
-    # The listing numbers the nodes as femsolve renumbered them: the grid
-    # takes the model file femsolve wrote, <project minus its last character>_.dat,
-    # with each node's number in the mesh meshgen wrote (-m), the von Mises
-    # and nodal stresses and the reactions.
+    # The listing numbers the nodes as femsolve analysed them (renumbered
+    # with gauss, meshgen's numbering otherwise): the grid takes the model
+    # file femsolve wrote, <project minus its last character>_.dat, with each
+    # node's number in the mesh meshgen wrote (-m), the von Mises and nodal
+    # stresses and the reactions.
     run vtkexport.log vtkexport "${name}_.dat" "${name}o.vtu" \
         -s "${name}o.str" -e "${name}o.err" -l "${name}o.fem" -m "${name}o.dat"
     cd - > /dev/null
@@ -436,6 +499,8 @@ else
 fi
 echo "grids:    $out/$name.pvd (one .vtu per cycle, for ParaView)"
 echo "rate:     $out/convergence.txt: $rate"
-if [ -n "$target" ] && [ "$reached" -eq 0 ]; then
+if [ -n "$capped" ]; then
+    echo "$capped"
+elif [ -n "$target" ] && [ "$reached" -eq 0 ]; then
     echo "target nita $target % not reached: cycle $cycles ended at $shown %"
 fi

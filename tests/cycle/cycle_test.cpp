@@ -101,6 +101,24 @@ void expect_points_of_the_table(const Convergence& c, const std::vector<Row>& ro
     EXPECT_EQ(c.slope_lines, 1);
 }
 
+// Whether line is the runner's count of the elements a cycle's sizes ask
+// for, "cycle <k>: its sizes ask for about <n> elements"; fills k and n.
+bool is_prediction(const std::string& line, int& k, long long& n) {
+    return std::sscanf(line.c_str(), "cycle %d: its sizes ask for about %lld", &k, &n) == 2 &&
+           line == "cycle " + std::to_string(k) + ": its sizes ask for about " + std::to_string(n) +
+                       " elements";
+}
+
+// The lines of a run's console without its predicted counts.
+std::vector<std::string> without_predictions(const std::string& out) {
+    std::vector<std::string> kept;
+    int k;
+    long long n;
+    for (const std::string& line : lines_of(out))
+        if (!is_prediction(line, k, n)) kept.push_back(line);
+    return kept;
+}
+
 bool is_png(const fs::path& file) {
     return read_file(file).rfind("\x89PNG\r\n\x1a\n", 0) == 0;
 }
@@ -186,7 +204,10 @@ TEST(CycleRunner, TwoCantileverCyclesLowerTheErrorAndApproachBeamTheory) {
     const fs::path run = dir / "run";
     std::vector<Row> rows = table_rows(read_file(run / "table.txt"));
     ASSERT_EQ(rows.size(), 2u) << out;
-    EXPECT_NE(out.find(read_file(run / "table.txt")), std::string::npos); // printed as well
+    std::vector<std::string> printed = without_predictions(out);
+    std::vector<std::string> table = lines_of(read_file(run / "table.txt"));
+    ASSERT_GE(printed.size(), table.size()) << out;
+    EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + 3), table); // printed
     EXPECT_EQ(rows[0].hmin, 0.03); // one hmin per cycle, from the list
     EXPECT_EQ(rows[1].hmin, 0.02);
     EXPECT_LT(rows[1].nita, 0.8 * rows[0].nita);
@@ -383,8 +404,15 @@ TEST(CycleRunner, PrintsTheRowsInTheOrderOfTheCycles) {
     std::vector<std::string> table = lines_of(read_file(dir / "run" / "table.txt"));
     std::vector<std::string> out = lines_of(r.out);
     ASSERT_EQ(table.size(), 3u) << r;
-    ASSERT_EQ(out.size(), table.size() + 5) << r;
+    ASSERT_EQ(out.size(), table.size() + 6) << r;
     EXPECT_EQ(table[0], "cycle    nodes  elements  semi-band     nita %   time s     hmin");
+    // the count cycle 2's sizes ask for, printed before it is meshed
+    int k = 0;
+    long long predicted = 0;
+    EXPECT_TRUE(is_prediction(out[2], k, predicted)) << out[2];
+    EXPECT_EQ(k, 2);
+    EXPECT_GT(predicted, 0);
+    out.erase(out.begin() + 2);
     EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 3), table);
     for (int k = 1; k <= 2; ++k) {
         std::vector<std::string> row = words(table[k]);
@@ -419,7 +447,14 @@ TEST(CycleRunner, AFailedCycleKeepsTheCyclesBeforeIt) {
     EXPECT_EQ(lines_of(r.err).size(), 1u) << r;
 
     const std::string table = read_file(run / "table.txt");
-    EXPECT_EQ(r.out, table); // the heading and the row of cycle 1, printed as it ended
+    // the heading and the row of cycle 1, printed as it ended, then the
+    // count cycle 2's sizes ask for
+    EXPECT_EQ(without_predictions(r.out), lines_of(table));
+    int k = 0;
+    long long predicted = 0;
+    EXPECT_TRUE(is_prediction(lines_of(r.out).back(), k, predicted)) << r;
+    EXPECT_EQ(k, 2);
+    EXPECT_GT(predicted, 1000000000LL); // far more than any memory holds
     std::vector<Row> rows = table_rows(table);
     ASSERT_EQ(rows.size(), 1u) << table;
     EXPECT_EQ(rows[0].cycle, 1);
@@ -452,7 +487,8 @@ TEST(CycleRunner, StopsAtTheFirstCycleThatReachesTheTarget) {
     for (std::size_t k = 0; k + 1 < rows.size(); ++k) EXPECT_GT(rows[k].nita, 1.2) << r;
     EXPECT_LE(rows.back().nita, 1.2) << r;
     const std::size_t last = rows.size();
-    std::vector<std::string> out = lines_of(r.out);
+    std::vector<std::string> out = without_predictions(r.out);
+    ASSERT_EQ(lines_of(r.out).size(), out.size() + last - 1) << r; // one before each cycle > 1
     ASSERT_EQ(out.size(), last + 7) << r; // heading, rows, target, blank, four closing lines
     EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + last + 1),
               lines_of(read_file(run / "table.txt")));

@@ -1,8 +1,10 @@
-// End to end: one cycle (meshgen, femsolve with renumbering, adapt) on every
+// End to end: one cycle as the cycle runner makes it by default (meshgen,
+// femsolve's sparse factorisation on meshgen's numbering, adapt) on every
 // shipped example without its boundary file writes, byte for byte, the files
 // stored in tests/data/examples/<example>/, the clock figures of the listing
 // masked. They are the files the suite wrote before it read boundary files
-// (but the renumbered model file, which keeps every load since).
+// (but the model file as analysed, which keeps every load since, the
+// solver's last digits and adapt's line of the next mesh's size).
 // PLANEFEM_REGENERATE=1 rewrites them from this build, and removes the stored
 // files that a run no longer writes.
 #include "support/files.hpp"
@@ -32,7 +34,7 @@ TEST_P(ShippedExamples, WithoutABoundaryFileWriteTheFilesTheyWrote) {
         fs::copy_file(examples / (name + ext), dir / (name + ext));
     for (const std::vector<std::string>& step :
          {std::vector<std::string>{"meshgen", name, "1", "1"},
-          std::vector<std::string>{"femsolve", name + "o", "1", "1"},
+          std::vector<std::string>{"femsolve", name + "o", "2", "0"},
           std::vector<std::string>{"adapt", name + "o", "0.02"}}) {
         RunResult r = run_program(dir.path, step[0], {step.begin() + 1, step.end()});
         ASSERT_EQ(r.status, 0) << name << ": " << r;

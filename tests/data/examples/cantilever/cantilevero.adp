@@ -8899,6 +8899,8 @@ Node   Avg.Sx       Avg.Sy     Avg.Sxy
 
  magnification factor mag (hmin/he_min) = 1.567109 
 
+ next mesh: about 5284 elements, 1556 of the 1952 elements copied unchanged
+
  elem    hi[]_actual     hi[]  
      1    2.66274e-02    4.17281e-02 
      2    7.15675e-02    1.12154e-01 

@@ -1581,6 +1581,8 @@ Node   Avg.Sx       Avg.Sy     Avg.Sxy
 
  magnification factor mag (hmin/he_min) = 9.252915 
 
+ next mesh: about 338 elements, 338 of the 338 elements copied unchanged
+
  elem    hi[]_actual     hi[]  
      1    4.18570e-02    3.87299e-01 
      2    1.32519e-01    1.22619e+00 

@@ -3201,6 +3201,8 @@ Node   Avg.Sx       Avg.Sy     Avg.Sxy
 
  magnification factor mag (hmin/he_min) = 0.201840 
 
+ next mesh: about 1115 elements, 518 of the 694 elements copied unchanged
+
  elem    hi[]_actual     hi[]  
      1    2.54769e-01    5.14226e-02 
      2    7.97248e-01    1.60916e-01 

@@ -1112,6 +1112,8 @@ Node   Avg.Sx       Avg.Sy     Avg.Sxy
 
  magnification factor mag (hmin/he_min) = 1.242380 
 
+ next mesh: about 235 elements, 232 of the 234 elements copied unchanged
+
  elem    hi[]_actual     hi[]  
      1    3.24741e-01    4.03452e-01 
      2    7.70387e-02    9.57113e-02 

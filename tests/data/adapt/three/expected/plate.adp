@@ -57,6 +57,8 @@ Node   Avg.Sx       Avg.Sy     Avg.Sxy
 
  magnification factor mag (hmin/he_min) = 1.211869 
 
+ next mesh: about 22 elements, 0 of the 3 elements copied unchanged
+
  elem    hi[]_actual     hi[]  
      1    5.77620e-01    7.00000e-01 
      2    4.12586e-01    5.00000e-01 
