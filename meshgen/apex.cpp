@@ -176,6 +176,20 @@ bool parallel_to_both(const Base& s, Point p, Point q1, Point q2) {
     return std::fabs(d1) <= 0.0009 && std::fabs(d2) <= 0.0009;
 }
 
+// Front segment q1 -> q2 (local nodes n1, n2) runs from a corner of the
+// triangle (A, B, p) into it (p a corner where an end is the same point): a
+// front node inside the triangle, which no new side crosses when the front
+// reaches it only from the corners.
+bool runs_into(const Base& s, Point p, int n1, int n2, Point q1, Point q2) {
+    auto from = [&](int n, Point q, Point o) {
+        if (n == s.a) return into_corner(s.A, s.B, p, o);
+        if (n == s.b) return into_corner(s.B, p, s.A, o);
+        if (q.x == p.x && q.y == p.y) return into_corner(p, s.A, s.B, o);
+        return false;
+    };
+    return from(n1, q1, q2) || from(n2, q2, q1);
+}
+
 // The conflict test of the triangle (A, B, p) against front segment i
 // that is not clear of the new sides' box.
 bool crosses(const Front& w, const Base& s, Point p, bool trial, int i) {
@@ -197,6 +211,10 @@ bool crosses(const Front& w, const Base& s, Point p, bool trial, int i) {
         return true; // the apex lies on the line of the base
     }
     if (f1.oc == 1 && f2.oc == 1) return true; // both sides nearly parallel to it
+    if (!base && runs_into(s, p, n1, n2, q1, q2)) return true;
+    // a front node on a new side, strictly between its ends (each front node
+    // starts a segment): the side would leave a sliver no apex can close
+    if (on_segment(q1, s.A, p) || on_segment(q1, s.B, p)) return true;
     return trial && on_segment(p, q1, q2);
 }
 

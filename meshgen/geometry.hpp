@@ -104,6 +104,17 @@ inline double area2(Point p0, Point p1, Point p2) {
     return (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
 }
 
+// From corner c of the counterclockwise triangle (c, u, v), o lies strictly
+// inside the triangle's angle at c: o - c is to the left of u - c and to the
+// right of v - c, by sines above 1e-9 (of the 1-norms, so never at c itself).
+inline bool into_corner(Point c, Point u, Point v, Point o) {
+    const double ox = o.x - c.x, oy = o.y - c.y, ux = u.x - c.x, uy = u.y - c.y;
+    const double vx = v.x - c.x, vy = v.y - c.y;
+    const double no = std::fabs(ox) + std::fabs(oy);
+    return ux * oy - uy * ox > 1e-9 * (std::fabs(ux) + std::fabs(uy)) * no &&
+           ox * vy - oy * vx > 1e-9 * (std::fabs(vx) + std::fabs(vy)) * no;
+}
+
 // Coordinates of node n (from 1) of a model (the background or the generated mesh).
 inline Point nodecord(const model::Model& m, int n) {
     return {m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1]};

@@ -197,6 +197,51 @@ TEST(MeshgenConflict, ApexOnTheBaseLineOrOnAFrontSegmentIsNotAdmissible) {
     EXPECT_EQ(inter(m, s, {0.5, 1.0005}, true), 1);
 }
 
+// A front node inside the triangle that the front reaches only from the
+// triangle's corners: no new side crosses the front, yet the triangle would
+// cover the node, so the apex is not admissible, listed or new.
+TEST(MeshgenConflict, FrontRunningIntoTheTriangleFromItsCornersIsInTheWay) {
+    Front m;
+    // front 1 (0,0) -> 2 (1,0) -> 3 (0.5,1) -> 4 (0.5,0.3) -> 1
+    m.cordx = {0, 0, 1, 0, 0.5, 1, 0.5, 0.3};
+    m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    m.nsgt = 4;
+    measure_front(m);
+    Base s = perpcord(m, 1, 2, 1.1);
+    EXPECT_EQ(inter(m, s, {0.5, 1}, false), 1);   // listed node 3: 3 -> 4 and 4 -> 1 run into it
+    EXPECT_EQ(inter(m, s, {0.5, 1.2}, true), 1);  // new point: 4 -> 1 runs into it from A
+    EXPECT_EQ(inter(m, s, {0.5, 0.2}, true), -1); // below node 4, clear of it
+    // the front 1 -> 2 -> 3 -> 1 with node 4 outside: 3 is admissible
+    m.seg = {{1, 2}, {2, 3}, {3, 1}};
+    m.nsgt = 3;
+    measure_front(m);
+    EXPECT_EQ(inter(m, s, {0.5, 1}, false), -1);
+    // front segments from the corners 3 and 1 out of the triangle: not in it
+    m.cordx = {0, 0, 1, 0, 0.5, 1, 0, 1};
+    m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    m.nsgt = 4;
+    measure_front(m);
+    EXPECT_EQ(inter(m, s, {0.5, 1}, false), -1);
+}
+
+// A front node on a new side, strictly between its ends, to a rounding: the
+// side would leave a sliver of that height on the front, so the apex is
+// not admissible; a node clear of the side does not stand in the way.
+TEST(MeshgenConflict, FrontNodeOnANewSideIsInTheWay) {
+    Front m;
+    // front 1 (0,0) -> 2 (1,0) -> 3 (0.5,1) -> 5 (-1,1.5) -> 4 -> 6 (-1,0) -> 1, node 4 on
+    // or by a rounding off the side 1 -> 3 of the triangle (1, 2, 3)
+    m.seg = {{1, 2}, {2, 3}, {3, 5}, {5, 4}, {4, 6}, {6, 1}};
+    m.nsgt = 6;
+    Base s;
+    for (double off : {0.0, 5e-10, -5e-10, 0.01}) {
+        m.cordx = {0, 0, 1, 0, 0.5, 1, 0.25 - off, 0.5 + off / 2, -1, 1.5, -1, 0};
+        measure_front(m);
+        s = perpcord(m, 1, 2, 1.1);
+        EXPECT_EQ(inter(m, s, {0.5, 1}, false), off == 0.01 ? -1 : 1) << off; // listed node 3
+    }
+}
+
 // A listed node that is valid but 1.84 delta from A is not taken; the ideal
 // point, admissible and clear, becomes a new node. Brought within 1.5 delta
 // of both ends, the node is taken.

@@ -145,6 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // element 3746 of the plate's seventh cycle: its third triangle is a
                       // sliver thinner than the offset of its sides' test points
                       Case{"sliver", (data + "sliver"), "plate", false, -1},
+                      // elements of the stress run whose front reached a node inside a
+                      // new triangle only from its corners: in model units, and only
+                      // once the scaled frame's first advance got that far
+                      Case{"front_corner", (data + "front_corner"), "plate", false, 0},
+                      Case{"front_corner_scaled", (data + "front_corner_scaled"), "plate", false,
+                           1},
+                      // an element of the stress run where a new side passed 5e-10 from a
+                      // front node, leaving a sliver that no apex closes
+                      Case{"front_node_on_side", (data + "front_node_on_side"), "plate", false, 1},
                       // more than the 70 000 elements that once bounded the generated mesh
                       Case{"many_elements", (data + "many_elements"), "plate", false, -1}),
     [](const auto& info) { return info.param.name; });
