@@ -5,9 +5,12 @@ up to a factor of 1000 across the model), each meshed by meshgen; every
 written mesh is checked for counterclockwise elements and for the total area
 of its background. Prints one line per failure and a summary.
 
-    bench/meshgen/stress.py <bin-dir> [meshes] [seed]
+    bench/meshgen/stress.py <bin-dir> [meshes] [seed] [keep-dir]
+
+With a keep-dir, the input files (s.dat, s.men) and the console of each
+failing mesh are kept in <keep-dir>/mesh<k>.
 """
-import math, os, random, subprocess, sys, tempfile
+import math, os, random, shutil, subprocess, sys, tempfile
 
 
 def background(rng):
@@ -54,10 +57,23 @@ def read_mesh(path):
     return xy, tri
 
 
+def keep_case(keep, k, d, stdout):
+    """Copies the inputs of failing mesh k from d, and its console, to keep/mesh<k>."""
+    if not keep:
+        return
+    kept = os.path.join(keep, "mesh%d" % k)
+    os.makedirs(kept, exist_ok=True)
+    for name in ("s.dat", "s.men"):
+        shutil.copy(os.path.join(d, name), kept)
+    with open(os.path.join(kept, "stdout.txt"), "w") as f:
+        f.write(stdout)
+
+
 def main():
     bindir = os.path.abspath(sys.argv[1])
     meshes = int(sys.argv[2]) if len(sys.argv) > 2 else 200
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
+    keep = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
     made = failed = 0
     largest = 0
     for k in range(meshes):
@@ -77,6 +93,7 @@ def main():
                                capture_output=True, text=True, timeout=600)
             last = r.stdout.strip().split("\n")[-2] if r.returncode == 0 else r.stdout.strip().split("\n")[-1]
             if r.returncode != 0:
+                keep_case(keep, k, d, r.stdout)
                 failed += 1
                 print("mesh %d (hmin %.3g, hmax %.3g, %d elements): %s" % (k, hmin, hmax, len(elems), last))
                 continue
@@ -88,6 +105,7 @@ def main():
                 area += s
                 clockwise += not s > 0
             if clockwise or abs(area - lx * ly) > 1e-4 * lx * ly:
+                keep_case(keep, k, d, r.stdout)
                 failed += 1
                 print("mesh %d: %d clockwise elements, area %.9g of %.9g" % (k, clockwise, area, lx * ly))
                 continue
