@@ -365,6 +365,25 @@ TEST(CycleRunner, RefusesWhatItCannotRun) {
     cases.push_back(
         {{"--target", "", cantilever, "2", "0.1"}, "cycle.sh: --target needs a nita in percent"});
     cases.push_back({{"--target"}, "cycle.sh: --target needs a nita in percent"});
+    // The cap on the elements, a whole number of at least 1 (leading zeros
+    // allowed, no sign, no fraction, no exponent), and the solver's name.
+    for (const char* n : {"-1", "+5", "1.5", "1e6", "abc", " 5", "5 ", "0x10", "1,000"})
+        cases.push_back({{"--max-elements", n, cantilever, "2", "0.1"},
+                         std::string("cycle.sh: --max-elements must be a whole number of at least "
+                                     "1, not \"") +
+                             n + "\""});
+    for (const char* n : {"0", "000"})
+        cases.push_back({{"--max-elements", n, cantilever, "2", "0.1"},
+                         std::string("cycle.sh: --max-elements must be at least 1, not ") + n});
+    cases.push_back({{"--max-elements", "", cantilever, "2", "0.1"},
+                     "cycle.sh: --max-elements needs a number of elements"});
+    cases.push_back({{"--max-elements"}, "cycle.sh: --max-elements needs a number of elements"});
+    for (const char* s : {"lu", "Sparse", "gauss,cg", "1"})
+        cases.push_back(
+            {{"--solver", s, cantilever, "2", "0.1"},
+             std::string("cycle.sh: --solver must be gauss, cg or sparse, not \"") + s + "\""});
+    cases.push_back(
+        {{"--solver", "", cantilever, "2", "0.1"}, "cycle.sh: --solver needs gauss, cg or sparse"});
 
     for (const Case& c : cases) {
         std::string shown;
