@@ -3,7 +3,9 @@
 strongly graded size fields (the size grows from hmin at a random point by
 up to a factor of 1000 across the model), each meshed by meshgen; every
 written mesh is checked for counterclockwise elements and for the total area
-of its background. Prints one line per failure and a summary.
+of its background, and its smallest angle is measured. Prints one line per
+failure and a summary with the smallest angle of all the meshes made and
+their elements below 20 degrees.
 
     bench/meshgen/stress.py <bin-dir> [meshes] [seed] [keep-dir]
 
@@ -57,6 +59,16 @@ def read_mesh(path):
     return xy, tri
 
 
+def smallest_angle(a, b, c):
+    """The smallest angle of the triangle a b c, in degrees."""
+    least = 180.0
+    for p, q, r in ((a, b, c), (b, c, a), (c, a, b)):
+        u, v = (q[0] - p[0], q[1] - p[1]), (r[0] - p[0], r[1] - p[1])
+        cos = (u[0] * v[0] + u[1] * v[1]) / (math.hypot(*u) * math.hypot(*v))
+        least = min(least, math.degrees(math.acos(max(-1.0, min(1.0, cos)))))
+    return least
+
+
 def keep_case(keep, k, d, stdout):
     """Copies the inputs of failing mesh k from d, and its console, to keep/mesh<k>."""
     if not keep:
@@ -76,6 +88,7 @@ def main():
     keep = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
     made = failed = 0
     largest = 0
+    least, least_mesh, below20 = 180.0, -1, 0
     for k in range(meshes):
         nodes, elems, lx, ly = background(rng)
         hmax = rng.uniform(0.2, 1.0) * min(lx, ly)
@@ -111,7 +124,13 @@ def main():
                 continue
             made += 1
             largest = max(largest, len(tri))
-    print("%d meshes made, %d failed, largest %d elements" % (made, failed, largest))
+            for a, b, c in tri:
+                angle = smallest_angle(xy[a], xy[b], xy[c])
+                below20 += angle < 20
+                if angle < least:
+                    least, least_mesh = angle, k
+    print("%d meshes made, %d failed, largest %d elements; smallest angle %.2f degrees (mesh %d), "
+          "%d elements below 20 degrees" % (made, failed, largest, least, least_mesh, below20))
     return 1 if failed else 0
 
 
