@@ -1,6 +1,10 @@
 // The analysis sequence: loads, assembly, restraints, solution, stresses.
 #include "femsolve.hpp"
 
+#include <exception>
+#include <system_error>
+#include <thread>
+
 namespace femsolve {
 
 // The form of K that the solver answer's solver takes.
@@ -31,15 +35,41 @@ void assemble(Fem& fem) {
     finish(fem.k);
 }
 
+// The sparse factor's node order, found from the elements on a thread of its
+// own while the stiffness is assembled (here, without a thread); its failure
+// is the run's once the assembly is done.
+void assemble_and_order(Fem& fem, std::vector<long long>& order) {
+    std::exception_ptr failed;
+    std::jthread ordering;
+    try {
+        ordering = std::jthread([&] {
+            try {
+                node_order(fem.model, order);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        node_order(fem.model, order);
+    }
+    assemble(fem);
+    if (ordering.joinable()) ordering.join();
+    if (failed) std::rethrow_exception(failed);
+}
+
 void elem(Fem& fem) {
     std::fprintf(fem.out, "\n F E analysis started with node = %d and elements = %d\n",
                  fem.model.nn, fem.model.ne);
-    assemble(fem);
+    std::vector<long long> order; // the sparse factor's node order
+    if (fem.k.form == Form::sparse)
+        assemble_and_order(fem, order);
+    else
+        assemble(fem);
     std::fprintf(fem.out, "\n \n Solving stiffness matrix \n \n \n");
     if (fem.k.form == Form::band)
         gauss_el(fem.k, fem.f, fem.old_node);
     else if (fem.k.form == Form::sparse)
-        cholesky(fem.k, fem.f, fem.old_node);
+        cholesky(fem.k, fem.f, fem.old_node, order);
     else
         fem.iter = jcclib(fem.k, fem.f, fem.out);
     check_displacements(fem);

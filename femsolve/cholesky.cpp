@@ -7,7 +7,6 @@
 
 #include <cholmod.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -28,7 +27,7 @@ struct Factorisation {
         cm.print = 0;                          // failures are reported by the caller
         cm.supernodal = CHOLMOD_SUPERNODAL;    // dense blocks of columns
         cm.nmethods = 1;                       // one ordering tried:
-        cm.method[0].ordering = CHOLMOD_GIVEN; // the nodes' (node_ordering)
+        cm.method[0].ordering = CHOLMOD_GIVEN; // the nodes' (node_order)
         cm.postorder = 1;                      // then postordered by the elimination tree
     }
     ~Factorisation() {
@@ -76,65 +75,23 @@ void lower_half(const Csr& k, Factorisation& s) {
     p[n] = static_cast<SuiteSparse_long>(at);
 }
 
-// The order of the equations in L: CHOLMOD's approximate minimum degree
-// (cholmod_l_amd) on the graph of the nn nodes, two nodes joined when K
-// couples an equation of one with one of the other; node g's place q in it
-// gives equations 2g (x) and 2g+1 (y) places 2q and 2q+1. The graph is a
-// quarter of the equations' and its order leaves less fill on these meshes
-// (the grid of 60 000 elements: 0.77 against 1.14 Gflop in L, the plate of a
-// million elements: 1.56 against 1.45, ordered in a third of the time);
-// nested dissection (METIS, on either graph) leaves a third of the flops,
-// but its ordering takes longer than it saves.
-void node_ordering(const Csr& k, Factorisation& s, std::vector<SuiteSparse_long>& perm) {
-    const std::size_t nn = static_cast<std::size_t>(k.n) / 2;
-    // The nodes joined to node n beyond it, ascending: column n of the
-    // graph's lower half.
-    std::vector<SuiteSparse_long> p(nn + 1), i, joined(nn, -1);
-    i.reserve(k.col.size() / 6 + nn);
-    for (std::size_t n = 0; n < nn; ++n) {
-        const auto node = static_cast<SuiteSparse_long>(n);
-        p[n] = static_cast<SuiteSparse_long>(i.size());
-        for (std::size_t t = k.first[2 * n]; t < k.first[2 * n + 2]; ++t) {
-            const SuiteSparse_long g = k.col[t] / 2;
-            if (g <= node || joined[static_cast<std::size_t>(g)] == node) continue;
-            joined[static_cast<std::size_t>(g)] = node;
-            i.push_back(g);
-        }
-        std::sort(i.begin() + p[n], i.end());
-    }
-    p[nn] = static_cast<SuiteSparse_long>(i.size());
-    cholmod_sparse graph{};
-    graph.nrow = graph.ncol = nn;
-    graph.nzmax = i.size();
-    graph.p = p.data();
-    graph.i = i.data();
-    graph.stype = -1; // the lower half stands for the whole
-    graph.itype = CHOLMOD_LONG;
-    graph.xtype = CHOLMOD_PATTERN;
-    graph.dtype = CHOLMOD_DOUBLE;
-    graph.sorted = 1;
-    graph.packed = 1;
-    std::vector<SuiteSparse_long> order(nn);
-    const int ordered = cholmod_l_amd(&graph, nullptr, 0, order.data(), &s.cm);
-    check(s, ordered ? &graph : nullptr, "the ordering of L");
-    perm.resize(2 * nn);
-    for (std::size_t q = 0; q < nn; ++q) {
-        perm[2 * q] = 2 * order[q];
-        perm[2 * q + 1] = 2 * order[q] + 1;
-    }
-}
-
 } // namespace
 
-void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& old_node) {
+void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& old_node,
+              const std::vector<long long>& order) {
     const Csr& rows = k.csr;
     const std::size_t n = static_cast<std::size_t>(rows.n);
     if (n == 0) return;
     factorisation_threads();
     Factorisation s;
     lower_half(rows, s);
-    std::vector<SuiteSparse_long> perm;
-    node_ordering(rows, s, perm);
+    // Node g's place q gives its equations 2g (x) and 2g+1 (y) places 2q and
+    // 2q+1.
+    std::vector<SuiteSparse_long> perm(n);
+    for (std::size_t q = 0; q < n / 2; ++q) {
+        perm[2 * q] = 2 * order[q];
+        perm[2 * q + 1] = 2 * order[q] + 1;
+    }
     s.l = cholmod_l_analyze_p(s.a, perm.data(), nullptr, 0, &s.cm);
     check(s, s.l, "the ordering of L");
     const int factored = cholmod_l_factorize(s.a, s.l, &s.cm);

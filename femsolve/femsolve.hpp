@@ -96,12 +96,23 @@ void bc_ok(Fem& fem);
 // number in the model file; the analysed number when old_node is empty).
 void gauss_el(Matrix& k, std::vector<double>& f, const std::vector<int>& old_node);
 
+// ordering.cpp: the fill-reducing order of m's nodes for the sparse factor,
+// order[q] the node (from 0) in place q: CHOLMOD's approximate minimum degree
+// (cholmod_l_amd) on the graph of the nodes joined by a side of an element.
+// It is a quarter of the equations' graph and its order leaves less fill on
+// these meshes (the grid of 60 000 elements: 0.77 against 1.14 Gflop in L,
+// the plate of a million elements: 1.56 against 1.45) in a third of the
+// time; nested dissection (METIS, on either graph) leaves a third of the
+// flops, but takes longer to order than it saves. Fails as out of core.
+void node_order(const model::Model& m, std::vector<long long>& order);
+
 // cholesky.cpp: f, the loads, replaced by the solution of k u = f (k in its
-// rows) by a supernodal sparse Cholesky factorisation in a fill-reducing
-// ordering of its own; K not positive definite fails naming the equation's
-// node by old_node (as gauss_el), a factor beyond the memory fails as out of
-// core.
-void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& old_node);
+// rows) by a supernodal sparse Cholesky factorisation, each node's two
+// equations in the node's place of `order` (node_order's, n/2 nodes); K not
+// positive definite fails naming the equation's node by old_node (as
+// gauss_el), a factor beyond the memory fails as out of core.
+void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& old_node,
+              const std::vector<long long>& order);
 
 // threads.cpp: before the sparse factorisation, CHOLMOD's OpenMP loops run
 // on the calling thread alone and the optimised BLAS (when loaded) takes a

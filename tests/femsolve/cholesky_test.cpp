@@ -31,10 +31,13 @@ model::Model read(const fs::path& dat) {
 // (1 Gaussian elimination, 2 the sparse factorisation).
 std::vector<double> direct(const model::Model& m, int gauss) {
     Fem fem = assembled(m, gauss);
-    if (gauss == femsolve::sparse_answer)
-        femsolve::cholesky(fem.k, fem.f, {});
-    else
+    if (gauss == femsolve::sparse_answer) {
+        std::vector<long long> order;
+        femsolve::node_order(m, order);
+        femsolve::cholesky(fem.k, fem.f, {}, order);
+    } else {
         femsolve::gauss_el(fem.k, fem.f, {});
+    }
     return fem.f;
 }
 
@@ -127,7 +130,7 @@ TEST(Cholesky, MatrixNotPositiveDefiniteFailsNamingTheNode) {
     k.csr.val = {2.0, 1.0, 3.0, -1.0};
     std::vector<double> f = {1.0, 1.0, 1.0, 1.0};
     try {
-        femsolve::cholesky(k, f, {7, 9});
+        femsolve::cholesky(k, f, {7, 9}, {0, 1});
         FAIL() << "no failure";
     } catch (const common::Error& e) {
         EXPECT_STREQ(e.what(), "the stiffness is not positive definite at equation 3 (y "
