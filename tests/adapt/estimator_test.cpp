@@ -433,6 +433,39 @@ TEST(AdaptPartial, NewSizesBeforeOneTooSmallAreWritten) {
               "Magnification =   0.0 (hmin =   0.0)");
 }
 
+// --------------------------------------------------------- the next mesh
+
+// The count of the next mesh on the square of two triangles (sides 2, 2 and
+// the diagonal 2.83, area 2 each), given the new sizes: an element is
+// copied when each side is shorter than twice the smaller size at its ends
+// (a node's size the mean of its elements'), and any other gives its area
+// over sqrt(3)/4 h^2, the mean of that count at its corners.
+TEST(AdaptNextMesh, CopiesWhatMeshgenCopiesAndFillsTheRestByArea) {
+    const double c = std::sqrt(3.0) / 4;
+    struct Case {
+        double h1, h2;   // the new sizes of elements 1 and 2
+        long long count; // the elements predicted
+        int copied;      // of the two, copied unchanged
+    } cases[] = {
+        {10, 10, 2, 2},                              // every side well inside
+        {1.5, 1.5, 2, 2},                            // the diagonal 2.83 < 2 x 1.5
+        {1.4, 1.4, std::llround(4 / (c * 1.96)), 0}, // the diagonal not: both filled
+        {1, 1, std::llround(4 / c), 0},              // a side of exactly twice the size is filled
+        {0.01, 0.01, std::llround(4 / (c * 1e-4)), 0},
+        // nodes 1 and 3 take 5.05, node 2 10 and node 4 0.1: element 1 is
+        // copied, element 2 filled by the mean of its corners' counts
+        {10, 0.1, 1 + std::llround(2 / c * (2 / (5.05 * 5.05) + 1 / (0.1 * 0.1)) / 3), 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.h1) + " " + std::to_string(k.h2));
+        Fixture f(square({0, 0, 0}, {0, 0, 0}));
+        f.a.hi = {k.h1, k.h2};
+        adapt::predict_next_mesh(f.a);
+        EXPECT_EQ(f.a.next_elements, k.count);
+        EXPECT_EQ(f.a.next_copied, k.copied);
+    }
+}
+
 // -------------------------------------------------------------------- hmin
 
 TEST(AdaptHmin, OnlyAFiniteSizeAboveZeroIsTaken) {
