@@ -72,13 +72,14 @@ bool candidates(Front& w, const Base& s, bool limited, Candidates& list) {
     return count > 0;
 }
 
-// p lies on segment q1 q2 strictly between its ends (relative 1e-9).
-bool on_segment(Point p, Point q1, Point q2) {
+// p lies on segment q1 q2 strictly between its ends (relative 1e-9), within
+// `width` of its length from it.
+bool on_segment(Point p, Point q1, Point q2, double width = 1e-9) {
     double l2 = (q2.x - q1.x) * (q2.x - q1.x) + (q2.y - q1.y) * (q2.y - q1.y);
     if (!(l2 > 0)) return false;
     double cross = (q2.x - q1.x) * (p.y - q1.y) - (q2.y - q1.y) * (p.x - q1.x);
     double t = ((p.x - q1.x) * (q2.x - q1.x) + (p.y - q1.y) * (q2.y - q1.y)) / l2;
-    return std::fabs(cross) <= 1e-9 * l2 && t > 1e-9 && t < 1 - 1e-9;
+    return std::fabs(cross) <= width * l2 && t > 1e-9 && t < 1 - 1e-9;
 }
 
 // p lies in the box core of the base's split.
@@ -212,9 +213,11 @@ bool crosses(const Front& w, const Base& s, Point p, bool trial, int i) {
     }
     if (f1.oc == 1 && f2.oc == 1) return true; // both sides nearly parallel to it
     if (!base && runs_into(s, p, n1, n2, q1, q2)) return true;
-    // a front node on a new side, strictly between its ends (each front node
-    // starts a segment): the side would leave a sliver no apex can close
-    if (on_segment(q1, s.A, p) || on_segment(q1, s.B, p)) return true;
+    // a front node on a new side or within a thousandth of its length from
+    // it, strictly between its ends (each front node starts a segment): the
+    // side would leave a sliver thinner than the offset of its segments' test
+    // points, which the front update takes for closed or no apex can close
+    if (on_segment(q1, s.A, p, 1e-3) || on_segment(q1, s.B, p, 1e-3)) return true;
     return trial && on_segment(p, q1, q2);
 }
 

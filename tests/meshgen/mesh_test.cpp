@@ -129,33 +129,35 @@ const std::string examples = PLANEFEM_EXAMPLES;
 
 INSTANTIATE_TEST_SUITE_P(
     Meshgen, MeshgenRefinement,
-    ::testing::Values(Case{"equilateral", (data + "equilateral"), "plate", true, 0},
-                      Case{"patch", (data + "patch"), "plate", true, 0},
-                      Case{"patch_unsmoothed", (data + "patch"), "plate", false, 0},
-                      Case{"patch_me", (data + "patch_me"), "plate", true, 0},
-                      Case{"copied", (data + "copied"), "plate", true, 0},
-                      Case{"rect", (data + "rect"), "plate", true, 1},
-                      Case{"rect_small", (data + "rect_small"), "plate", true, 1},
-                      Case{"cantilever", examples, "cantilever", true, 1},
-                      Case{"corner", examples, "corner", true, 1},
-                      Case{"hole", examples, "hole", true, -1},
-                      // one element of more than 3000 nodes and 5000 triangles, once the
-                      // front's capacities
-                      Case{"fine_element", (data + "fine_element"), "plate", false, -1},
-                      // element 3746 of the plate's seventh cycle: its third triangle is a
-                      // sliver thinner than the offset of its sides' test points
-                      Case{"sliver", (data + "sliver"), "plate", false, -1},
-                      // elements of the stress run whose front reached a node inside a
-                      // new triangle only from its corners: in model units, and only
-                      // once the scaled frame's first advance got that far
-                      Case{"front_corner", (data + "front_corner"), "plate", false, 0},
-                      Case{"front_corner_scaled", (data + "front_corner_scaled"), "plate", false,
-                           1},
-                      // an element of the stress run where a new side passed 5e-10 from a
-                      // front node, leaving a sliver that no apex closes
-                      Case{"front_node_on_side", (data + "front_node_on_side"), "plate", false, 1},
-                      // more than the 70 000 elements that once bounded the generated mesh
-                      Case{"many_elements", (data + "many_elements"), "plate", false, -1}),
+    ::testing::Values(
+        Case{"equilateral", (data + "equilateral"), "plate", true, 0},
+        Case{"patch", (data + "patch"), "plate", true, 0},
+        Case{"patch_unsmoothed", (data + "patch"), "plate", false, 0},
+        Case{"patch_me", (data + "patch_me"), "plate", true, 0},
+        Case{"copied", (data + "copied"), "plate", true, 0},
+        Case{"rect", (data + "rect"), "plate", true, 1},
+        Case{"rect_small", (data + "rect_small"), "plate", true, 1},
+        Case{"cantilever", examples, "cantilever", true, 1},
+        Case{"corner", examples, "corner", true, 1}, Case{"hole", examples, "hole", true, -1},
+        // one element of more than 3000 nodes and 5000 triangles, once the
+        // front's capacities
+        Case{"fine_element", (data + "fine_element"), "plate", false, -1},
+        // element 3746 of the plate's seventh cycle: its third triangle is a
+        // sliver thinner than the offset of its sides' test points
+        Case{"sliver", (data + "sliver"), "plate", false, -1},
+        // elements of the stress run whose front reached a node inside a
+        // new triangle only from its corners: in model units, and only
+        // once the scaled frame's first advance got that far
+        Case{"front_corner", (data + "front_corner"), "plate", false, 0},
+        Case{"front_corner_scaled", (data + "front_corner_scaled"), "plate", false, 1},
+        // elements of the stress run where a new side passed 5e-10 from a
+        // front node, leaving a sliver that no apex closes, and 4e-4 of its
+        // length from one, leaving a sliver that the front update took for
+        // closed
+        Case{"front_node_on_side", (data + "front_node_on_side"), "plate", false, 1},
+        Case{"front_node_near_side", (data + "front_node_near_side"), "plate", false, 0},
+        // more than the 70 000 elements that once bounded the generated mesh
+        Case{"many_elements", (data + "many_elements"), "plate", false, -1}),
     [](const auto& info) { return info.param.name; });
 
 // The 10 x 2 rectangle graded from 0.3 to 0.05: the literal front fails in
