@@ -82,7 +82,6 @@ void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& o
     const Csr& rows = k.csr;
     const std::size_t n = static_cast<std::size_t>(rows.n);
     if (n == 0) return;
-    factorisation_threads();
     Factorisation s;
     lower_half(rows, s);
     // Node g's place q gives its equations 2g (x) and 2g+1 (y) places 2q and
@@ -94,6 +93,7 @@ void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& o
     }
     s.l = cholmod_l_analyze_p(s.a, perm.data(), nullptr, 0, &s.cm);
     check(s, s.l, "the ordering of L");
+    factorisation_threads(s.cm.fl);
     const int factored = cholmod_l_factorize(s.a, s.l, &s.cm);
     if (s.cm.status == CHOLMOD_NOT_POSDEF) {
         // L->minor is the failed column in the factor's order.

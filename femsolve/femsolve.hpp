@@ -114,10 +114,10 @@ void node_order(const model::Model& m, std::vector<long long>& order);
 void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& old_node,
               const std::vector<long long>& order);
 
-// threads.cpp: before the sparse factorisation, CHOLMOD's OpenMP loops run
-// on the calling thread alone and the optimised BLAS (when loaded) takes a
-// fixed count of threads, at most 8.
-void factorisation_threads();
+// threads.cpp: before the sparse factorisation of `flops` floating-point
+// operations, CHOLMOD's OpenMP loops run on the calling thread alone and the
+// optimised BLAS (when loaded) takes one thread for each 10 Gflop, at most 8.
+void factorisation_threads(double flops);
 
 // results.cpp: the checks of the displacements in f, and the element
 // stresses into ste and principal.
