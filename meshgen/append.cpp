@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace meshgen {
@@ -49,35 +50,32 @@ void cell_range(double v, double tol, long long& lo, long long& hi) {
 
 // Slot of cell `key`: where it is held, or the free slot where it goes.
 std::size_t slot_of(const NodeCells& c, std::uint64_t key) {
-    // the finaliser of splitmix64 spreads neighbouring cells over the table
-    std::uint64_t h = key;
-    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
-    h ^= h >> 31;
-    const std::size_t mask = c.last.size() - 1; // a power of two
-    std::size_t s = static_cast<std::size_t>(h) & mask;
-    while (c.last[s] != 0 && c.key[s] != key) s = (s + 1) & mask;
+    // Fibonacci hashing: the top bits of the key times 2^64 / golden ratio
+    const std::size_t mask = c.slot.size() - 1;
+    std::size_t s = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> c.shift);
+    while (c.slot[s].last != 0 && c.slot[s].key != key) s = (s + 1) & mask;
     return s;
 }
 
 // Highest node of cell `key`, 0 when it holds none.
 int last_in(const NodeCells& c, std::uint64_t key) {
     if (c.used == 0) return 0;
-    return c.last[slot_of(c, key)];
+    return c.slot[slot_of(c, key)].last;
 }
 
-// Doubles the slots (1024 at first), the cells kept.
-void widen(NodeCells& c) {
+// Doubles the slots (1024 at first) until they hold `cells` at most a
+// quarter used, the cells kept.
+void widen(NodeCells& c, std::size_t cells) {
     NodeCells w;
-    const std::size_t slots = c.last.empty() ? 1024 : 2 * c.last.size();
-    w.key.assign(slots, 0);
-    w.last.assign(slots, 0);
-    for (std::size_t s = 0; s < c.last.size(); ++s)
-        if (c.last[s] != 0) {
-            std::size_t t = slot_of(w, c.key[s]);
-            w.key[t] = c.key[s];
-            w.last[t] = c.last[s];
-        }
+    std::size_t slots = c.slot.empty() ? 1024 : 2 * c.slot.size();
+    w.shift = c.slot.empty() ? 54 : c.shift - 1;
+    while (slots < 4 * cells) {
+        slots *= 2;
+        --w.shift;
+    }
+    w.slot.assign(slots, CellSlot{});
+    for (const CellSlot& old : c.slot)
+        if (old.last != 0) w.slot[slot_of(w, old.key)] = old;
     w.used = c.used;
     w.before.swap(c.before);
     c = std::move(w);
@@ -85,15 +83,15 @@ void widen(NodeCells& c) {
 
 // Files node n (the highest so far) in cell `key`.
 void file_node(NodeCells& c, std::uint64_t key, int n) {
-    if (2 * (c.used + 1) > c.last.size()) widen(c); // at most half the slots used
+    if (4 * (c.used + 1) > c.slot.size()) widen(c, c.used + 1); // at most a quarter used
     c.before.resize(static_cast<std::size_t>(n), 0);
-    std::size_t s = slot_of(c, key);
-    if (c.last[s] == 0) {
-        c.key[s] = key;
+    CellSlot& s = c.slot[slot_of(c, key)];
+    if (s.last == 0) {
+        s.key = key;
         ++c.used;
     }
-    c.before[n - 1] = c.last[s];
-    c.last[s] = n;
+    c.before[n - 1] = s.last;
+    s.last = n;
 }
 
 // First generated node within tol_st of (x, y) in x and in y, 0 when none.
@@ -126,7 +124,10 @@ void clear_generated(Generated& g) {
     g.mesh.cord.clear();
     g.mesh.z.clear();
     g.mesh.nod.clear();
-    g.cells = NodeCells{};
+    // the slots keep their number, free
+    std::fill(g.cells.slot.begin(), g.cells.slot.end(), CellSlot{});
+    g.cells.before.clear();
+    g.cells.used = 0;
 }
 
 int append_node(Generated& g, double x, double y) {
@@ -140,6 +141,24 @@ int append_node(Generated& g, double x, double y) {
         common::fail(" out of core for cord");
     }
     return ++mesh.nn;
+}
+
+void reserve_mesh(Generated& g, double triangles) {
+    if (!(triangles >= 1)) return;
+    const std::size_t t = static_cast<std::size_t>(std::min(triangles, 1e9));
+    const std::size_t nodes = g.mesh.cord.size() / 2 + t / 2,
+                      elements = g.mesh.nod.size() / model::nod_width + t;
+    try {
+        g.mesh.cord.reserve(2 * nodes);
+        g.mesh.nod.reserve(model::nod_width * elements);
+        if (g.merging) {
+            g.cells.before.reserve(nodes);
+            if (4 * nodes > g.cells.slot.size()) widen(g.cells, nodes);
+        }
+    } catch (const std::bad_alloc&) {
+        // the tables grow as they fill, as far as memory goes
+    } catch (const std::length_error&) {
+    }
 }
 
 void append_element(Generated& g, const int corners[3], int mat) {

@@ -28,6 +28,11 @@ int append_node(Generated& g, double x, double y);
 // ne+1.
 void append_element(Generated& g, const int corners[3], int mat);
 
+// Room in the generated mesh for about `triangles` more triangles and half
+// as many nodes (their cells too), so that its tables are not grown and
+// copied as they fill; nothing is given when memory does not hold it.
+void reserve_mesh(Generated& g, double triangles);
+
 // Forgets the generated mesh's nodes and elements: nn = ne = 0 and empty
 // cord, z, nod and node cells.
 void clear_generated(Generated& g);

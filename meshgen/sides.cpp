@@ -229,16 +229,20 @@ void aow(Front& f, Generated& g, const model::Model& bg, Run& run, int e) {
 
 void bound_send(Generated& g, const model::Model& bg, Run& run) {
     std::vector<int> todo;
-    double triangles = 0; // expected, equilateral at the smallest corner size
+    double triangles = 0; // expected: equilateral at the mean corner size, as check_memory
     for (int e = 0; e < bg.ne; ++e) {
         if (g.vec[e] != 0) continue;
         todo.push_back(e);
         const auto c = model::corners(bg, e);
         Point p[3];
-        for (int j = 0; j < 3; ++j) p[j] = {bg.cord[2 * (c[j] - 1)], bg.cord[2 * (c[j] - 1) + 1]};
-        const double h = min_corner_size(bg, run.hhi, e);
+        double h = 0;
+        for (int j = 0; j < 3; ++j) {
+            p[j] = {bg.cord[2 * (c[j] - 1)], bg.cord[2 * (c[j] - 1) + 1]};
+            h += run.hhi[c[j] - 1] / 3;
+        }
         triangles += std::fabs(area2(p[0], p[1], p[2])) / 2 / (0.4330127018922193 * h * h);
     }
+    reserve_mesh(g, triangles);
     const int workers = worker_count(run, todo.size(), triangles);
     if (workers >= 2) {
         mesh_on_workers(g, bg, run, todo, workers);

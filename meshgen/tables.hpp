@@ -117,11 +117,16 @@ struct Run {
 // The generated nodes by grid cell of the appender's merge (append.cpp): an
 // open-addressed table of the cells that hold nodes, each with the chain of
 // its nodes from the highest number down.
+struct CellSlot {
+    std::uint64_t key = 0; // the cell held here (when last > 0)
+    int last = 0;          // the cell's highest node, 0 a free slot
+};
+
 struct NodeCells {
-    std::vector<std::uint64_t> key; // per slot: the cell held there (when last > 0)
-    std::vector<int> last;          // per slot: the cell's highest node, 0 a free slot
-    std::vector<int> before;        // per node n at n-1: the cell's next lower node, 0 none
-    std::size_t used = 0;           // slots holding a cell
+    std::vector<CellSlot> slot; // a power of two of them, at most a quarter used
+    std::vector<int> before;    // per node n at n-1: the cell's next lower node, 0 none
+    std::size_t used = 0;       // slots holding a cell
+    int shift = 64;             // 64 - log2 of the slots: the hash's top bits index them
 };
 
 // The generated mesh: a model of its own, with the records the background

@@ -173,10 +173,10 @@ struct Crew {
 
 int worker_count(const Run& run, std::size_t elements, double triangles) {
     int n = run.workers;
+    if (n <= 0 && !(triangles >= triangles_alone)) n = 1;
     if (n <= 0) {
         unsigned cores = std::thread::hardware_concurrency();
         n = std::min(most_workers, std::max(1, static_cast<int>(cores)));
-        if (!(triangles >= triangles_alone)) n = 1;
     }
     return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(n), elements));
 }

@@ -1,5 +1,5 @@
 // Phases of a refinement timed in-process: meshing (background copy, side
-// subdivision, advancing front), post-processing (diagonal exchange, the
+// subdivision, advancing front; on 1 to 8 worker threads), post-processing (diagonal exchange, the
 // node-element table, five smoothing passes) and the transfer of restraints
 // and loads, on a 10 x 2 plate of 160 background elements with a uniform
 // size (argument: the size in units of 1e-4). Counters give the mesh size
@@ -101,6 +101,22 @@ void BM_Meshing(benchmark::State& state) {
         state.ResumeTiming();
         mesh(p, g);
     }
+    quality(state, g.mesh);
+}
+
+// Meshing of the plate at size 0.0275 (about 60 000 triangles) on
+// range(0) worker threads: 1 is the loop of one thread.
+void BM_MeshingOnWorkers(benchmark::State& state) {
+    Plate p = background(0.0275);
+    p.run.workers = static_cast<int>(state.range(0));
+    Generated g;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g = Generated{};
+        state.ResumeTiming();
+        mesh(p, g);
+    }
+    state.counters["workers"] = p.run.workers;
     quality(state, g.mesh);
 }
 
@@ -267,6 +283,7 @@ void BM_SearchNodeLiteral(benchmark::State& s) {
 // sizes 0.087, 0.048 and 0.0275: about 6 000, 20 000 and 60 000 triangles
 #define MESHGEN_SIZES ->Arg(870)->Arg(480)->Arg(275)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Meshing) MESHGEN_SIZES;
+BENCHMARK(BM_MeshingOnWorkers)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PostProcessing) MESHGEN_SIZES;
 BENCHMARK(BM_Transfer) MESHGEN_SIZES;
 BENCHMARK(BM_Front) MESHGEN_SIZES;
