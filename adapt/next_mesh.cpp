@@ -9,7 +9,10 @@
 // corners' sizes h: c = sqrt(3)/4, the area of the equilateral triangle of
 // side h, is what meshgen's meshes of a uniform size approach (the quarter
 // plate with a hole, area 99.215: 0.42 h^2 per element at h = 0.1, 0.431 h^2
-// at h = 0.0152 with 996 798 elements). On the examples' cycles the count
+// at h = 0.0152 with 996 798 elements). An element filled with only a few
+// triangles, as one halved by --accuracy, has at least as many as the points
+// its divided sides put on its boundary, less 2, which is more than its area
+// gives when a side's division rounds up. On the examples' cycles the count
 // comes within 9 % of meshgen's.
 #include "adapt.hpp"
 
@@ -42,11 +45,12 @@ void predict_next_mesh(Adapt& a) {
             y[k] = a.m.cord[2 * (c[k] - 1) + 1];
             h[k] = node_size[c[k] - 1];
         }
+        double side[3]; // side k from corner k to corner k + 1
         bool copied = true;
         for (int k = 0; k < 3; ++k) {
             const int l = (k + 1) % 3;
-            const double side = std::hypot(x[l] - x[k], y[l] - y[k]);
-            if (!(0.5 * side < std::min(h[k], h[l]))) copied = false;
+            side[k] = std::hypot(x[l] - x[k], y[l] - y[k]);
+            if (!(0.5 * side[k] < std::min(h[k], h[l]))) copied = false;
         }
         if (copied) {
             total += 1;
@@ -55,7 +59,15 @@ void predict_next_mesh(Adapt& a) {
         }
         const double area =
             std::fabs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2;
-        for (int k = 0; k < 3; ++k) total += area / (area_per_element * h[k] * h[k]) / 3;
+        double by_area = 0;
+        for (int k = 0; k < 3; ++k) by_area += area / (area_per_element * h[k] * h[k]) / 3;
+        // a side of length L is divided into about L / h pieces, h the mean
+        // size of its ends, at least one; b points on the element's boundary
+        // make at least b - 2 triangles
+        double points = 0;
+        for (int k = 0; k < 3; ++k)
+            points += std::max(1.0, std::round(side[k] / ((h[k] + h[(k + 1) % 3]) / 2)));
+        total += std::max(by_area, points - 2);
     }
     a.next_elements = std::llround(total);
 }

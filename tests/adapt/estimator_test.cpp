@@ -439,7 +439,8 @@ TEST(AdaptPartial, NewSizesBeforeOneTooSmallAreWritten) {
 // the diagonal 2.83, area 2 each), given the new sizes: an element is
 // copied when each side is shorter than twice the smaller size at its ends
 // (a node's size the mean of its elements'), and any other gives its area
-// over sqrt(3)/4 h^2, the mean of that count at its corners.
+// over sqrt(3)/4 h^2, the mean of that count at its corners, or, when more,
+// the points its divided sides put on its boundary less 2.
 TEST(AdaptNextMesh, CopiesWhatMeshgenCopiesAndFillsTheRestByArea) {
     const double c = std::sqrt(3.0) / 4;
     struct Case {
@@ -450,7 +451,9 @@ TEST(AdaptNextMesh, CopiesWhatMeshgenCopiesAndFillsTheRestByArea) {
         {10, 10, 2, 2},                              // every side well inside
         {1.5, 1.5, 2, 2},                            // the diagonal 2.83 < 2 x 1.5
         {1.4, 1.4, std::llround(4 / (c * 1.96)), 0}, // the diagonal not: both filled
-        {1, 1, std::llround(4 / c), 0},              // a side of exactly twice the size is filled
+        // a side of exactly twice the size is filled: 2 pieces on each side,
+        // 3 on the diagonal, 7 points and 5 triangles, more than 2 / c
+        {1, 1, 10, 0},
         {0.01, 0.01, std::llround(4 / (c * 1e-4)), 0},
         // nodes 1 and 3 take 5.05, node 2 10 and node 4 0.1: element 1 is
         // copied, element 2 filled by the mean of its corners' counts

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -69,41 +70,40 @@ std::vector<long long> predictions(const std::string& out, std::size_t cycles) {
 
 // The finished cycles of a capped run are those of the uncapped run: rows,
 // folders, convergence points and grids, and nothing of the cycles after.
-void expect_finished(const fs::path& run, const std::vector<Row>& full, std::size_t finished) {
+void expect_finished(const fs::path& run, const std::string& name, const std::vector<Row>& full,
+                     std::size_t finished) {
     std::vector<Row> rows = table_rows(run / "table.txt");
     ASSERT_EQ(rows.size(), finished);
     for (std::size_t k = 0; k < finished; ++k) {
         EXPECT_EQ(rows[k].nodes, full[k].nodes) << "cycle " << k + 1;
         EXPECT_EQ(rows[k].elements, full[k].elements) << "cycle " << k + 1;
         EXPECT_EQ(rows[k].nita, full[k].nita) << "cycle " << k + 1;
-        EXPECT_TRUE(fs::exists(run / ("cycle" + std::to_string(k + 1)) / "holeo.vtu"));
+        EXPECT_TRUE(fs::exists(run / ("cycle" + std::to_string(k + 1)) / (name + "o.vtu")));
     }
     EXPECT_FALSE(fs::exists(run / ("cycle" + std::to_string(finished + 1))));
     std::vector<std::string> points;
     for (const std::string& line : lines_of(read_file(run / "convergence.txt")))
         if (line.rfind('#', 0) != 0) points.push_back(line);
     EXPECT_EQ(points.size(), finished);
-    const std::string pvd = read_file(run / "hole.pvd");
-    EXPECT_NE(pvd.find("cycle" + std::to_string(finished) + "/holeo.vtu"), std::string::npos);
+    const std::string pvd = read_file(run / (name + ".pvd"));
+    EXPECT_NE(pvd.find("cycle" + std::to_string(finished) + "/" + name + "o.vtu"),
+              std::string::npos);
     EXPECT_EQ(pvd.find("cycle" + std::to_string(finished + 1)), std::string::npos) << pvd;
 }
 
-// The hole with hmin 0.02 grows every cycle, and the count adapt predicts of
-// cycle 2's sizes is below the mesh meshgen makes of them. A cap just below
-// cycle 3's prediction stops the run before meshing cycle 3; a cap just
-// below cycle 2's mesh, above its prediction, stops it once cycle 2 is
-// meshed, cycle 2's folder removed; both end with status 0 and the limit
-// named in the last line. Cycle 1's mesh above the cap fails the run.
-TEST(MaxElements, StopsAtTheCycleAboveTheCapWithTheFinishedCyclesKept) {
+// The hole with hmin 0.02 grows every cycle. A cap just below cycle 3's
+// prediction stops the run before meshing cycle 3, status 0 and the limit
+// named in the last line; cycle 1's mesh above the cap fails the run; a cap
+// at the largest count, predicted or meshed, or beyond what bash's
+// arithmetic holds, stops nothing.
+TEST(MaxElements, StopsBeforeACycleWhoseSizesAskForMoreWithTheFinishedCyclesKept) {
     TempDir dir;
     RunResult r = run_cycles(dir, {hole, "3", "0.02"});
     ASSERT_EQ(r.status, 0) << r;
     const std::vector<Row> full = table_rows(dir / "run" / "table.txt");
     ASSERT_EQ(full.size(), 3u) << r;
     const std::vector<long long> predicted = predictions(r.out, 3);
-    ASSERT_GT(predicted[2], full[0].elements) << r;
     ASSERT_GT(predicted[3], full[1].elements) << r;
-    ASSERT_LT(predicted[2], full[1].elements) << r;
 
     const std::string before_3 = std::to_string(predicted[3] - 1);
     r = run_cycles(dir, {"--max-elements", before_3, hole, "3", "0.02"});
@@ -113,18 +113,7 @@ TEST(MaxElements, StopsAtTheCycleAboveTheCapWithTheFinishedCyclesKept) {
                                           std::to_string(predicted[3]) +
                                           " elements, above --max-elements " + before_3)
         << r;
-    expect_finished(dir / "run", full, 2);
-
-    const std::string below_2 = std::to_string(full[1].elements - 1);
-    r = run_cycles(dir, {"--max-elements", "00" + below_2, hole, "3", "0.02"});
-    ASSERT_EQ(r.status, 0) << r;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(lines_of(r.out).back(), "cycle 2 not analysed: its mesh has " +
-                                          std::to_string(full[1].elements) +
-                                          " elements, above --max-elements " + below_2 +
-                                          " (predicted about " + std::to_string(predicted[2]) + ")")
-        << r;
-    expect_finished(dir / "run", full, 1);
+    expect_finished(dir / "run", "hole", full, 2);
 
     const std::string below_1 = std::to_string(full[0].elements - 1);
     r = run_cycles(dir, {"--max-elements", below_1, hole, "3", "0.02"});
@@ -136,13 +125,44 @@ TEST(MaxElements, StopsAtTheCycleAboveTheCapWithTheFinishedCyclesKept) {
 
     // a cap at the largest count, or beyond what bash's arithmetic holds, stops nothing
     for (const std::string& cap :
-         {std::to_string(full[2].elements), std::string("9223372036854775808"),
-          std::string("99999999999999999999999999")}) {
+         {std::to_string(std::max<long long>({full[2].elements, predicted[2], predicted[3]})),
+          std::string("9223372036854775808"), std::string("99999999999999999999999999")}) {
         r = run_cycles(dir, {"--max-elements", cap, hole, "3", "0.02"});
         ASSERT_EQ(r.status, 0) << r;
         EXPECT_EQ(lines_of(r.out).back().rfind("rate:     ", 0), 0u) << r;
         EXPECT_EQ(table_rows(dir / "run" / "table.txt").size(), 3u) << cap;
     }
+}
+
+// The ring sized for an accuracy of 1 %: meshgen makes a few more elements
+// of cycle 3's sizes than adapt predicted. A cap between the two (given
+// with leading zeros) lets cycle 3 be meshed but not analysed: the run
+// stops with status 0, cycle 3's folder removed, and the last line names
+// the mesh, the limit and the prediction.
+TEST(MaxElements, StopsAtAMeshAboveTheCapThatItsPredictionWasNot) {
+    TempDir dir;
+    const std::vector<std::string> args = {"--accuracy", "1", ring, "3", "0.001"};
+    RunResult r = run_cycles(dir, args);
+    ASSERT_EQ(r.status, 0) << r;
+    const std::vector<Row> full = table_rows(dir / "run" / "table.txt");
+    ASSERT_EQ(full.size(), 3u) << r;
+    const std::vector<long long> predicted = predictions(r.out, 3);
+    ASSERT_LT(predicted[3], full[2].elements) << r;
+    ASSERT_LT(predicted[2], full[2].elements - 1) << r;
+    ASSERT_LT(full[1].elements, full[2].elements - 1) << r;
+
+    const std::string below_3 = std::to_string(full[2].elements - 1);
+    std::vector<std::string> capped = {"--max-elements", "00" + below_3};
+    capped.insert(capped.end(), args.begin(), args.end());
+    r = run_cycles(dir, capped);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(lines_of(r.out).back(), "cycle 3 not analysed: its mesh has " +
+                                          std::to_string(full[2].elements) +
+                                          " elements, above --max-elements " + below_3 +
+                                          " (predicted about " + std::to_string(predicted[3]) + ")")
+        << r;
+    expect_finished(dir / "run", "ring", full, 2);
 }
 
 // The count printed before each cycle is meshed is adapt's, and within 10 %

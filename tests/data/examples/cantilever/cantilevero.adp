@@ -8899,7 +8899,7 @@ Node   Avg.Sx       Avg.Sy     Avg.Sxy
 
  magnification factor mag (hmin/he_min) = 1.567109 
 
- next mesh: about 5284 elements, 1556 of the 1952 elements copied unchanged
+ next mesh: about 5350 elements, 1556 of the 1952 elements copied unchanged
 
  elem    hi[]_actual     hi[]  
      1    2.66274e-02    4.17281e-02 

@@ -3201,7 +3201,7 @@ Node   Avg.Sx       Avg.Sy     Avg.Sxy
 
  magnification factor mag (hmin/he_min) = 0.201840 
 
- next mesh: about 1115 elements, 518 of the 694 elements copied unchanged
+ next mesh: about 1177 elements, 518 of the 694 elements copied unchanged
 
  elem    hi[]_actual     hi[]  
      1    2.54769e-01    5.14226e-02 
