@@ -177,18 +177,24 @@ bool parallel_to_both(const Base& s, Point p, Point q1, Point q2) {
     return std::fabs(d1) <= 0.0009 && std::fabs(d2) <= 0.0009;
 }
 
-// Front segment q1 -> q2 (local nodes n1, n2) runs from a corner of the
-// triangle (A, B, p) into it (p a corner where an end is the same point): a
+// Front segment g (local nodes n1 -> n2) runs from a corner of the
+// triangle (A, B, p) to a node that is no corner (p a corner where an end is
+// the same point), into the triangle or with its inner test point in it: a
 // front node inside the triangle, which no new side crosses when the front
-// reaches it only from the corners.
-bool runs_into(const Base& s, Point p, int n1, int n2, Point q1, Point q2) {
-    auto from = [&](int n, Point q, Point o) {
-        if (n == s.a) return into_corner(s.A, s.B, p, o);
-        if (n == s.b) return into_corner(s.B, p, s.A, o);
-        if (q.x == p.x && q.y == p.y) return into_corner(p, s.A, s.B, o);
-        return false;
+// reaches it only from the corners, or a segment just outside a side that
+// the front update would take for closed.
+bool runs_into(const Base& s, Point p, int n1, int n2, const FrontSide& g) {
+    auto corner = [&](int n, Point q) {
+        return n == s.a || n == s.b || (q.x == p.x && q.y == p.y);
     };
-    return from(n1, q1, q2) || from(n2, q2, q1);
+    const bool c1 = corner(n1, g.p), c2 = corner(n2, g.q);
+    if (c1 == c2) return false; // a side of the triangle, or clear of its corners
+    const Point o = c1 ? g.q : g.p;
+    const int n = c1 ? n1 : n2;
+    const bool into = n == s.a   ? into_corner(s.A, s.B, p, o)
+                      : n == s.b ? into_corner(s.B, p, s.A, o)
+                                 : into_corner(p, s.A, s.B, o);
+    return into || in_closed_triangle(s.A, s.B, p, g.in);
 }
 
 // The conflict test of the triangle (A, B, p) against front segment i
@@ -212,7 +218,7 @@ bool crosses(const Front& w, const Base& s, Point p, bool trial, int i) {
         return true; // the apex lies on the line of the base
     }
     if (f1.oc == 1 && f2.oc == 1) return true; // both sides nearly parallel to it
-    if (!base && runs_into(s, p, n1, n2, q1, q2)) return true;
+    if (!base && runs_into(s, p, n1, n2, w.segx[i])) return true;
     // a front node on a new side or within a thousandth of its length from
     // it, strictly between its ends (each front node starts a segment): the
     // side would leave a sliver thinner than the offset of its segments' test

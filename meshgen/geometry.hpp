@@ -115,6 +115,20 @@ inline bool into_corner(Point c, Point u, Point v, Point o) {
            ox * vy - oy * vx > 1e-9 * (std::fabs(vx) + std::fabs(vy)) * no;
 }
 
+// p lies in the closed triangle t0 t1 t2 as the front update tests a
+// segment's inner test point: its area coordinates, each within 1e-10 of 0
+// or 1 taken as that, all in [0, 1].
+inline bool in_closed_triangle(Point t0, Point t1, Point t2, Point p) {
+    double l[3];
+    areacord(t0, t1, t2, p, l);
+    for (double c : l) {
+        if (std::fabs(c) <= 1e-10) c = 0;
+        if (std::fabs(c - 1) <= 1e-10) c = 1;
+        if (c < 0 || c > 1) return false;
+    }
+    return true;
+}
+
 // Coordinates of node n (from 1) of a model (the background or the generated mesh).
 inline Point nodecord(const model::Model& m, int n) {
     return {m.cord[2 * (n - 1)], m.cord[2 * (n - 1) + 1]};

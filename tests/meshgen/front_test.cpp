@@ -224,6 +224,29 @@ TEST(MeshgenConflict, FrontRunningIntoTheTriangleFromItsCornersIsInTheWay) {
     EXPECT_EQ(inter(m, s, {0.5, 1}, false), -1);
 }
 
+// A front segment from the apex just outside a new side (0.12 degrees; the
+// element of the stress run, seed 2, mesh 33, in its scaled frame), so that
+// its inner test point falls in the triangle and the front update would take
+// it for closed: the apex is not admissible; 0.01 farther out it is.
+TEST(MeshgenConflict, FrontSegmentWhoseTestPointFallsInTheTriangleIsInTheWay) {
+    Front m;
+    // front 1 -> 2 -> 3 -> 4 -> 1 (local nodes 47, 51, 9, 53 of the element)
+    const Point n53{5.6165525003005996, 1.1180011892987711};
+    m.seg = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    m.nsgt = 4;
+    for (double out : {0.0, 0.01}) {
+        // node 4 moved out by `out` across the side 3 -> 1
+        m.cordx = {5.1047623855214228,  1.8493323310385612, 4.7004463087453496,
+                   0.97811811775556001, 6.3806741778362071, 0.014977960462357533,
+                   n53.x + out * 0.821, n53.y + out * 0.571};
+        measure_front(m);
+        Base s = perpcord(m, 1, 2, 1.2);
+        const Point p = local(m, 3);
+        EXPECT_EQ(in_closed_triangle(s.A, s.B, p, m.segx[2].in), out == 0) << out;
+        EXPECT_EQ(inter(m, s, p, false), out == 0 ? 1 : -1) << out; // listed node 3
+    }
+}
+
 // A front node on a new side, strictly between its ends, or within a
 // thousandth of the side's length from it: the side would leave a sliver of
 // that height on the front, thinner than the offset of the test points of

@@ -220,13 +220,20 @@ inline int inter(const Front& w, const meshgen::Base& s, Point p, bool trial) {
             return 1;
         }
         if (f1.oc == 1 && f2.oc == 1) return 1;
-        // a segment from a corner of the triangle (A, B, p) into it
+        // a segment from a corner of the triangle (A, B, p) to a node that is
+        // no corner, into the triangle or with its inner test point in it
+        auto corner = [&](int n, Point q) {
+            return n == s.a || n == s.b || (q.x == p.x && q.y == p.y);
+        };
         auto into = [&](int n, Point q, Point o) {
             return (n == s.a && meshgen::into_corner(s.A, s.B, p, o)) ||
                    (n == s.b && meshgen::into_corner(s.B, p, s.A, o)) ||
                    (q.x == p.x && q.y == p.y && meshgen::into_corner(p, s.A, s.B, o));
         };
-        if (!base && (into(n1, q1, q2) || into(n2, q2, q1))) return 1;
+        if (!base && corner(n1, q1) != corner(n2, q2) &&
+            (into(n1, q1, q2) || into(n2, q2, q1) ||
+             meshgen::in_closed_triangle(s.A, s.B, p, meshgen::incord(q1, q2))))
+            return 1;
         // q1 within a thousandth of a new side's length from it, strictly
         // between its ends (relative 1e-9)
         for (Point c : {s.A, s.B}) {

@@ -156,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         // closed
         Case{"front_node_on_side", (data + "front_node_on_side"), "plate", false, 1},
         Case{"front_node_near_side", (data + "front_node_near_side"), "plate", false, 0},
+        // an element of the stress run where a front segment from the apex ran 0.12 degrees
+        // outside a new side, its test point in the triangle
+        Case{"front_test_point", (data + "front_test_point"), "plate", false, 1},
         // more than the 70 000 elements that once bounded the generated mesh
         Case{"many_elements", (data + "many_elements"), "plate", false, -1}),
     [](const auto& info) { return info.param.name; });
