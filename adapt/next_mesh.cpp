@@ -69,7 +69,7 @@ void predict_next_mesh(Adapt& a) {
             points += std::max(1.0, std::round(side[k] / ((h[k] + h[(k + 1) % 3]) / 2)));
         total += std::max(by_area, points - 2);
     }
-    a.next_elements = std::llround(total);
+    a.next_elements = std::llround(std::min(total, 9e18)); // within a long long
 }
 
 } // namespace adapt
