@@ -75,11 +75,13 @@ bool candidates(Front& w, const Base& s, bool limited, Candidates& list) {
 // p lies on segment q1 q2 strictly between its ends (relative 1e-9), within
 // `width` of its length from it.
 bool on_segment(Point p, Point q1, Point q2, double width = 1e-9) {
-    double l2 = (q2.x - q1.x) * (q2.x - q1.x) + (q2.y - q1.y) * (q2.y - q1.y);
+    const double dx = q2.x - q1.x, dy = q2.y - q1.y;
+    const double l2 = dx * dx + dy * dy;
     if (!(l2 > 0)) return false;
-    double cross = (q2.x - q1.x) * (p.y - q1.y) - (q2.y - q1.y) * (p.x - q1.x);
-    double t = ((p.x - q1.x) * (q2.x - q1.x) + (p.y - q1.y) * (q2.y - q1.y)) / l2;
-    return std::fabs(cross) <= width * l2 && t > 1e-9 && t < 1 - 1e-9;
+    const double cross = dx * (p.y - q1.y) - dy * (p.x - q1.x);
+    if (!(std::fabs(cross) <= width * l2)) return false; // off the line: no need for t
+    const double t = ((p.x - q1.x) * dx + (p.y - q1.y) * dy) / l2;
+    return t > 1e-9 && t < 1 - 1e-9;
 }
 
 // p lies in the box core of the base's split.
@@ -183,7 +185,7 @@ bool parallel_to_both(const Base& s, Point p, Point q1, Point q2) {
 // front node inside the triangle, which no new side crosses when the front
 // reaches it only from the corners, or a segment just outside a side that
 // the front update would take for closed.
-bool runs_into(const Base& s, Point p, int n1, int n2, const FrontSide& g) {
+bool runs_into(const Base& s, Point p, int n1, int n2, const FrontSide& g, bool ccw) {
     auto corner = [&](int n, Point q) {
         return n == s.a || n == s.b || (q.x == p.x && q.y == p.y);
     };
@@ -191,15 +193,28 @@ bool runs_into(const Base& s, Point p, int n1, int n2, const FrontSide& g) {
     if (c1 == c2) return false; // a side of the triangle, or clear of its corners
     const Point o = c1 ? g.q : g.p;
     const int n = c1 ? n1 : n2;
-    const bool into = n == s.a   ? into_corner(s.A, s.B, p, o)
-                      : n == s.b ? into_corner(s.B, p, s.A, o)
-                                 : into_corner(p, s.A, s.B, o);
-    return into || in_closed_triangle(s.A, s.B, p, g.in);
+    const int into = n == s.a   ? into_corner(s.A, s.B, p, o)
+                     : n == s.b ? into_corner(s.B, p, s.A, o)
+                                : into_corner(p, s.A, s.B, o);
+    // the test point lies 0.002 of the segment's half length off it, so in a
+    // counterclockwise triangle only where the segment runs near its angle
+    return into == 2 || ((into == 1 || !ccw) && in_closed_triangle(s.A, s.B, p, g.in));
 }
+
+// The new sides A -> p and B -> p of a conflict test: their vectors and
+// squared lengths, taken once for every segment.
+struct NewSides {
+    double ax, ay, la; // p - A, |p - A|^2
+    double bx, by, lb; // p - B, |p - B|^2
+    bool ccw;          // the triangle (A, B, p) is counterclockwise
+    NewSides(const Base& s, Point p)
+        : ax(p.x - s.A.x), ay(p.y - s.A.y), la(ax * ax + ay * ay), bx(p.x - s.B.x), by(p.y - s.B.y),
+          lb(bx * bx + by * by), ccw(area2(s.A, s.B, p) > 0) {}
+};
 
 // The conflict test of the triangle (A, B, p) against front segment i
 // that is not clear of the new sides' box.
-bool crosses(const Front& w, const Base& s, Point p, bool trial, int i) {
+bool crosses(const Front& w, const Base& s, Point p, bool trial, const NewSides& t, int i) {
     const double tmax = trial ? 1.0 : 0.999;
     const Point q1 = w.segx[i].p, q2 = w.segx[i].q;
     const int n1 = w.seg[i][0], n2 = w.seg[i][1];
@@ -218,22 +233,27 @@ bool crosses(const Front& w, const Base& s, Point p, bool trial, int i) {
         return true; // the apex lies on the line of the base
     }
     if (f1.oc == 1 && f2.oc == 1) return true; // both sides nearly parallel to it
-    if (!base && runs_into(s, p, n1, n2, w.segx[i])) return true;
+    if (!base && runs_into(s, p, n1, n2, w.segx[i], t.ccw)) return true;
     // a front node on a new side or within a thousandth of its length from
     // it, strictly between its ends (each front node starts a segment): the
     // side would leave a sliver thinner than the offset of its segments' test
-    // points, which the front update takes for closed or no apex can close
-    if (on_segment(q1, s.A, p, 1e-3) || on_segment(q1, s.B, p, 1e-3)) return true;
+    // points, which the front update takes for closed or no apex can close;
+    // of the most, far from the lines of both sides, t is not needed
+    const double ca = t.ax * (q1.y - s.A.y) - t.ay * (q1.x - s.A.x);
+    if (std::fabs(ca) <= 1e-3 * t.la && on_segment(q1, s.A, p, 1e-3)) return true;
+    const double cb = t.bx * (q1.y - s.B.y) - t.by * (q1.x - s.B.x);
+    if (std::fabs(cb) <= 1e-3 * t.lb && on_segment(q1, s.B, p, 1e-3)) return true;
     return trial && on_segment(p, q1, q2);
 }
 
 // The conflict test of the triangle (A, B, p) against front segment i.
-inline bool conflicts(const Front& w, const Base& s, Point p, bool trial, const Box& sides, int i) {
+inline bool conflicts(const Front& w, const Base& s, Point p, bool trial, const Box& sides,
+                      const NewSides& t, int i) {
     const FrontSide& g = w.segx[i];
     // Clear of the new sides (so not the base), the segment is in their way
     // only when nearly parallel to both, as the classifier measures it.
     if (sides.clear_of(g.p, g.q)) return parallel_to_both(s, p, g.p, g.q);
-    return crosses(w, s, p, trial, i);
+    return crosses(w, s, p, trial, t, i);
 }
 
 } // namespace
@@ -260,6 +280,7 @@ int pt_dist(const Front& w, const Base& s, Point q) {
 // alone, then the near ones.
 int inter(const Front& w, const Base& s, Point p, bool trial) {
     const Box sides(s.A, s.B, p);
+    const NewSides t(s, p);
     if (in_core(s, p)) {
         // A segment nearly parallel to both new sides is short: with
         // U1 = p - A, U2 = p - B, its W = (U1 x W U2 - U2 x W U1) / (U1 x U2),
@@ -275,11 +296,11 @@ int inter(const Front& w, const Base& s, Point p, bool trial) {
             if (!(g.sq > longest) && parallel_to_both(s, p, g.p, g.q)) return 1;
         }
         for (int k = 0; k < w.nnear; ++k)
-            if (conflicts(w, s, p, trial, sides, w.near_seg[k])) return 1;
+            if (conflicts(w, s, p, trial, sides, t, w.near_seg[k])) return 1;
         return -1;
     }
     for (int i = 0; i < w.nsgt; ++i)
-        if (conflicts(w, s, p, trial, sides, i)) return 1;
+        if (conflicts(w, s, p, trial, sides, t, i)) return 1;
     return -1;
 }
 

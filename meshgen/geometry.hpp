@@ -104,15 +104,19 @@ inline double area2(Point p0, Point p1, Point p2) {
     return (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
 }
 
-// From corner c of the counterclockwise triangle (c, u, v), o lies strictly
-// inside the triangle's angle at c: o - c is to the left of u - c and to the
-// right of v - c, by sines above 1e-9 (of the 1-norms, so never at c itself).
-inline bool into_corner(Point c, Point u, Point v, Point o) {
+// From corner c of the counterclockwise triangle (c, u, v), where o lies
+// about the triangle's angle at c: 2 strictly inside it (o - c to the left
+// of u - c and to the right of v - c, by sines above 1e-9 of the 1-norms, so
+// never at c itself), 1 outside it but within sines of 3e-3 of it (where a
+// point a sine of 2e-3 off the direction of o - c may lie inside), 0 beyond.
+inline int into_corner(Point c, Point u, Point v, Point o) {
     const double ox = o.x - c.x, oy = o.y - c.y, ux = u.x - c.x, uy = u.y - c.y;
     const double vx = v.x - c.x, vy = v.y - c.y;
     const double no = std::fabs(ox) + std::fabs(oy);
-    return ux * oy - uy * ox > 1e-9 * (std::fabs(ux) + std::fabs(uy)) * no &&
-           ox * vy - oy * vx > 1e-9 * (std::fabs(vx) + std::fabs(vy)) * no;
+    const double cu = ux * oy - uy * ox, nu = (std::fabs(ux) + std::fabs(uy)) * no;
+    const double cv = ox * vy - oy * vx, nv = (std::fabs(vx) + std::fabs(vy)) * no;
+    if (cu > 1e-9 * nu && cv > 1e-9 * nv) return 2;
+    return cu > -3e-3 * nu && cv > -3e-3 * nv ? 1 : 0;
 }
 
 // p lies in the closed triangle t0 t1 t2 as the front update tests a

@@ -226,9 +226,9 @@ inline int inter(const Front& w, const meshgen::Base& s, Point p, bool trial) {
             return n == s.a || n == s.b || (q.x == p.x && q.y == p.y);
         };
         auto into = [&](int n, Point q, Point o) {
-            return (n == s.a && meshgen::into_corner(s.A, s.B, p, o)) ||
-                   (n == s.b && meshgen::into_corner(s.B, p, s.A, o)) ||
-                   (q.x == p.x && q.y == p.y && meshgen::into_corner(p, s.A, s.B, o));
+            return (n == s.a && meshgen::into_corner(s.A, s.B, p, o) == 2) ||
+                   (n == s.b && meshgen::into_corner(s.B, p, s.A, o) == 2) ||
+                   (q.x == p.x && q.y == p.y && meshgen::into_corner(p, s.A, s.B, o) == 2);
         };
         if (!base && corner(n1, q1) != corner(n2, q2) &&
             (into(n1, q1, q2) || into(n2, q2, q1) ||
