@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -103,8 +104,12 @@ void mesh_one(Worker& w, const Shared& s, int e, Meshed& r) {
         rec.mesh.nod.clear();
         rec.retries = rec.strict_retries = 0;
         aow(w.f, rec, s.bg, w.run, e);
-        r.cord.assign(rec.mesh.cord.begin(), rec.mesh.cord.end());
-        r.nod.assign(rec.mesh.nod.begin(), rec.mesh.nod.end());
+        try {
+            r.cord.assign(rec.mesh.cord.begin(), rec.mesh.cord.end());
+            r.nod.assign(rec.mesh.nod.begin(), rec.mesh.nod.end());
+        } catch (const std::bad_alloc&) {
+            common::fail(" out of core for cord"); // as the appender, had it come so far
+        }
         r.retries = rec.retries;
         r.strict_retries = rec.strict_retries;
     } catch (...) {
