@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
 
 using namespace meshgen;
 
@@ -96,6 +98,50 @@ TEST(MeshgenIncord, MidpointMovedLeftByAThousandth) {
     Point p = incord({0, 0}, {2, 0});
     EXPECT_DOUBLE_EQ(p.x, 1);
     EXPECT_DOUBLE_EQ(p.y, 0.002);
+}
+
+// The angle at corner (0,0) of the triangle (0,0), (1,0), (0,1): inside,
+// near it outside (sines within 3e-3) and beyond.
+TEST(MeshgenIntoCorner, InsideNearAndBeyondTheAngle) {
+    const Point c{0, 0}, u{1, 0}, v{0, 1};
+    struct Case {
+        Point o;
+        int reach;
+    };
+    for (const Case& k : {Case{{1, 1}, 2}, Case{{0.3, 1e-6}, 2}, Case{{2, 0}, 1}, Case{{0, 2}, 1},
+                          Case{{1, -1e-3}, 1}, Case{{-1e-3, 1}, 1}, Case{{1, -1e-2}, 0},
+                          Case{{-1, -1}, 0}, Case{{-1, 1}, 0}, Case{{0, 0}, 0}})
+        EXPECT_EQ(into_corner(c, u, v, k.o), k.reach) << k.o.x << " " << k.o.y;
+}
+
+// A segment from a corner of a counterclockwise triangle whose inner test
+// point lies in the triangle runs inside or near its angle there, as the
+// conflict test relies on in testing the point only then: random triangles
+// and segments about the sides' directions, either way round.
+TEST(MeshgenIntoCorner, TestPointInTheTriangleOnlyNearTheAngle) {
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> r(-1, 1);
+    int inside = 0;
+    for (int k = 0; k < 200000; ++k) {
+        Point t[3] = {{r(rng), r(rng)}, {r(rng), r(rng)}, {r(rng), r(rng)}};
+        if (area2(t[0], t[1], t[2]) < 0) std::swap(t[1], t[2]);
+        if (!(area2(t[0], t[1], t[2]) > 1e-3)) continue;
+        const int j = static_cast<int>(rng() % 3);
+        const Point c = t[j], u = t[(j + 1) % 3], v = t[(j + 2) % 3];
+        // about the direction of a side, turned by up to 0.01 and scaled
+        const Point side = rng() % 2 ? u : v;
+        const double turn = 0.01 * r(rng), scale = 0.1 + 2 * std::fabs(r(rng));
+        const double dx = side.x - c.x, dy = side.y - c.y;
+        const Point o{c.x + scale * (dx * std::cos(turn) - dy * std::sin(turn)),
+                      c.y + scale * (dx * std::sin(turn) + dy * std::cos(turn))};
+        for (bool out : {true, false}) {
+            const Point in = out ? incord(c, o) : incord(o, c);
+            if (!in_closed_triangle(t[0], t[1], t[2], in)) continue;
+            ++inside;
+            EXPECT_GE(into_corner(c, u, v, o), 1) << k;
+        }
+    }
+    EXPECT_GT(inside, 1000); // the cases are there
 }
 
 TEST(MeshgenMaxlen, FirstOfEqualMaximaWins) {
