@@ -54,8 +54,10 @@ def read_mesh(path):
     for l in lines[4:4 + nn]:
         f = l.split()
         xy[int(f[0])] = (float(f[1]), float(f[2]))
-    # corners at the layout's fixed columns: five-digit numbers run together
-    tri = [[int(l[5 * j:5 * j + 5]) for j in (1, 2, 3)] for l in lines[4 + nn:4 + nn + ne]]
+    # corners at the layout's fixed columns: five-digit numbers run together,
+    # ten-digit ones in the wide layout (told by its counts line of 110 columns)
+    w = 10 if len(lines[2].rstrip("\r")) >= 110 else 5
+    tri = [[int(l[w * j:w * j + w]) for j in (1, 2, 3)] for l in lines[4 + nn:4 + nn + ne]]
     return xy, tri
 
 
