@@ -7,7 +7,10 @@
 
 #include <cholmod.h>
 
+#include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace femsolve {
@@ -75,6 +78,35 @@ void lower_half(const Csr& k, Factorisation& s) {
     p[n] = static_cast<SuiteSparse_long>(at);
 }
 
+// Doubles of L a thread touches at least, and the threads at most.
+constexpr std::size_t touch_piece = std::size_t{1} << 20;
+constexpr std::size_t most_touching = 8;
+
+// L's values allocated (its pattern made numeric) and their pages touched on
+// several threads at once: the factorisation clears each supernode before
+// it sums into it, and the memory's first touch, one page fault at a time,
+// was a fifth of the factorisation on one thread (1.1 GB at a million
+// elements). The values written are cleared again by the factorisation.
+void touch_factor(Factorisation& s) {
+    const int made = cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, s.l, &s.cm);
+    check(s, made ? s.l : nullptr, "L");
+    double* x = static_cast<double*>(s.l->x);
+    const std::size_t size = s.l->xsize;
+    const std::size_t pieces = std::clamp<std::size_t>(size / touch_piece, 1, most_touching);
+    auto touch = [=](std::size_t q) {
+        std::fill(x + size * q / pieces, x + size * (q + 1) / pieces, 0.0);
+    };
+    std::vector<std::jthread> threads;
+    for (std::size_t q = 1; q < pieces; ++q) {
+        try {
+            threads.emplace_back(touch, q);
+        } catch (const std::system_error&) { // no thread to be had: this one touches it
+            touch(q);
+        }
+    }
+    touch(0);
+}
+
 } // namespace
 
 void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& old_node,
@@ -94,6 +126,7 @@ void cholesky(const Matrix& k, std::vector<double>& f, const std::vector<int>& o
     s.l = cholmod_l_analyze_p(s.a, perm.data(), nullptr, 0, &s.cm);
     check(s, s.l, "the ordering of L");
     factorisation_threads(s.cm.fl);
+    touch_factor(s);
     const int factored = cholmod_l_factorize(s.a, s.l, &s.cm);
     if (s.cm.status == CHOLMOD_NOT_POSDEF) {
         // L->minor is the failed column in the factor's order.
