@@ -1,4 +1,5 @@
-// The analysis sequence: loads, assembly, restraints, solution, stresses.
+// The analysis sequence: arrays, loads, assembly, restraints, solution,
+// stresses.
 #include "femsolve.hpp"
 
 #include <exception>
@@ -36,40 +37,46 @@ void assemble(Fem& fem) {
 }
 
 // The sparse factor's node order, found from the elements on a thread of its
-// own while the stiffness is assembled (here, without a thread); its failure
-// is the run's once the assembly is done.
-void assemble_and_order(Fem& fem, std::vector<long long>& order) {
-    std::exception_ptr failed;
-    std::jthread ordering;
+// own while the arrays are allocated and the stiffness assembled (by the
+// caller's thread when no thread is to be had).
+struct Ordering {
+    std::vector<long long> order; // node_order's
+    std::exception_ptr failed;    // its failure, the run's once it is waited for
+    std::jthread worker;
+};
+
+void start(Ordering& o, const model::Model& m) {
     try {
-        ordering = std::jthread([&] {
+        o.worker = std::jthread([&o, &m] {
             try {
-                node_order(fem.model, order);
+                node_order(m, o.order);
             } catch (...) {
-                failed = std::current_exception();
+                o.failed = std::current_exception();
             }
         });
     } catch (const std::system_error&) {
-        node_order(fem.model, order);
+        node_order(m, o.order);
     }
-    assemble(fem);
-    if (ordering.joinable()) ordering.join();
-    if (failed) std::rethrow_exception(failed);
+}
+
+const std::vector<long long>& finished(Ordering& o) {
+    if (o.worker.joinable()) o.worker.join();
+    if (o.failed) std::rethrow_exception(o.failed);
+    return o.order;
 }
 
 void elem(Fem& fem) {
+    Ordering ordering;
+    if (solver_form(fem.gauss) == Form::sparse) start(ordering, fem.model);
+    allocate_analysis(fem);
     std::fprintf(fem.out, "\n F E analysis started with node = %d and elements = %d\n",
                  fem.model.nn, fem.model.ne);
-    std::vector<long long> order; // the sparse factor's node order
-    if (fem.k.form == Form::sparse)
-        assemble_and_order(fem, order);
-    else
-        assemble(fem);
+    assemble(fem);
     std::fprintf(fem.out, "\n \n Solving stiffness matrix \n \n \n");
     if (fem.k.form == Form::band)
         gauss_el(fem.k, fem.f, fem.old_node);
     else if (fem.k.form == Form::sparse)
-        cholesky(fem.k, fem.f, fem.old_node, order);
+        cholesky(fem.k, fem.f, fem.old_node, finished(ordering));
     else
         fem.iter = jcclib(fem.k, fem.f, fem.out);
     check_displacements(fem);

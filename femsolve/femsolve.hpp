@@ -173,7 +173,8 @@ int jcclib(const Matrix& k, std::vector<double>& f, std::FILE* out);
 // solver, f, s, principal, and ste when not yet allocated), zero-filled, for
 // the model's numbering; the stiffness and load vector assembled into them
 // with the restraints applied (assemble, once after allocate_analysis); the
-// analysis sequence up to the stresses (elem).
+// analysis sequence from the arrays up to the stresses (elem), the sparse
+// factor's node order found on a thread of its own meanwhile.
 void allocate_analysis(Fem& fem);
 void assemble(Fem& fem);
 void elem(Fem& fem);

@@ -52,7 +52,6 @@ void steps(Fem& fem, int argc, const char* const* argv) {
     // as analysed formatted meanwhile.
     RenumberedFile renumbered_file;
     renumbered_file.start(fem.model);
-    allocate_analysis(fem);
     elem(fem);
     // 8. The listing's tables and the stress file, then the timing lines.
     write_results(fem);
