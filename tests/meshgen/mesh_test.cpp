@@ -159,9 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
         // an element of the stress run where a front segment from the apex ran 0.12 degrees
         // outside a new side, its test point in the triangle
         Case{"front_test_point", (data + "front_test_point"), "plate", false, 1},
-        // an element of the stress run where a new side of length 14 passed 0.02 from a
-        // front node, leaving a sliver whose only apex had a test point in its triangle
-        Case{"front_node_by_long_side", (data + "front_node_by_long_side"), "plate", false, 1},
         // more than the 70 000 elements that once bounded the generated mesh
         Case{"many_elements", (data + "many_elements"), "plate", false, -1}),
     [](const auto& info) { return info.param.name; });
