@@ -70,14 +70,21 @@ inline void touch_pages(void* data, std::size_t bytes) {
     for (std::thread& t : threads) t.join();
 }
 
+// Fails with " out of core for <name>: ... need ... GB, this machine has ..."
+// when n entries of `bytes` each are more than the machine's memory.
+inline void check_fits(long long n, std::size_t bytes, const char* name) {
+    const long long memory = machine_memory();
+    if (memory > 0 && n > memory / static_cast<long long>(bytes))
+        fail(" out of core for %s: %lld entries need %.1f GB, this machine has %.1f GB", name, n,
+             static_cast<double>(n) * static_cast<double>(bytes) / 1e9,
+             static_cast<double>(memory) / 1e9);
+}
+
 // Sets v to n zero-filled entries or fails with " out of core for <name>"; a
 // table larger than the machine's memory (the band of a badly numbered mesh)
 // is refused before it is asked for, naming the memory it needs.
 template <class T> void alloc_array(std::vector<T>& v, long long n, const char* name) {
-    const long long memory = machine_memory();
-    if (memory > 0 && n > memory / static_cast<long long>(sizeof(T)))
-        fail(" out of core for %s: %lld entries need %.1f GB, this machine has %.1f GB", name, n,
-             static_cast<double>(n) * sizeof(T) / 1e9, static_cast<double>(memory) / 1e9);
+    check_fits(n, sizeof(T), name);
     try {
         const std::size_t count = static_cast<std::size_t>(n);
         if (count * sizeof(T) >= huge_array_bytes && v.capacity() < count) {

@@ -5,6 +5,8 @@
 // needed.
 #include "femsolve.hpp"
 
+#include "common/alloc.hpp"
+
 #include <cholmod.h>
 
 #include <algorithm>
@@ -88,6 +90,10 @@ constexpr std::size_t most_touching = 8;
 // was a fifth of the factorisation on one thread (1.1 GB at a million
 // elements). The values written are cleared again by the factorisation.
 void touch_factor(Factorisation& s) {
+    // the values the ordering asks for, refused before they are asked for
+    // when they are more than the machine holds
+    common::check_fits(static_cast<long long>(std::max<double>(s.l->xsize, s.cm.lnz)),
+                       sizeof(double), "L");
     const int made = cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, s.l, &s.cm);
     check(s, made ? s.l : nullptr, "L");
     double* x = static_cast<double*>(s.l->x);
