@@ -88,16 +88,18 @@ char* justify(char* at, char* end, int width) {
     return at + width;
 }
 
-// %d, %e and %f without flags are the text of to_chars right-justified in
-// the field: to_chars writes a '-' for every negative value (-0.0 included)
-// and, for scientific, an exponent of at least two digits, as printf does.
+// %d, %e, %f and %g without flags are the text of to_chars right-justified
+// in the field: to_chars writes a '-' for every negative value (-0.0
+// included), for scientific an exponent of at least two digits, and for
+// general with a precision the form printf's %g chooses, as printf does.
 void convert_one(Sink& sink, const char* format, const Field& f, const FormatArg& a) {
     if (!f.flags && f.width <= Sink::max_width && f.precision <= Sink::max_precision) {
-        const bool real = (f.conv == 'e' || f.conv == 'f') && std::isfinite(a.r);
+        const bool real = (f.conv == 'e' || f.conv == 'f' || f.conv == 'g') && std::isfinite(a.r);
         if ((f.conv == 'd' && f.precision < 0) || real) {
             char* at = sink.reserve();
-            const auto form =
-                f.conv == 'e' ? std::chars_format::scientific : std::chars_format::fixed;
+            const auto form = f.conv == 'e'   ? std::chars_format::scientific
+                              : f.conv == 'g' ? std::chars_format::general
+                                              : std::chars_format::fixed;
             const auto r = real ? std::to_chars(at, at + Sink::room, a.r, form,
                                                 f.precision < 0 ? 6 : f.precision)
                                 : std::to_chars(at, at + Sink::room, a.i);

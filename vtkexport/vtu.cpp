@@ -4,6 +4,7 @@
 #include "vtkexport.hpp"
 
 #include "common/error.hpp"
+#include "common/rows.hpp"
 
 #include <cstdio>
 #include <span>
@@ -13,7 +14,13 @@ namespace vtkexport {
 
 namespace {
 
-// One ASCII data array, six values to a line.
+// Lines of `per` values each for count values, the last one shorter.
+long long lines_of(std::size_t count, std::size_t per) {
+    return static_cast<long long>((count + per - 1) / per);
+}
+
+// One ASCII data array, six values to a line (the lines formatted on several
+// cores at once: common::write_rows).
 void write_array(std::FILE* f, const char* type, const char* name, int components,
                  const std::vector<double>& values, std::size_t stride, std::size_t first,
                  std::size_t count) {
@@ -21,9 +28,12 @@ void write_array(std::FILE* f, const char* type, const char* name, int component
                  "        <DataArray type=\"%s\" Name=\"%s\" NumberOfComponents=\"%d\" "
                  "format=\"ascii\">\n",
                  type, name, components);
-    for (std::size_t k = 0; k < count; ++k)
-        std::fprintf(f, "%s%.9g%s", k % 6 == 0 ? "          " : " ", values[k * stride + first],
-                     k % 6 == 5 || k + 1 == count ? "\n" : "");
+    common::write_rows(f, lines_of(count, 6), [&](common::Table& t, long long line) {
+        const std::size_t from = static_cast<std::size_t>(line) * 6;
+        for (std::size_t k = from; k < count && k < from + 6; ++k)
+            t.print("%s%.9g%s", k == from ? "          " : " ", values[k * stride + first],
+                    k % 6 == 5 || k + 1 == count ? "\n" : "");
+    });
     std::fprintf(f, "        </DataArray>\n");
 }
 
@@ -34,9 +44,12 @@ void write_ints(std::FILE* f, const char* name, std::span<const int> values) {
                  "        <DataArray type=\"Int32\" Name=\"%s\" NumberOfComponents=\"1\" "
                  "format=\"ascii\">\n",
                  name);
-    for (std::size_t k = 0; k < count; ++k)
-        std::fprintf(f, "%s%d%s", k % 12 == 0 ? "          " : " ", values[k],
-                     k % 12 == 11 || k + 1 == count ? "\n" : "");
+    common::write_rows(f, lines_of(count, 12), [&](common::Table& t, long long line) {
+        const std::size_t from = static_cast<std::size_t>(line) * 12;
+        for (std::size_t k = from; k < count && k < from + 12; ++k)
+            t.print("%s%d%s", k == from ? "          " : " ", values[k],
+                    k % 12 == 11 || k + 1 == count ? "\n" : "");
+    });
     std::fprintf(f, "        </DataArray>\n");
 }
 
@@ -47,8 +60,9 @@ void write_vectors(std::FILE* f, const char* name, const std::vector<double>& xy
                  "        <DataArray type=\"Float64\" Name=\"%s\" "
                  "NumberOfComponents=\"3\" format=\"ascii\">\n",
                  name);
-    for (std::size_t n = 0; n < nn; ++n)
-        std::fprintf(f, "          %.9g %.9g 0\n", xy[2 * n], xy[2 * n + 1]);
+    common::write_rows(f, static_cast<long long>(nn), [&](common::Table& t, long long n) {
+        t.print("          %.9g %.9g 0\n", xy[2 * n], xy[2 * n + 1]);
+    });
     std::fprintf(f, "        </DataArray>\n");
 }
 
@@ -99,29 +113,37 @@ void write_vtu(const Export& x, std::FILE* out) {
     std::fprintf(f, "      <Points>\n");
     std::fprintf(f, "        <DataArray type=\"Float64\" NumberOfComponents=\"3\" "
                     "format=\"ascii\">\n");
-    for (std::size_t n = 0; n < nn; ++n)
-        std::fprintf(f, "          %.9g %.9g %.9g\n", m.cord[2 * n], m.cord[2 * n + 1],
-                     m.z.size() == nn ? m.z[n] : 0.0);
+    common::write_rows(f, static_cast<long long>(nn), [&](common::Table& t, long long n) {
+        const std::size_t p = static_cast<std::size_t>(n);
+        t.print("          %.9g %.9g %.9g\n", m.cord[2 * p], m.cord[2 * p + 1],
+                m.z.size() == nn ? m.z[p] : 0.0);
+    });
     std::fprintf(f, "        </DataArray>\n");
     std::fprintf(f, "      </Points>\n");
 
     // Triangles: corners from 0, three to a cell; VTK_TRIANGLE is type 5.
     std::fprintf(f, "      <Cells>\n");
     std::fprintf(f, "        <DataArray type=\"Int32\" Name=\"connectivity\" format=\"ascii\">\n");
-    for (std::size_t e = 0; e < ne; ++e) {
-        const auto c = model::corners(m, e);
-        std::fprintf(f, "          %d %d %d\n", c[0] - 1, c[1] - 1, c[2] - 1);
-    }
+    common::write_rows(f, static_cast<long long>(ne), [&](common::Table& t, long long e) {
+        const auto c = model::corners(m, static_cast<std::size_t>(e));
+        t.print("          %d %d %d\n", c[0] - 1, c[1] - 1, c[2] - 1);
+    });
     std::fprintf(f, "        </DataArray>\n");
     std::fprintf(f, "        <DataArray type=\"Int32\" Name=\"offsets\" format=\"ascii\">\n");
-    for (std::size_t e = 0; e < ne; ++e)
-        std::fprintf(f, "%s%zu%s", e % 12 == 0 ? "          " : " ", 3 * (e + 1),
-                     e % 12 == 11 || e + 1 == ne ? "\n" : "");
+    common::write_rows(f, lines_of(ne, 12), [&](common::Table& t, long long line) {
+        const std::size_t from = static_cast<std::size_t>(line) * 12;
+        for (std::size_t e = from; e < ne && e < from + 12; ++e)
+            t.print("%s%lld%s", e == from ? "          " : " ", static_cast<long long>(3 * (e + 1)),
+                    e % 12 == 11 || e + 1 == ne ? "\n" : "");
+    });
     std::fprintf(f, "        </DataArray>\n");
     std::fprintf(f, "        <DataArray type=\"UInt8\" Name=\"types\" format=\"ascii\">\n");
-    for (std::size_t e = 0; e < ne; ++e)
-        std::fprintf(f, "%s5%s", e % 24 == 0 ? "          " : " ",
-                     e % 24 == 23 || e + 1 == ne ? "\n" : "");
+    common::write_rows(f, lines_of(ne, 24), [&](common::Table& t, long long line) {
+        const std::size_t from = static_cast<std::size_t>(line) * 24;
+        for (std::size_t e = from; e < ne && e < from + 24; ++e)
+            t.print("%s5%s", e == from ? "          " : " ",
+                    e % 24 == 23 || e + 1 == ne ? "\n" : "");
+    });
     std::fprintf(f, "        </DataArray>\n");
     std::fprintf(f, "      </Cells>\n");
     std::fprintf(f, "    </Piece>\n");

@@ -84,10 +84,12 @@ TEST(Format, RealFieldsAreThoseOfPrintf) {
     const std::vector<double> values = reals(rng, 40000);
     for (const char* format : {"%12.5e", "%15.8e", "%11.4e", "%12.5f", "%15.5f", "%15.8f", "%10.5f",
                                "%f", "%4.1f", "%5.1f", "%e", "%.0e", "%.0f", "%1.3e",
+                               // the general form: fixed or scientific as printf chooses
+                               "%g", "%.9g", "%12.4g", "%.0g", "%.1g", "%.17g",
                                // wide fields
                                "%40.5e", "%33.20f", "%32.17e", "%100.3f",
                                // left to snprintf: flags, other conversions
-                               "%-12.5e", "%+f", "%g", "%12.5E", "% .3e", "%#.0f"}) {
+                               "%-12.5e", "%+f", "%12.5E", "%#g", "% .3e", "%#.0f"}) {
         int wrong = 0;
         for (double x : values)
             if (printed(format, x) != reference(format, x) && ++wrong < 5)
@@ -209,10 +211,11 @@ TEST(Format, EdgesOfTheFieldsAreThoseOfPrintf) {
                              -0.5,
                              123456.5};
     for (const char* format :
-         {"%e",      "%12.5e",  "%1.5e",    "%.0e",  "%3.0e", "%0.0e",  "%11.4e",
-          "%15.8e",  "%f",      "%.0f",     "%1.0f", "%4.1f", "%2.5f",  "%15.5f",
-          "%128.3e", "%129.3e", "%128.64f", "%.64f", "%.65f", "%.64e",  "%.65e",
-          "%400.2f", "%-6.0f",  "% e",      "%+.0f", "%#.0e", "%08.2f", "%.40e"})
+         {"%e",      "%12.5e",  "%1.5e",    "%.0e",  "%3.0e", "%0.0e",    "%11.4e",
+          "%15.8e",  "%f",      "%.0f",     "%1.0f", "%4.1f", "%2.5f",    "%15.5f",
+          "%128.3e", "%129.3e", "%128.64f", "%.64f", "%.65f", "%.64e",    "%.65e",
+          "%400.2f", "%-6.0f",  "% e",      "%+.0f", "%#.0e", "%08.2f",   "%.40e",
+          "%g",      "%.9g",    "%.0g",     "%1.9g", "%.17g", "%128.60g", "%.65g"})
         for (double x : values)
             EXPECT_EQ(printed(format, x), reference(format, x)) << format << " of " << x;
     for (const char* format : {"%1d", "%0d", "%128d", "%129d"})
