@@ -6,7 +6,7 @@ of --repeat) with its peak memory; then the least-squares exponent of time
 against elements per step.
 
     bench/scale.py [build/bin] [--elements 1e4,3e4,1e5,3e5,1e6] [--repeat 1]
-                   [--gauss-up-to 1e5] [--keep DIR]
+                   [--gauss-up-to 1.5e5] [--keep DIR]
 
 Steps: meshgen (refine and post-process), femsolve with the sparse
 factorisation (`2 0`) and, up to --gauss-up-to elements, with Gaussian
@@ -82,7 +82,7 @@ def main():
     ap.add_argument("bin", nargs="?", default="build/bin")
     ap.add_argument("--elements", default="1e4,3e4,1e5,3e5,1e6")
     ap.add_argument("--repeat", type=int, default=1)
-    ap.add_argument("--gauss-up-to", type=float, default=1e5)
+    ap.add_argument("--gauss-up-to", type=float, default=1.5e5)
     ap.add_argument("--keep", help="run in this folder and keep it")
     a = ap.parse_args()
     bindir = pathlib.Path(a.bin).resolve()
