@@ -234,15 +234,17 @@ bool crosses(const Front& w, const Base& s, Point p, bool trial, const NewSides&
     }
     if (f1.oc == 1 && f2.oc == 1) return true; // both sides nearly parallel to it
     if (!base && runs_into(s, p, n1, n2, w.segx[i], t.ccw)) return true;
-    // a front node on a new side or within a thousandth of its length from
-    // it, strictly between its ends (each front node starts a segment): the
-    // side would leave a sliver thinner than the offset of its segments' test
-    // points, which the front update takes for closed or no apex can close;
-    // of the most, far from the lines of both sides, t is not needed
+    // a front node on a new side or within side_gap (a thousandth, 3e-3 in
+    // the last attempt) of its length from it, strictly between its ends
+    // (each front node starts a segment): the side would leave a sliver
+    // thinner than the offset of its segments' test points, which the front
+    // update takes for closed or no apex can close; of the most, far from
+    // the lines of both sides, t is not needed
+    const double gap = w.side_gap;
     const double ca = t.ax * (q1.y - s.A.y) - t.ay * (q1.x - s.A.x);
-    if (std::fabs(ca) <= 1e-3 * t.la && on_segment(q1, s.A, p, 1e-3)) return true;
+    if (std::fabs(ca) <= gap * t.la && on_segment(q1, s.A, p, gap)) return true;
     const double cb = t.bx * (q1.y - s.B.y) - t.by * (q1.x - s.B.x);
-    if (std::fabs(cb) <= 1e-3 * t.lb && on_segment(q1, s.B, p, 1e-3)) return true;
+    if (std::fabs(cb) <= gap * t.lb && on_segment(q1, s.B, p, gap)) return true;
     return trial && on_segment(p, q1, q2);
 }
 

@@ -44,8 +44,8 @@ int pt_dist(const Front& w, const Base& s, Point q);
 // Conflict test of the triangle (A, B, p) with the front: 1 conflict (a new
 // side crosses or runs along a front segment, a front segment runs from a
 // corner into the triangle or has its inner test point in it, a front node
-// lies on a new side strictly between its ends or within a thousandth of its
-// length from it), -1 admissible. `trial` marks p as a new
+// lies on a new side strictly between its ends or within side_gap of its
+// length from it, a thousandth but in the last attempt), -1 admissible. `trial` marks p as a new
 // point: then a crossing counts up to the very end of a new side, and p may not lie on a front
 // segment strictly between its ends.
 int inter(const Front& w, const Base& s, Point p, bool trial);

@@ -323,6 +323,16 @@ void trian(Front& w, Generated& g, Run& run) {
             scale_frame(w);
             w.strict = true;
             how = advance(w);
+            if (how != FrontEnd::closed) {
+                // and once more keeping a front node 3e-3 of a new side's
+                // length from it, not a thousandth: a sliver that thin may
+                // leave no apex the test points admit
+                restore(w, bd);
+                scale_frame(w);
+                w.side_gap = 3e-3;
+                how = advance(w);
+                w.side_gap = 1e-3;
+            }
             w.strict = false;
             if (how != FrontEnd::closed) fail_front(w, how);
             ++g.strict_retries;

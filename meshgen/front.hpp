@@ -19,7 +19,9 @@ enum class FrontEnd {
 // that fails, advances it again from the same side nodes in a local frame
 // (translated to the first vertex, scaled so that the smallest vertex size
 // is 1) and maps the new nodes back; when that fails too, once more in that
-// frame without making a new node that fails the clearance test (strict).
+// frame without making a new node that fails the clearance test (strict),
+// and last, strict, with front nodes kept 3e-3 of a new side's length from
+// it rather than a thousandth (side_gap).
 // Appends the triangles to the generated mesh g (counting the retries
 // there), prints the element's summary line on run.out and writes its
 // training record. Fails with the message of the last attempt's failure.

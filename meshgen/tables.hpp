@@ -146,7 +146,7 @@ struct Generated {
                                   // restraint or load record, which smoothing leaves in place
     model::NodeElements sort;     // node-element table of the generated mesh (post-processing)
     int retries = 0;              // elements whose front closed only in the scaled frame
-    int strict_retries = 0;       // of those, elements that needed the strict last attempt
+    int strict_retries = 0;       // of those, elements that needed a strict last attempt
     bool merging = true;          // false: every corner a new node, unmerged (a worker's record
                                   // of one element's mesh, merged when it is appended)
 };
@@ -183,7 +183,8 @@ struct Front {
     Point frame0;
     double frame_s = 1;
     bool scaled = false;
-    bool strict = false;    // last attempt: a new node must pass the clearance test
+    bool strict = false;    // last attempts: a new node must pass the clearance test
+    double side_gap = 1e-3; // least distance of a front node from a new side, in its lengths
     int most_nodes = 0;     // local nodes beyond which an advance has run away (runaway_bound)
     int most_triangles = 0; // local triangles beyond which it has run away
 };

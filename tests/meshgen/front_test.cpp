@@ -248,10 +248,10 @@ TEST(MeshgenConflict, FrontSegmentWhoseTestPointFallsInTheTriangleIsInTheWay) {
 }
 
 // A front node on a new side, strictly between its ends, or within a
-// thousandth of the side's length from it: the side would leave a sliver of
-// that height on the front, thinner than the offset of the test points of
-// the node's segments, so the apex is not admissible; a node clear of the
-// side does not stand in the way.
+// thousandth of the side's length from it (3e-3 in the last attempt,
+// side_gap): the side would leave a sliver of that height on the front,
+// thinner than the offset of the test points of the node's segments, so the
+// apex is not admissible; a node clear of the side does not stand in the way.
 TEST(MeshgenConflict, FrontNodeOnANewSideIsInTheWay) {
     Front m;
     // front 1 (0,0) -> 2 (1,0) -> 3 (0.5,1) -> 5 (-1,1.5) -> 4 -> 6 (-1,0) -> 1, node 4 on
@@ -259,12 +259,15 @@ TEST(MeshgenConflict, FrontNodeOnANewSideIsInTheWay) {
     m.seg = {{1, 2}, {2, 3}, {3, 5}, {5, 4}, {4, 6}, {6, 1}};
     m.nsgt = 6;
     Base s;
-    for (double off : {0.0, 5e-10, -5e-10, 5e-4, -5e-4, 2e-3, 0.01}) {
-        m.cordx = {0, 0, 1, 0, 0.5, 1, 0.25 - off, 0.5 + off / 2, -1, 1.5, -1, 0};
-        measure_front(m);
-        s = perpcord(m, 1, 2, 1.1);
-        // off is node 4's distance from the side in the side's lengths
-        EXPECT_EQ(inter(m, s, {0.5, 1}, false), off > 1e-3 ? -1 : 1) << off; // listed node 3
+    for (double gap : {1e-3, 3e-3}) {
+        m.side_gap = gap;
+        for (double off : {0.0, 5e-10, -5e-10, 5e-4, -5e-4, 1.4e-3, 2.9e-3, 3.1e-3, 0.01}) {
+            m.cordx = {0, 0, 1, 0, 0.5, 1, 0.25 - off, 0.5 + off / 2, -1, 1.5, -1, 0};
+            measure_front(m);
+            s = perpcord(m, 1, 2, 1.1);
+            // off is node 4's distance from the side in the side's lengths; listed node 3
+            EXPECT_EQ(inter(m, s, {0.5, 1}, false), off > gap ? -1 : 1) << gap << " " << off;
+        }
     }
 }
 

@@ -234,14 +234,14 @@ inline int inter(const Front& w, const meshgen::Base& s, Point p, bool trial) {
             (into(n1, q1, q2) || into(n2, q2, q1) ||
              meshgen::in_closed_triangle(s.A, s.B, p, meshgen::incord(q1, q2))))
             return 1;
-        // q1 within a thousandth of a new side's length from it, strictly
-        // between its ends (relative 1e-9)
+        // q1 within side_gap of a new side's length from it (a thousandth,
+        // 3e-3 in the last attempt), strictly between its ends (relative 1e-9)
         for (Point c : {s.A, s.B}) {
             double l2 = (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y);
             if (!(l2 > 0)) continue;
             double cross = (p.x - c.x) * (q1.y - c.y) - (p.y - c.y) * (q1.x - c.x);
             double t = ((q1.x - c.x) * (p.x - c.x) + (q1.y - c.y) * (p.y - c.y)) / l2;
-            if (std::fabs(cross) <= 1e-3 * l2 && t > 1e-9 && t < 1 - 1e-9) return 1;
+            if (std::fabs(cross) <= w.side_gap * l2 && t > 1e-9 && t < 1 - 1e-9) return 1;
         }
         if (trial) {
             // p on the segment strictly between its ends (relative 1e-9)

@@ -159,6 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         // an element of the stress run where a front segment from the apex ran 0.12 degrees
         // outside a new side, its test point in the triangle
         Case{"front_test_point", (data + "front_test_point"), "plate", false, 1},
+        // an element of the stress run where a new side of length 14 passed 0.02 from a
+        // front node (1.4e-3 of its length), leaving a sliver whose only apex had a test
+        // point in its triangle: meshed in the last attempt, which keeps front nodes 3e-3
+        // of a new side's length from it
+        Case{"front_node_by_long_side", (data + "front_node_by_long_side"), "plate", false, 1},
         // more than the 70 000 elements that once bounded the generated mesh
         Case{"many_elements", (data + "many_elements"), "plate", false, -1}),
     [](const auto& info) { return info.param.name; });
