@@ -19,6 +19,9 @@ constexpr int nstc = 3;             // stress components of an element or node: 
 constexpr double target = 0.05;     // permissible error: 5 % of the rms element energy norm
 constexpr double min_start = 1e30;  // start value of the smallest-size scan
 constexpr double max_start = 1e-30; // start value of the largest-size scan
+constexpr double grow_limit = 2;    // --grow: a new size at most twice the element's own
+constexpr double shrink_limit = 4;  // --grow: and at least a quarter of it
+constexpr double grade_ratio = 1.5; // --grow: sizes around a node within this ratio
 
 struct Adapt {
     std::FILE* in = nullptr;  // console answers: the project name, hmin
@@ -28,6 +31,7 @@ struct Adapt {
     int hmin_def = 0;         // 1 when the project and hmin came from the command line
     bool recovery = false;    // --recovery: signed nodal means, error integrated over elements
     double accuracy = 0;      // --accuracy: global relative error wanted, a fraction; 0 without
+    bool grow = false;        // --grow: sizes may grow, the error spread over the next mesh
 
     model::Model m;           // cord (2*nn), z, nod (4*ne, 1-based), amat (nm), nco, ncload
     model::NodeElements sort; // node-element table: sort.row(n), elements ascending, from 1
@@ -58,6 +62,10 @@ struct Adapt {
     double he_max = 0;           // largest predicted size, given to the unbounded ones
     double mag = 0;              // magnification hmin / he_min
     int refined = 0;             // with an accuracy: elements whose new size is below their own
+    int grown = 0;               // with --grow: elements whose new size is above their own
+    double grow_share = 0;       // with --grow: e_t^2, each next element's share of the error
+    long long grow_elements = 0; // with --grow: N, the next mesh's elements as the rule counts
+    int grow_passes = 0;         // with --grow: passes of the fixed point for N
     int sized = 0;               // elements whose new size is in hi, from element 1
     int size_decimals = 6;       // decimals of the sizes in .me: 6, more in a model of small extent
     long long next_elements = 0; // elements the next mesh is predicted to have
@@ -140,6 +148,11 @@ void recovered_norms(Adapt& a);
 // accuracy.cpp: sizes for a requested accuracy (--accuracy)
 void accuracy_sizes(Adapt& a);
 
+// grading.cpp: sizes that may grow (--grow)
+void spread_sizes(Adapt& a, std::vector<double>& sizes);
+void grade_sizes(const Adapt& a, std::vector<double>& sizes);
+void grow_sizes(Adapt& a);
+
 // new_sizes.cpp
 void min_he(std::span<const double> values, double& min, int& index);
 void max_he(std::span<const double> values, double& max, int& index);
@@ -173,6 +186,7 @@ void pr_nita(const Adapt& a);
 void pr_he_bounds(const Adapt& a);
 void pr_magnification(const Adapt& a);
 void pr_accuracy(const Adapt& a);
+void pr_grow(const Adapt& a);
 void pr_next_mesh(std::FILE* f, const Adapt& a);
 void closing_lines(const Adapt& a);
 

@@ -37,12 +37,15 @@ bool parse_accuracy(const std::string& text, double& accuracy) {
 
 namespace {
 
-// The options after the project and hmin, each at most once.
+// The options after the project and hmin, each at most once; --grow only
+// with --recovery and --accuracy.
 void options(Adapt& a, int argc, const char* const* argv) {
     for (int i = 3; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--recovery" && !a.recovery) {
             a.recovery = true;
+        } else if (option == "--grow" && !a.grow) {
+            a.grow = true;
         } else if (option == "--accuracy" && a.accuracy == 0) {
             if (i + 1 == argc)
                 common::fail("--accuracy needs the relative error wanted, in percent");
@@ -53,6 +56,8 @@ void options(Adapt& a, int argc, const char* const* argv) {
             common::fail("unknown or repeated option \"%s\" (see adapt --help)", argv[i]);
         }
     }
+    if (a.grow && (!a.recovery || a.accuracy == 0))
+        common::fail("--grow needs --recovery and --accuracy <percent>");
 }
 
 } // namespace

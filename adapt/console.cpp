@@ -39,6 +39,14 @@ void pr_accuracy(const Adapt& a) {
                   100 * a.accuracy, a.em, a.refined, a.m.ne, a.he_min);
 }
 
+// With --grow: the elements grown, and the next mesh's count as the rule
+// took it with the passes it needed.
+void pr_grow(const Adapt& a) {
+    common::print(a.out,
+                  " grow: %d elements grown, the error spread over %lld elements (%d passes)\n",
+                  a.grown, a.grow_elements, a.grow_passes);
+}
+
 // The next mesh's predicted element count and the elements it copies (one
 // line, on the console and in the report).
 void pr_next_mesh(std::FILE* f, const Adapt& a) {

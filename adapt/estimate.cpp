@@ -46,7 +46,8 @@ void estm(Adapt& a) {
 // and their bounds, hmin asked when the command line gave none, and the new
 // sizes (report and <project>.me, as far as they were found) with the
 // element count of the next mesh they make. With
-// --accuracy each element's size comes from its own error, bounded by hmin.
+// --accuracy each element's size comes from its own error, bounded by hmin;
+// with --grow too it may grow, spreading the error over the next mesh.
 void err_alloc_glob(Adapt& a) {
     error_ratios(a);
     if (a.accuracy > 0) {
@@ -55,11 +56,15 @@ void err_alloc_glob(Adapt& a) {
         pr_nita(a);
         fill_then_write(
             [&] {
-                accuracy_sizes(a);
+                if (a.grow)
+                    grow_sizes(a);
+                else
+                    accuracy_sizes(a);
                 predict_next_mesh(a);
             },
             [&] {
                 pr_accuracy(a);
+                if (a.grow) pr_grow(a);
                 if (a.next_elements > 0) pr_next_mesh(a.out, a);
                 pr_accuracy_sizes(a);
                 write_me(a);

@@ -5,6 +5,8 @@
 #include "common/format.hpp"
 #include "common/rows.hpp"
 
+#include <cmath>
+
 namespace adapt {
 
 // The nodal averages: node, mean |sx|, |sy|, |sxy|.
@@ -101,7 +103,8 @@ void pr_sizes(const Adapt& a) {
 namespace adapt {
 
 // With an accuracy: the accuracy and em, he_min and its element, hmin as the
-// lower bound, the elements refined and the next mesh's predicted size when
+// lower bound, the elements refined (with --grow the rule, e_t, the
+// rule's count, the elements grown and the bounds) and the next mesh's predicted size when
 // every element is sized; then element, predicted size he and
 // new size hi, for the elements sized.
 void pr_accuracy_sizes(const Adapt& a) {
@@ -109,6 +112,16 @@ void pr_accuracy_sizes(const Adapt& a) {
     common::print(a.fp2, "\n he_min = %f el.no = %d\n", a.he_min, a.imin);
     common::print(a.fp2, "\n user defined hmin (lower bound) = %f\n", a.hmin);
     common::print(a.fp2, "\n elements refined = %d of %d\n", a.refined, a.m.ne);
+    if (a.grow) {
+        common::print(a.fp2, "\n size rule: the error spread evenly over the next mesh, "
+                             "h = hi (e_t / e^i)^(1/(p+1)), p = 1\n");
+        common::print(a.fp2, " e_t = %e over %lld elements (%d passes)\n", std::sqrt(a.grow_share),
+                      a.grow_elements, a.grow_passes);
+        common::print(a.fp2, " elements grown = %d of %d\n", a.grown, a.m.ne);
+        common::print(a.fp2,
+                      " each size within 1/%g and %g of its own, sizes around a node within %g\n",
+                      shrink_limit, grow_limit, grade_ratio);
+    }
     if (a.next_elements > 0) {
         common::print(a.fp2, "\n");
         pr_next_mesh(a.fp2, a);

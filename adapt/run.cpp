@@ -11,7 +11,7 @@ namespace adapt {
 namespace {
 
 const char* const usage =
-    "usage: adapt <project> <hmin> [--recovery] [--accuracy <percent>]\n"
+    "usage: adapt <project> <hmin> [--recovery] [--accuracy <percent> [--grow]]\n"
     "       adapt   (asks the project and hmin on the console)\n"
     "  <hmin>  the smallest element size of the next mesh; the others scale with it\n"
     "          (with --accuracy only a lower bound of the new sizes)\n"
@@ -22,6 +22,9 @@ const char* const usage =
     "          percent: each element's size from its own error so that every element\n"
     "          gets an equal share of it; no element grows (default: every size\n"
     "          scaled so that the worst element gets hmin)\n"
+    "  --grow  with --recovery and --accuracy: sizes may grow too, the error spread\n"
+    "          evenly over the next mesh, each size within 1/4 and 2 of its own and\n"
+    "          sizes around a node within 1.5 (for remeshing the original background)\n"
     "reads   <project>.dat, the analysed model; <project>.str, its element stresses\n"
     "writes  <project>.me, a new size for every element (for the next meshgen run)\n"
     "        <project>.err, the element errors in percent (for psplot)\n"
