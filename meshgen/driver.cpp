@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace meshgen {
 
@@ -29,7 +30,9 @@ int ask_answer(Run& run, const char* prompt) {
 } // namespace
 
 void start(int argc, const char* const* argv, Run& run) {
-    if (argc != 1 && argc != 4) common::fail("usage filename 1 1 ");
+    const bool sized = argc == 6 && std::string(argv[4]) == "--sizes";
+    if (argc != 1 && argc != 4 && !sized) common::fail("usage filename 1 1 ");
+    if (sized) run.size_mesh = argv[5];
     // no fixed maximum: the tables grow with the mesh, as far as memory goes
     std::fprintf(run.out,
                  "Max of nodes and elements that can be meshed: as many as memory holds\n\n");

@@ -6,6 +6,7 @@
 #include "append.hpp"
 #include "curved.hpp"
 #include "geometry.hpp"
+#include "size_mesh.hpp"
 #include "training.hpp"
 
 #include "common/error.hpp"
@@ -66,6 +67,11 @@ void renum(Front& w) {
 }
 
 double search_elbg1(const Front& w, Point p) {
+    if (w.field) {
+        if (!w.scaled) return size_at(*w.field, p);
+        Point q{w.frame0.x + w.frame_s * p.x, w.frame0.y + w.frame_s * p.y};
+        return size_at(*w.field, q) / w.frame_s;
+    }
     double l[3];
     areacord(local(w, 1), local(w, 2), local(w, 3), p, l);
     return l[0] * w.hhix[0] + l[1] * w.hhix[1] + l[2] * w.hhix[2];
@@ -215,7 +221,8 @@ void prune_renum(Front& w, int a, int b, int e) {
 }
 
 void runaway_bound(Front& w) {
-    const double h = std::min({w.hhix[0], w.hhix[1], w.hhix[2]});
+    double h = std::min({w.hhix[0], w.hhix[1], w.hhix[2]});
+    if (w.field) h = std::min(h, w.field->hmin / w.frame_s); // sizes inside may be smaller
     const double area = std::fabs(area2(local(w, 1), local(w, 2), local(w, 3))) / 2;
     const double triangles = area / (0.4330127018922193 * h * h) + w.bdn;
     const double most = triangles < 2.5e8 ? 4 * triangles : 1e9; // not a number: 1e9

@@ -50,7 +50,8 @@ void measure_front(Front& w);
 // equally short within 1e-10 the first in front order.
 void renum(Front& w);
 
-// Size field at p: the vertex sizes hhix weighted by p's area coordinates.
+// Size field at p: the vertex sizes hhix weighted by p's area coordinates,
+// or with a size mesh its size at p (in the front's frame).
 double search_elbg1(const Front& w, Point p);
 
 // Wanted apex distance: h clamped to [0.55 L, 2 L].

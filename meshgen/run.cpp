@@ -24,6 +24,9 @@ constexpr const char* usage =
     "  refines and post-processes (diagonal exchange, smoothing)\n"
     "reads   <project>.dat, the background mesh; <project>.men, a size at each node,\n"
     "        or, when that does not open, <project>.me, a size for each element\n"
+    "       meshgen <project> 1 1 --sizes <sizemesh>\n"
+    "        the sizes from <sizemesh>.dat with <sizemesh>.men (a size at each node) or\n"
+    "        <sizemesh>.me (a size for each element), interpolated at each point\n"
     "writes  <project>o.dat, the generated mesh; <project>.inf, the training records\n";
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "curved.hpp"
 #include "front.hpp"
 #include "geometry.hpp"
+#include "size_mesh.hpp"
 #include "workers.hpp"
 
 #include "common/error.hpp"
@@ -47,7 +48,10 @@ void node_gen(Front& f, Walk& w) {
         f.cordgen[2 * k + 1] = c.y;
         ++k;
         w.r = w.len - seglen(c, w.s);
-        h = (w.hs * w.r + w.ht * (w.len - w.r)) / w.len; // linear between S and T
+        if (f.field)
+            h = size_at(*f.field, c); // the size mesh's size at the point
+        else
+            h = (w.hs * w.r + w.ht * (w.len - w.r)) / w.len; // linear between S and T
     } while (!(w.r <= w.ht));
     w.count = k - w.start;
 }
@@ -98,7 +102,10 @@ void arc_walk(Front& f, const Walk& w, const Arc& c) {
         f.cordgen[2 * k] = t;
         ++k;
         r = len - t;
-        h = (w.hs * r + w.ht * (len - r)) / len;
+        if (f.field)
+            h = size_at(*f.field, arc_point(c, w.s, w.t, t));
+        else
+            h = (w.hs * r + w.ht * (len - r)) / len;
     } while (!(r <= w.ht));
     const int count = k - w.start;
     if (!(std::fabs(w.ht - r) <= 1e-7)) {
@@ -215,6 +222,7 @@ void aow(Front& f, Generated& g, const model::Model& bg, Run& run, int e) {
     f.ab.mat = model::material_of(bg, e);
     f.ab.num = e + 1;
     f.ab.tol = run.bnd.tol;
+    f.field = run.sizes.used ? &run.sizes : nullptr;
     for (int j = 0; j < 3; ++j) {
         f.ab.v[j] = {bg.cord[2 * (c[j] - 1)], bg.cord[2 * (c[j] - 1) + 1]};
         f.ab.h[j] = run.hhi[c[j] - 1];

@@ -3,6 +3,7 @@
 
 #include "background.hpp"
 #include "geometry.hpp"
+#include "size_mesh.hpp"
 
 #include "common/alloc.hpp"
 #include "common/error.hpp"
@@ -20,7 +21,7 @@ void r_node_mesh(std::vector<double>& hhi, int nn, common::LineReader& in, std::
         if (!in.text().empty() && in.text().front() == '!') continue;
         common::convert_record(in, what, "ir", v);
         hhi[i - 1] = v[1];
-        std::fprintf(out, "%3d    %f\n", i, v[1]);
+        if (out) std::fprintf(out, "%3d    %f\n", i, v[1]);
     }
 }
 
@@ -45,6 +46,11 @@ void node_para(std::vector<double>& hhi, const model::Model& bg, common::LineRea
 void read_sizes(Run& run, const model::Model& bg) {
     const std::string& project = run.project;
     common::alloc_array(run.hhi, bg.nn, "hhi");
+    if (!run.size_mesh.empty()) {
+        read_size_mesh(run, run.size_mesh);
+        sizes_at_nodes(run.sizes, bg, run.hhi);
+        return;
+    }
     std::string men = project + ".men";
     std::fprintf(run.out, "opening %s for reading \n", men.c_str());
     std::FILE* f = std::fopen(men.c_str(), "r");

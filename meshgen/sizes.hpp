@@ -15,8 +15,8 @@ namespace meshgen {
 
 // Reads nn lines of the open nodal size file into hhi (nn entries): line i,
 // "node size", gives node i its size (the node number is not used) and
-// prints "%3d    %f\n" to out; a line beginning with "!" leaves node i at 0. Fails naming
-// the file and line when the file ends early or a line holds no size.
+// prints "%3d    %f\n" to out (unless null); a line beginning with "!" leaves node i at 0. Fails
+// naming the file and line when the file ends early or a line holds no size.
 void r_node_mesh(std::vector<double>& hhi, int nn, common::LineReader& in, std::FILE* out);
 
 // Reads bg.ne lines "element size" of the open mesh-parameter file and
@@ -25,7 +25,8 @@ void r_node_mesh(std::vector<double>& hhi, int nn, common::LineReader& in, std::
 void node_para(std::vector<double>& hhi, const model::Model& bg, common::LineReader& in);
 
 // Fills run.hhi (bg.nn entries) from <project>.men, or from <project>.me
-// when that does not open, with the messages of the file choice on run.out.
+// when that does not open, with the messages of the file choice on run.out;
+// with a size mesh (run.size_mesh), from the size mesh at each node instead.
 void read_sizes(Run& run, const model::Model& bg);
 
 // Refuses a size field with a size that is 0, negative or not finite at a

@@ -57,6 +57,23 @@ struct Arc {
     double r = 0; // radius, > 0
 };
 
+// A size mesh (meshgen <project> 1 1 --sizes <name>): the triangles of
+// <name>.dat with a wanted size at each of their nodes, and a uniform grid
+// of the triangles for finding the one that holds a point. Built once
+// before meshing and only read while meshing, by every worker alike.
+struct SizeMesh {
+    bool used = false;        // false: sizes from the background's corners
+    std::vector<double> cord; // 2 per size-mesh node: x, y (units of the meshing)
+    std::vector<double> h;    // per size-mesh node: wanted size
+    std::vector<int> tri;     // 3 per triangle: its nodes, from 0
+    double hmin = 0;          // the smallest node size
+    Point lo;                 // lower left corner of the grid
+    double cell = 1;          // side of a grid cell
+    int nx = 0, ny = 0;       // cells along x and y
+    std::vector<int> first;   // per cell c: its triangles at list[first[c] .. first[c+1])
+    std::vector<int> list;    // triangles by cell
+};
+
 // The background element being meshed (ab).
 struct Element {
     int mat = 0;               // material number
@@ -94,17 +111,19 @@ struct BoundaryFile {
 // file. The background mesh is a model::Model of its own (<project>.dat as
 // read, kept as it is but for the units it is meshed in).
 struct Run {
-    bool console = true;  // no arguments: the answers come from the console
-    std::string project;  // project name, without extension
-    std::string output;   // <project>o.dat
-    int refine = 0;       // 1 refines the background mesh
-    int post = 0;         // 1 post-processes the generated mesh
-    bool refined = false; // the background was refined
+    bool console = true;   // no arguments: the answers come from the console
+    std::string project;   // project name, without extension
+    std::string output;    // <project>o.dat
+    std::string size_mesh; // --sizes <name>: the size mesh's name, empty without
+    int refine = 0;        // 1 refines the background mesh
+    int post = 0;          // 1 post-processes the generated mesh
+    bool refined = false;  // the background was refined
 
     std::FILE* in = nullptr;  // console answers
     std::FILE* out = nullptr; // every progress line
 
     std::vector<double> hhi; // wanted size at background node n, position n-1
+    SizeMesh sizes;          // the size mesh of --sizes, when given
     BoundaryFile bnd;        // curved sides and distributed loads of <project>.bnd
     double unit = 1;         // the power of ten coordinates and sizes are multiplied by
                              // while meshing (1 but for a small model: units.hpp)
@@ -156,6 +175,7 @@ struct Generated {
 // the first sizes (size_front) and grow as an element needs (grow_table).
 struct Front {
     Element ab;                           // the background element being meshed
+    const SizeMesh* field = nullptr;      // the size mesh, or null: sizes from hhix
     std::vector<double> cordx;            // 2 per local node: x, y
     double hhix[3] = {};                  // sizes at local nodes 1, 2, 3
     std::vector<int> nodx;                // 4 per local triangle: corners, material

@@ -1,6 +1,8 @@
 // Meshing a small model in larger units, and back.
 #include "units.hpp"
 
+#include "size_mesh.hpp"
+
 #include "model/write.hpp"
 
 #include <algorithm>
@@ -27,6 +29,7 @@ void to_mesh_units(Run& run, model::Model& bg) {
         if (!bg.z.empty()) bg.z[n] *= u;
     }
     for (double& h : run.hhi) h *= u;
+    if (run.sizes.used) scale_size_mesh(run.sizes, u);
     auto scale = [u](Point& p) { p = {p.x * u, p.y * u}; };
     for (Arc& a : run.bnd.arcs) {
         scale(a.c);
