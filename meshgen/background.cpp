@@ -3,6 +3,7 @@
 
 #include "append.hpp"
 #include "geometry.hpp"
+#include "size_mesh.hpp"
 #include "sizes.hpp"
 
 #include "common/alloc.hpp"
@@ -39,9 +40,10 @@ void p_stack(Generated& g, const model::Model& bg, const std::vector<double>& hh
     stack(g);
 }
 
-void scan_div(Generated& g, const model::Model& bg, const std::vector<double>& hhi) {
+void scan_div(Generated& g, const model::Model& bg, const std::vector<double>& hhi,
+              const SizeMesh* sizes) {
     for (int e = 0; e < bg.ne; ++e)
-        if (cmp_side_hhi(bg, hhi, e) == -1) {
+        if (cmp_side_hhi(bg, hhi, e) == -1 && (!sizes || small_enough(*sizes, bg, e))) {
             g.vec[e] = 1;
             p_stack(g, bg, hhi, e);
             ++g.knt_bg;
@@ -61,7 +63,7 @@ int store_bg(Generated& g, const model::Model& bg, const Run& run) {
     check_sizes(bg, run.hhi, run.unit);
     check_memory(bg, run.hhi);
     clear_generated(g);
-    scan_div(g, bg, run.hhi);
+    scan_div(g, bg, run.hhi, run.sizes.used ? &run.sizes : nullptr);
     return g.mesh.iln;
 }
 

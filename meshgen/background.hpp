@@ -15,8 +15,10 @@ namespace meshgen {
 int store_bg(Generated& g, const model::Model& bg, const Run& run);
 
 // For every background element in ascending order whose side test gives
-// -1: vec[e] = 1, append it unchanged, count it in knt_bg.
-void scan_div(Generated& g, const model::Model& bg, const std::vector<double>& hhi);
+// -1 (and, with a size mesh, that small_enough finds small enough for it):
+// vec[e] = 1, append it unchanged, count it in knt_bg.
+void scan_div(Generated& g, const model::Model& bg, const std::vector<double>& hhi,
+              const SizeMesh* sizes);
 
 // Side test of background element e (index from 0) with the sizes hhi: -1
 // when every side is short (0.5 L < min of its two end sizes), 1 when the

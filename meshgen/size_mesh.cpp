@@ -172,6 +172,31 @@ void sizes_at_nodes(const SizeMesh& s, const model::Model& bg, std::vector<doubl
     for (int n = 0; n < bg.nn; ++n) hhi[n] = size_at(s, {bg.cord[2 * n], bg.cord[2 * n + 1]});
 }
 
+bool small_enough(const SizeMesh& s, const model::Model& bg, int e) {
+    const auto c = model::corners(bg, e);
+    Point v[3];
+    for (int j = 0; j < 3; ++j) v[j] = {bg.cord[2 * (c[j] - 1)], bg.cord[2 * (c[j] - 1) + 1]};
+    double longest = 0, least = size_at(s, v[0]);
+    for (int j = 0; j < 3; ++j) {
+        longest = std::max(longest, seglen(v[j], v[(j + 1) % 3]));
+        least = std::min(least, size_at(s, v[j]));
+    }
+    auto cell = [&s](double x, double lo, int n) {
+        return std::clamp(static_cast<int>(std::floor((x - lo) / s.cell)), 0, n - 1);
+    };
+    const int i0 = cell(std::min({v[0].x, v[1].x, v[2].x}), s.lo.x, s.nx);
+    const int i1 = cell(std::max({v[0].x, v[1].x, v[2].x}), s.lo.x, s.nx);
+    const int j0 = cell(std::min({v[0].y, v[1].y, v[2].y}), s.lo.y, s.ny);
+    const int j1 = cell(std::max({v[0].y, v[1].y, v[2].y}), s.lo.y, s.ny);
+    for (int j = j0; j <= j1; ++j)
+        for (int i = i0; i <= i1; ++i) {
+            const std::size_t k = std::size_t(j) * s.nx + i;
+            for (int t = s.first[k]; t < s.first[k + 1]; ++t)
+                for (int m = 0; m < 3; ++m) least = std::min(least, s.h[s.tri[3 * s.list[t] + m]]);
+        }
+    return 0.5 * longest < least;
+}
+
 void scale_size_mesh(SizeMesh& s, double u) {
     for (double& x : s.cord) x *= u;
     for (double& h : s.h) h *= u;

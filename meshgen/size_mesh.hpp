@@ -23,6 +23,11 @@ double size_at(const SizeMesh& s, Point p);
 // Gives every background node in hhi (bg.nn entries) the size at its place.
 void sizes_at_nodes(const SizeMesh& s, const model::Model& bg, std::vector<double>& hhi);
 
+// With a size mesh, background element e (from 0) is copied unchanged only
+// when also half its longest side is below every size the size mesh holds
+// near it (at the nodes of its triangles in the grid cells of e's box).
+bool small_enough(const SizeMesh& s, const model::Model& bg, int e);
+
 // Multiplies the size mesh's coordinates and sizes by u (the units of the meshing).
 void scale_size_mesh(SizeMesh& s, double u);
 

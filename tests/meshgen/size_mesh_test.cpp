@@ -204,6 +204,39 @@ TEST(SizeMesh, AnUncoveredPartTakesTheNearestSizes) {
     EXPECT_NEAR(area, 100, 1e-6);
 }
 
+// Sizes from 0.5 in the middle growing to 8.3 at the square's corners: the
+// elements are meshed, not copied as their corners alone would have them.
+TEST(SizeMesh, ASmallSizeInsideAnElementIsMeshedNotCopied) {
+    TempDir tmp;
+    write_background(tmp);
+    std::vector<meshgen::Point> p;
+    std::vector<Tri> t;
+    grid(10, 10, p, t);
+    write_file(tmp / "sizes.dat", model_text(p, t));
+    std::string men;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        men += std::to_string(i + 1) + " " +
+               std::to_string(0.5 + 1.1 * std::hypot(p[i].x - 5, p[i].y - 5)) + "\n";
+    write_file(tmp / "sizes.men", men);
+    RunResult r = run_program(tmp.path, "meshgen", {"square", "1", "1", "--sizes", "sizes"});
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_NE(r.out.find("The No. of p_stack elems = 0\n"), std::string::npos) << r;
+    model::Model m;
+    model::rinput(m, (tmp / "squareo").string());
+    EXPECT_GT(m.ne, 10);
+    double shortest = 1e9; // the shortest side at a node within 1 of the middle
+    for (int e = 0; e < m.ne; ++e) {
+        const auto c = model::corners(m, e);
+        for (int j = 0; j < 3; ++j) {
+            const double* a = &m.cord[2 * (c[j] - 1)];
+            const double* b = &m.cord[2 * (c[(j + 1) % 3] - 1)];
+            if (std::hypot(a[0] - 5, a[1] - 5) < 1)
+                shortest = std::min(shortest, std::hypot(b[0] - a[0], b[1] - a[1]));
+        }
+    }
+    EXPECT_LT(shortest, 1.0);
+}
+
 // Refused with one line and status 1, nothing written.
 TEST(SizeMesh, MissingOrBadSizeMeshesAreRefused) {
     struct Case {
