@@ -55,18 +55,19 @@ struct Adapt {
     std::vector<double> exi;       // ne: error ratio ||e||i / em; 0 for an element without error
     std::vector<double> nita_i;    // ne: ||e||i in percent of the rms element norm sqrt(ug / ne)
 
-    std::vector<double> hi;      // ne: current size (mean side length), then the new size
-    std::vector<double> he;      // ne: predicted size before scaling; 0 while unbounded
-    double he_min = 0;           // smallest predicted size, the one scaled to hmin
-    int imin = 0;                // its element, from 1
-    double he_max = 0;           // largest predicted size, given to the unbounded ones
-    double mag = 0;              // magnification hmin / he_min
-    int refined = 0;             // with an accuracy: elements whose new size is below their own
-    int grown = 0;               // with --grow: elements whose new size is above their own
-    double grow_share = 0;       // with --grow: e_t^2, each next element's share of the error
-    long long grow_elements = 0; // with --grow: N, the next mesh's elements as the rule counts
-    int grow_passes = 0;         // with --grow: passes of the fixed point for N
-    int sized = 0;               // elements whose new size is in hi, from element 1
+    std::vector<double> hi;        // ne: current size (mean side length), then the new size
+    std::vector<double> he;        // ne: predicted size before scaling; 0 while unbounded
+    double he_min = 0;             // smallest predicted size, the one scaled to hmin
+    int imin = 0;                  // its element, from 1
+    double he_max = 0;             // largest predicted size, given to the unbounded ones
+    double mag = 0;                // magnification hmin / he_min
+    int refined = 0;               // with an accuracy: elements whose new size is below their own
+    int grown = 0;                 // with --grow: elements whose new size is above their own
+    double grow_share = 0;         // with --grow: e_t^2, each next element's share of the error
+    long long grow_elements = 0;   // with --grow: N, the next mesh's elements as the rule counts
+    long long graded_elements = 0; // with --grow: the count of the graded sizes, the next mesh's
+    int grow_passes = 0;           // with --grow: passes of the fixed point for N
+    int sized = 0;                 // elements whose new size is in hi, from element 1
     int size_decimals = 6;       // decimals of the sizes in .me: 6, more in a model of small extent
     long long next_elements = 0; // elements the next mesh is predicted to have
     int next_copied = 0;         // elements of this mesh it copies unchanged

@@ -39,12 +39,13 @@ void pr_accuracy(const Adapt& a) {
                   100 * a.accuracy, a.em, a.refined, a.m.ne, a.he_min);
 }
 
-// With --grow: the elements grown, and the next mesh's count as the rule
-// took it with the passes it needed.
+// With --grow: the elements grown, the next mesh's count as the rule took
+// it with the passes it needed, and the count of the graded sizes.
 void pr_grow(const Adapt& a) {
     common::print(a.out,
-                  " grow: %d elements grown, the error spread over %lld elements (%d passes)\n",
-                  a.grown, a.grow_elements, a.grow_passes);
+                  " grow: %d elements grown, the error spread over %lld elements (%d passes), "
+                  "about %lld once graded\n",
+                  a.grown, a.grow_elements, a.grow_passes, a.graded_elements);
 }
 
 // The next mesh's predicted element count and the elements it copies (one

@@ -119,7 +119,7 @@ void grade_sizes(const Adapt& a, std::vector<double>& sizes) {
 }
 
 // Reads what spread_sizes and grade_sizes read; writes he, he_min and imin,
-// he_max, grow_share, grow_elements, grow_passes, refined and grown, and
+// he_max, grow_share, grow_elements, grow_passes, graded_elements, refined and grown, and
 // replaces hi by the graded new sizes, in element order; sized counts them.
 // A new size too small for the size file to hold fails naming its element.
 void grow_sizes(Adapt& a) {
@@ -127,6 +127,14 @@ void grow_sizes(Adapt& a) {
     std::vector<double> sizes;
     spread_sizes(a, sizes);
     grade_sizes(a, sizes);
+    // the count of the graded sizes: the grading only takes sizes down
+    double graded = 0;
+    for (int e = 0; e < a.m.ne; ++e) {
+        double area = 0;
+        elem_area(a, e, area);
+        graded += std::fabs(area) / (per_element * sizes[e] * sizes[e]);
+    }
+    a.graded_elements = std::llround(std::min(std::max(1.0, graded), 9e18));
     min_he(a.he, a.he_min, a.imin);
     int imax = 0;
     max_he(a.he, a.he_max, imax);

@@ -18,7 +18,7 @@ set -euo pipefail
 
 usage() {
     cat <<EOF
-usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] [--accuracy <percent>]
+usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] [--accuracy <percent> [--remesh]]
                 [--solver gauss|cg|sparse] [--max-elements <N>] <project> <cycles> <hmin>
 
   <project>  the project without extension: <project>.dat, the background
@@ -41,6 +41,11 @@ usage: cycle.sh [--bin <dir>] [--out <dir>] [--target <nita %>] [--accuracy <per
              with --recovery --accuracy <percent>, so that each element's new
              size comes from its own error for that accuracy (none grows);
              <hmin> is then only the lower bound of the new sizes
+  --remesh   with --accuracy: every cycle meshes the project's own background
+             mesh again (not the mesh before), with the sizes adapt --grow
+             gave the elements of the mesh before as its size mesh (meshgen
+             --sizes), so that sizes may grow as well as shrink; the count
+             printed before meshing is that of the graded sizes adapt gave
   --solver   femsolve's solver: sparse (default), the sparse Cholesky
              factorisation on the mesh's own numbering (femsolve 2 0);
              gauss, Gaussian elimination on the band after renumbering the
@@ -73,6 +78,7 @@ target=""
 accuracy=""
 solver=sparse
 max_elements=""
+remesh=0
 while [ $# -gt 0 ]; do
     case "$1" in
         -h|--help) usage; exit 0 ;;
@@ -84,6 +90,7 @@ while [ $# -gt 0 ]; do
         --solver) [ -n "${2:-}" ] || refuse "--solver needs gauss, cg or sparse"; solver=$2; shift 2 ;;
         --max-elements) [ -n "${2:-}" ] || refuse "--max-elements needs a number of elements"
             max_elements=$2; shift 2 ;;
+        --remesh) remesh=1; shift ;;
         -?*) refuse "unknown option $1 (see cycle.sh --help)" ;;
         *) break ;;
     esac
@@ -152,6 +159,13 @@ above_cap() {
 # adapt's sizes: scaled so that the worst element gets hmin, or for the accuracy
 estimate=()
 [ -z "$accuracy" ] || estimate=(--recovery --accuracy "$accuracy")
+# remeshing the background: sizes that may grow, for an accuracy only
+if [ $remesh -eq 1 ]; then
+    [ -n "$accuracy" ] || refuse "--remesh needs --accuracy <percent>"
+    # aimed a tenth below the accuracy: the estimate of a new mesh scatters
+    # by a few per cent about what its sizes were made for
+    estimate=(--recovery --accuracy "$(awk -v a="$accuracy" 'BEGIN { printf "%.6g", 0.9 * a }')" --grow)
+fi
 
 if [ -n "$bin" ]; then
     [ -d "$bin" ] || refuse "cannot find the folder $bin of --bin"
@@ -377,6 +391,14 @@ for k in $(seq 1 "$cycles"); do
         cp "$project.dat" "$dir/$name.dat"
         cp "$project.$sizes" "$dir/$name.$sizes"
         if [ -f "$project.bnd" ]; then cp "$project.bnd" "$dir/$name.bnd"; fi
+    elif [ $remesh -eq 1 ]; then
+        # The project's own background again, and the mesh analysed in the
+        # cycle before with the sizes adapt wrote for its elements as the
+        # size mesh.
+        cp "$project.dat" "$dir/$name.dat"
+        if [ -f "$project.bnd" ]; then cp "$project.bnd" "$dir/$name.bnd"; fi
+        cp "$out/cycle$((k - 1))/${name}o.dat" "$dir/size.dat"
+        cp "$out/cycle$((k - 1))/${name}o.me" "$dir/size.me"
     else
         # The mesh analysed in the cycle before is this cycle's background
         # mesh, and the sizes adapt wrote for its elements its size field.
@@ -389,7 +411,9 @@ for k in $(seq 1 "$cycles"); do
     fi
     cd "$dir"
     start=$(now)
-    run meshgen.log meshgen "$name" 1 1
+    sizes_from=()
+    [ $remesh -eq 0 ] || [ "$k" -eq 1 ] || sizes_from=(--sizes size)
+    run meshgen.log meshgen "$name" 1 1 ${sizes_from[@]+"${sizes_from[@]}"}
     nodes=$(sed -n 's/.*with \([0-9]*\) nodes & \([0-9]*\) elements has been generated.*/\1/p' meshgen.log)
     elements=$(sed -n 's/.*with \([0-9]*\) nodes & \([0-9]*\) elements has been generated.*/\2/p' meshgen.log)
     # A mesh above the cap is not analysed: after a finished cycle the run
@@ -411,6 +435,9 @@ for k in $(seq 1 "$cycles"); do
     band=$(sed -n 's/^Semi-Band-Width after = \([0-9]*\)/\1/p' femsolve.log)
     nita=$(sed -n 's/.*nita (percent) from the current mesh = \([-0-9.eE+]*\).*/\1/p' adapt.log)
     predicted=$(sed -n 's/^ next mesh: about \([0-9]*\) elements.*/\1/p' adapt.log)
+    # remeshed, the next mesh is the one adapt spread the error over
+    [ $remesh -eq 0 ] ||
+        predicted=$(sed -n 's/^ grow: .*, about \([0-9]*\) once graded$/\1/p' adapt.log)
 
     # Pictures: psplot reads its fixed file names.
     cp "${name}o.dat" input.dat

@@ -384,6 +384,9 @@ TEST(CycleRunner, RefusesWhatItCannotRun) {
              std::string("cycle.sh: --solver must be gauss, cg or sparse, not \"") + s + "\""});
     cases.push_back(
         {{"--solver", "", cantilever, "2", "0.1"}, "cycle.sh: --solver needs gauss, cg or sparse"});
+    // remeshing the background needs the sizes of an accuracy
+    cases.push_back(
+        {{"--remesh", cantilever, "2", "0.1"}, "cycle.sh: --remesh needs --accuracy <percent>"});
 
     for (const Case& c : cases) {
         std::string shown;

@@ -245,3 +245,37 @@ TEST(Solver, EachChoiceHandsFemsolveItsAnswers) {
 }
 
 } // namespace
+
+namespace {
+
+// --remesh: every cycle after the first meshes the project's own background
+// again with the mesh before and adapt's sizes for it as the size mesh;
+// the count printed before meshing, that of adapt's graded sizes, is within
+// 30 % of meshgen's mesh (it runs low: meshgen takes a node's size as the
+// mean of its elements'), and the run reaches the accuracy asked for.
+TEST(Remesh, MeshesTheProjectsBackgroundAgainWithTheSizesOfTheMeshBefore) {
+    TempDir dir;
+    const RunResult r =
+        run_cycles(dir, {"--accuracy", "1", "--target", "1", "--remesh", hole, "4", "0.0005"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const fs::path run = dir / "run";
+    const std::vector<Row> rows = table_rows(run / "table.txt");
+    ASSERT_GE(rows.size(), 2u);
+    const std::vector<long long> p = predictions(r.out, rows.size());
+    for (std::size_t k = 2; k <= rows.size(); ++k) {
+        const fs::path c = run / ("cycle" + std::to_string(k));
+        SCOPED_TRACE("cycle " + std::to_string(k));
+        EXPECT_EQ(read_file(c / "hole.dat"), read_file(examples / "hole.dat"));
+        EXPECT_EQ(read_file(c / "size.dat"),
+                  read_file(run / ("cycle" + std::to_string(k - 1)) / "holeo.dat"));
+        EXPECT_EQ(read_file(c / "size.me"),
+                  read_file(run / ("cycle" + std::to_string(k - 1)) / "holeo.me"));
+        ASSERT_GT(p[k], 0);
+        EXPECT_LT(std::abs(static_cast<double>(p[k]) - rows[k - 1].elements),
+                  0.3 * rows[k - 1].elements);
+    }
+    EXPECT_LE(std::stod(rows.back().nita), 1.0);
+    EXPECT_NE(r.out.find("target nita 1 % reached at cycle"), std::string::npos) << r.out;
+}
+
+} // namespace
