@@ -12,6 +12,7 @@
 #include "meshgen/sizes.hpp"
 #include "meshgen/smoothing.hpp"
 
+#include "jittered_grid.hpp"
 #include "quiet.hpp"
 #include "support/run_program.hpp"
 
@@ -211,24 +212,7 @@ TEST(MeshgenRandomBackgrounds, GiveConformingMeshes) {
         model::Model m;
         meshgen::Run run;
         run.out = meshgen_testing::quiet_console();
-        m.nn = (nx + 1) * (ny + 1);
-        auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
-        for (int i = 0; i <= nx; ++i)
-            for (int j = 0; j <= ny; ++j) {
-                double x = lx * i / nx, y = ly * j / ny;
-                if (i > 0 && i < nx) x += uniform(-jitter, jitter) * lx / nx;
-                if (j > 0 && j < ny) y += uniform(-jitter, jitter) * ly / ny;
-                m.cord.insert(m.cord.end(), {x, y});
-            }
-        for (int i = 0; i < nx; ++i)
-            for (int j = 0; j < ny; ++j) {
-                int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
-                if (rng() % 2)
-                    m.nod.insert(m.nod.end(), {a, b, c, 1, a, c, d, 1});
-                else
-                    m.nod.insert(m.nod.end(), {a, b, d, 1, b, c, d, 1});
-            }
-        m.ne = 2 * nx * ny;
+        meshgen_testing::jittered_grid(m, rng, nx, ny, lx, ly, jitter, 1);
         double cell = std::min(lx / nx, ly / ny);
         double hmin = uniform(0.08, 0.3) * cell, hmax = hmin * uniform(1, 6);
         int centre = 1 + static_cast<int>(rng() % static_cast<unsigned>(m.nn));

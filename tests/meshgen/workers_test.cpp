@@ -13,6 +13,8 @@
 #include "meshgen/units.hpp"
 #include "meshgen/workers.hpp"
 
+#include "jittered_grid.hpp"
+
 #include "common/error.hpp"
 #include "support/files.hpp"
 
@@ -141,24 +143,7 @@ Result grid(unsigned seed, int workers) {
     const double lx = uniform(0.5, 5) * scale, ly = uniform(0.5, 5) * scale;
     const double jitter = uniform(0, 0.35);
     model::Model m;
-    m.nn = (nx + 1) * (ny + 1);
-    auto node = [&](int i, int j) { return i * (ny + 1) + j + 1; };
-    for (int i = 0; i <= nx; ++i)
-        for (int j = 0; j <= ny; ++j) {
-            double x = lx * i / nx, y = ly * j / ny;
-            if (i > 0 && i < nx) x += uniform(-jitter, jitter) * lx / nx;
-            if (j > 0 && j < ny) y += uniform(-jitter, jitter) * ly / ny;
-            m.cord.insert(m.cord.end(), {x, y});
-        }
-    for (int i = 0; i < nx; ++i)
-        for (int j = 0; j < ny; ++j) {
-            int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
-            if (rng() % 2)
-                m.nod.insert(m.nod.end(), {a, b, c, 1, a, c, d, 2});
-            else
-                m.nod.insert(m.nod.end(), {a, b, d, 1, b, c, d, 2});
-        }
-    m.ne = 2 * nx * ny;
+    meshgen_testing::jittered_grid(m, rng, nx, ny, lx, ly, jitter, 2);
     const double cell = std::min(lx / nx, ly / ny);
     // the largest sizes leave some elements copied unchanged
     const double hmin = uniform(0.05, 0.3) * cell, hmax = hmin * uniform(1, 12);
